@@ -1,0 +1,17 @@
+# beatclash_add_test(NAME SOURCES a.cpp b.cpp LIBS bc_x bc_y)
+# One GoogleTest program per test folder; each test case becomes a CTest test.
+include(GoogleTest)
+enable_testing()
+
+function(beatclash_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    BEATCLASH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    BEATCLASH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -13,9 +13,8 @@ void Clock::Tick() {
   if (mode_ == ClockMode::Simulated) {
     // Counting frames rather than summing 1/fps keeps real time exact over long runs.
     ++frameCount_;
-    const double previous = realTime_;
     realTime_ = static_cast<double>(frameCount_) / fps_;
-    unscaled = realTime_ - previous;
+    unscaled = 1.0 / fps_;
   } else {
     const auto now = std::chrono::steady_clock::now();
     unscaled = std::chrono::duration<double>(now - lastTick_).count();

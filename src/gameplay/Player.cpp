@@ -6,6 +6,8 @@
 
 namespace Beatclash::GamePlay {
 
+Player::~Player() = default;
+
 void Player::Awake() { instance.Claim(this); }
 
 void Player::OnDestroy() { instance.Release(this); }

@@ -42,6 +42,11 @@ class Player : public Platform::CloneableComponent<Player> {
     static constexpr int UPDATE_ORDER = 300;
     int UpdateOrder() const override { return UPDATE_ORDER; }
 
+    Player() = default;
+    // A copy carries no play state: it starts as a fresh controller.
+    Player(const Player& other) : CloneableComponent<Player>(other) {}
+    ~Player() override;
+
     void Awake() override;
     void OnDestroy() override;
     void Start() override;

@@ -21,6 +21,7 @@
 #include "gameplay/Rating.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Singleton.h"
 #include "platform/TimedTasks.h"
@@ -33,9 +34,13 @@ class RatingPopups;
 
 // Engine services the battle runs on: one clock, its timed tasks and the seeded generator.
 struct BattleEngine {
+    Platform::Engine& host;
     Platform::Clock& clock;
     Platform::TimedTasks& tasks;
     Platform::Random& random;
+
+    explicit BattleEngine(Platform::Engine& engine)
+        : host(engine), clock(engine.GetClock()), tasks(engine.Tasks()), random(engine.GetRandom()) {}
 };
 
 // How a battle ended, for the report and the hand-off.
@@ -57,6 +62,7 @@ class Song : public Platform::CloneableComponent<Song> {
     ~Song() override;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -97,7 +103,7 @@ class Song : public Platform::CloneableComponent<Song> {
     // whether it is still filed.
     void AddToLane(LaneLists& side, NoteObject& note);
     bool RemoveFromLane(LaneLists& side, NoteObject& note);
-    LaneLists& LanesOf(const NoteObject& note) { return note.mustHit ? player1NotesObjects : player2NotesObjects; }
+    LaneLists& LanesOf(const NoteObject& note);
     void ReleaseNote(NoteObject& note);
     void DestroyNote(NoteObject& note);
 
@@ -242,6 +248,7 @@ class Song : public Platform::CloneableComponent<Song> {
     DelayQueue endChecks_, playerIconResets_, enemyIconResets_;
     Pulse iconPulse_, gameCameraPulse_, mainCameraPulse_;
     Platform::TaskHandle stepTask_;
+    int hitAreaHook_ = 0;
     bool winSequenceDone_ = false;
 };
 

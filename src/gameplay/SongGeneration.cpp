@@ -29,6 +29,10 @@ void NoteBehaviour::GenerateNote(Song& song, long long elapsedMs) {
     }
 }
 
+Song::LaneLists& Song::LanesOf(const NoteObject& note) {
+    return note.mustHit ? player1NotesObjects : player2NotesObjects;
+}
+
 void Song::AddToLane(LaneLists& side, NoteObject& note) {
     side[static_cast<std::size_t>(note.type)].push_back(&note);
     note.inLaneList = true;

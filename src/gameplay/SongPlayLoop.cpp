@@ -28,9 +28,7 @@ const char* DifficultyName(Data::TypePlay t) {
 }
 }  // namespace
 
-// The hit areas are resolved from where the notes stood at the end of the last frame, before
-// anything moves in this one: a note is inside exactly while it is within reach of its
-// receptor.
+// A player note is inside its receptor's hit area exactly while it is within reach of it.
 void Song::UpdateHitAreas() {
     for (auto& lane : player1NotesObjects) {
         for (NoteObject* note : lane) {
@@ -41,7 +39,6 @@ void Song::UpdateHitAreas() {
 
 void Song::Update() {
     const float dt = static_cast<float>(engine_.clock.DeltaTime());
-    UpdateHitAreas();
 
     if (services_->IsStartNote() && engine_.tasks.IsRunning(IE_MoveCam)) engine_.tasks.Stop(IE_MoveCam);
 

@@ -37,10 +37,20 @@ Song::Song(const Song& other)
 
 Song::~Song() = default;
 
-void Song::Awake() { instance.Claim(this); }
+void Song::Awake() {
+    instance.Claim(this);
+    // The hit areas are resolved in the trigger step, from where the notes stood at the end
+    // of the last frame.
+    hitAreaHook_ = engine_.host.AddHook(Platform::FrameHook::TriggerAreas, [this] {
+        if (GetGameObject().ActiveInHierarchy()) UpdateHitAreas();
+    });
+}
+
+void Song::Start() { SetUp(); }
 
 void Song::OnDestroy() {
     if (engine_.tasks.IsRunning(stepTask_)) engine_.tasks.Stop(stepTask_);
+    if (hitAreaHook_) engine_.host.RemoveHook(hitAreaHook_);
     instance.Release(this);
 }
 

@@ -69,7 +69,7 @@ void Song::SetUp() {
     LoadCharacter();
     services_->SetPlayButtonsInteractable(false);
     services_->ShowSongInformation(true);
-    musicClip = selection.catalogueName;
+    musicClip = selection.musicClip;
     inputChart = selection.chartText;
     battleCanvasEnabled = true;
     scoreLabel_ = Upper(services_->Localize("Score"));
@@ -163,7 +163,7 @@ void Song::SongStart() {
             if (cameraMovement) cameraMovement->focusOnPlayerOne = !cameraMovement->focusOnPlayerOne;
         }, &GetGameObject());
     }
-    if (!musicSources.empty()) musicSources[0]->SetClip(musicClip);
+    if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
     services_->SetPlayButtonsInteractable(false);
 
     const float delayNote = selection.timeDelayNote;

@@ -1,13 +1,17 @@
 // Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/AppCommands.h"
 #include "app/CommandLine.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/AutomationScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SdlEventPump.h"
 
 using namespace Beatclash;
 
@@ -35,6 +39,19 @@ int main(int argc, char** argv) {
   Platform::Engine engine(config);
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<Platform::SdlEventPump> events;
+  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+
+  std::optional<Platform::AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = Platform::AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "beatclash: " << error << "\n";
+      return 2;
+    }
+    script->Attach(engine);
+  }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
 
   if (options.skeleton) {

@@ -6,6 +6,7 @@
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   App::RegisterScenes(engine.Scenes(), options);
 
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);

@@ -1,5 +1,7 @@
 // Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/AppCommands.h"
 #include "app/CommandLine.h"
@@ -7,8 +9,10 @@
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
+#include "platform/AutomationScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SdlEventPump.h"
 
 using namespace Beatclash;
 
@@ -37,6 +41,19 @@ int main(int argc, char** argv) {
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<Platform::SdlEventPump> events;
+  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+
+  std::optional<Platform::AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = Platform::AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "beatclash: " << error << "\n";
+      return 2;
+    }
+    script->Attach(engine);
+  }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
 
   if (options.skeleton) {

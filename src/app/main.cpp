@@ -9,6 +9,7 @@
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   App::RegisterScenes(engine.Scenes(), options);
 
   std::unique_ptr<Platform::SdlEventPump> events;

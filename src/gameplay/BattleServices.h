@@ -26,6 +26,7 @@ struct BattleSelection {
 
     std::string catalogueName;           // the catalogue's own spelling, for logs and reports
     std::optional<std::string> chartText;  // none: no chart for this difficulty
+    std::string musicClip;                 // the song's audio asset; empty: the scene's own clip
     float timeDelayNote = 0.0f;            // seconds
     float timeDelayMusic = 0.0f;
     bool isCutNote = false;
@@ -52,6 +53,9 @@ class BattleServices {
     virtual bool Downscroll() = 0;
     virtual bool Middlescroll() = 0;
     virtual bool SongDuration() = 0;
+    // The stored channel volumes, 0 to 1: instrumental, voices, miss sound.
+    struct Volumes { float inst = 0.75f, voices = 0.75f, miss = 0.3f; };
+    virtual Volumes ChannelVolumes() { return {}; }
     virtual void SetSongDuration(bool on) = 0;
 
     // Saved state.

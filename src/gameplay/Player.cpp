@@ -6,6 +6,8 @@
 
 namespace Beatclash::GamePlay {
 
+Player::Player() = default;
+Player::Player(const Player& other) : CloneableComponent<Player>(other) {}
 Player::~Player() = default;
 
 void Player::Awake() { instance.Claim(this); }

@@ -42,9 +42,9 @@ class Player : public Platform::CloneableComponent<Player> {
     static constexpr int UPDATE_ORDER = 300;
     int UpdateOrder() const override { return UPDATE_ORDER; }
 
-    Player() = default;
+    Player();
     // A copy carries no play state: it starts as a fresh controller.
-    Player(const Player& other) : CloneableComponent<Player>(other) {}
+    Player(const Player& other);
     ~Player() override;
 
     void Awake() override;

@@ -213,9 +213,9 @@ class Song : public Platform::CloneableComponent<Song> {
     // case (empty in story mode), which picks the two special casts.
     std::function<void(const std::string&)> onLoadCharacter;
     bool setupFailed = false;        // the chart could not be read: the battle never starts
-    bool respawnKeyPressed = false;  // the respawn key went down this frame
     float gameCameraSize = 5.0f;
     float ratioStored = 0.0f;
+    double endSongClockMs = 0.0;  // the song clock when the win or the death began
 
  private:
     void PlayLoop();

@@ -7,6 +7,7 @@
 
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
+#include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -61,6 +62,8 @@ void Song::DestroyNote(NoteObject& note) {
     note.inLaneList = false;
     holdNotesPool.Forget(note);
     for (auto& pool : headPools) pool.Forget(note);
+    // The controller may still be looking at it from its last scan.
+    if (Player* player = Player::instance.Get(); player && player->note == &note) player->note = nullptr;
     if (onNoteDestroyed) onNoteDestroyed(note);
     if (note.IsAttached()) note.GetGameObject().Destroy();
 }
@@ -157,9 +160,10 @@ void Song::GenNote(const NoteBehaviour& entry) {
     // A tap note: a duplicate (same lane, same whole millisecond) is logged and kept;
     // otherwise, with the cut on, a note too close after any earlier one is cut.
     const auto truncMs = [](float v) { return static_cast<long long>(std::trunc(v)); };
+    // Every filed note but the new one is a candidate.
     for (const auto& lane : player1NotesObjects) {
-        for (std::size_t i = 0; i + 1 < lane.size(); ++i) {
-            const NoteObject* c = lane[i];
+        for (const NoteObject* c : lane) {
+            if (c == &head) continue;
             if (truncMs(c->strumTime) == truncMs(head.strumTime) && c->type == head.type) {
                 Platform::LogInfo("TRUNG NOT = " + FloatText(head.strumTime) + " || Index = " + std::to_string(head.type));
                 return;
@@ -170,8 +174,8 @@ void Song::GenNote(const NoteBehaviour& entry) {
     const float w = static_cast<float>(selection.offsetCutNote);
     for (LaneLists* candidates : {&player1NotesObjects, &player2NotesObjects}) {
         for (const auto& lane : *candidates) {
-            for (std::size_t i = 0; i + 1 < lane.size(); ++i) {
-                if (head.strumTime - lane[i]->strumTime <= w) {
+            for (const NoteObject* c : lane) {
+                if (c != &head && head.strumTime - c->strumTime <= w) {
                     DestroyNote(head);
                     return;
                 }

@@ -113,7 +113,7 @@ void Song::UpdateHealthAndBars() {
         health = 0.0f;
         if (!isDead) {
             StartDeath();
-        } else if (!respawning && respawnKeyPressed) {
+        } else if (!respawning && engine_.host.GetInput().GetKeyDown(Platform::Key::Return)) {
             for (auto& source : musicSources) source->Stop();
             respawning = true;
             if (!musicSources.empty()) musicSources[0]->PlayOneShot(deadConfirm);
@@ -175,6 +175,7 @@ void Song::EndCheck() {
 
 void Song::WinSequence() {
     winSequenceDone_ = true;
+    endSongClockMs = SongClockMs();
     iconPulse_.running = gameCameraPulse_.running = mainCameraPulse_.running = false;
     _portraitsZooming = false;
     stopwatch.Stop();
@@ -257,6 +258,7 @@ void Song::LogInforWin() {
 
 void Song::StartDeath() {
     isDead = true;
+    endSongClockMs = SongClockMs();
     for (auto& source : musicSources) source->Stop();
     if (!musicSources.empty()) musicSources[0]->PlayOneShot(deadNoise);
     services_->ShowSongInformation(false);

@@ -69,7 +69,11 @@ void Song::SetUp() {
     LoadCharacter();
     services_->SetPlayButtonsInteractable(false);
     services_->ShowSongInformation(true);
-    musicClip = selection.catalogueName;
+    musicClip = selection.musicClip;
+    const BattleServices::Volumes volumes = services_->ChannelVolumes();
+    if (musicSources.size() > 0) musicSources[0]->SetVolume(volumes.inst);
+    if (musicSources.size() > 1) musicSources[1]->SetVolume(volumes.voices);
+    if (oopsSource) oopsSource->SetVolume(volumes.miss);
     inputChart = selection.chartText;
     battleCanvasEnabled = true;
     scoreLabel_ = Upper(services_->Localize("Score"));
@@ -163,7 +167,7 @@ void Song::SongStart() {
             if (cameraMovement) cameraMovement->focusOnPlayerOne = !cameraMovement->focusOnPlayerOne;
         }, &GetGameObject());
     }
-    if (!musicSources.empty()) musicSources[0]->SetClip(musicClip);
+    if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
     services_->SetPlayButtonsInteractable(false);
 
     const float delayNote = selection.timeDelayNote;

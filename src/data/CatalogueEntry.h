@@ -23,9 +23,9 @@ const T& EntryAt(const std::vector<T>& list, long long index, std::string_view w
 
 // Fails the asset unless every entry's id equals its position in the list: ids found by name
 // are used directly as list indices.
-template <typename T, typename Id>
+template <typename T, typename Id, typename Owner>
 void RequireIdsMatchPositions(const CatalogueReader& reader, std::string_view listName, const std::vector<T>& list,
-                              std::string_view idName, Id T::*id) {
+                              std::string_view idName, Id Owner::*id) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto value = list[i].*id;
     if (static_cast<long long>(value) != static_cast<long long>(i)) {

@@ -1,0 +1,87 @@
+// Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/AppCommands.h"
+#include "app/AutomationStore.h"
+#include "app/CommandLine.h"
+#include "app/SceneWiring.h"
+#include "app/ScreenshotAtTime.h"
+#include "platform/AssetRoots.h"
+#include "platform/AudioSystem.h"
+#include "platform/AutomationScript.h"
+#include "platform/DataDirectory.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SdlEventPump.h"
+#include "platform/Store.h"
+#include "persistence/CustomPlayerPrefs.h"
+
+using namespace Beatclash;
+
+int main(int argc, char** argv) {
+  const App::CommandLineResult parsed = App::ParseCommandLine(argc, argv);
+  if (!parsed.options) {
+    std::cerr << "beatclash: " << parsed.error << "\nTry 'beatclash --help'.\n";
+    return 2;
+  }
+  const App::CommandLineOptions& options = *parsed.options;
+  if (options.help) {
+    std::cout << App::CommandLineUsage();
+    return 0;
+  }
+  Platform::SetLogLevel(options.logLevel);
+  if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
+
+  if (options.catalogue) return App::RunCatalogueCommand(options);
+
+  // The saved state of the data directory. A battle started with --play opens its own.
+  std::unique_ptr<Platform::Store> store;
+  if (!options.play) {
+    Platform::DataDirectory dataDir(options.dataDir);
+    if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    if (store) CustomPlayerPrefs::AttachStore(*store);
+  }
+
+  Platform::EngineConfig config;
+  config.headless = options.headless;
+  config.fps = options.fps;
+  config.seed = options.seed.value_or(0);
+  config.now = options.now;
+  Platform::Engine engine(config);
+  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  App::RegisterScenes(engine.Scenes(), options);
+
+  std::unique_ptr<Platform::SdlEventPump> events;
+  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+
+  std::optional<Platform::AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = Platform::AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "beatclash: " << error << "\n";
+      return 2;
+    }
+    script->SetStoreAccess(App::AutomationStoreOfTheGame());
+    script->Attach(engine);
+  }
+  if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
+
+  if (options.skeleton) {
+    if (!App::StartSkeletonViewer(options, engine)) return 1;
+  } else if (options.play) {
+    if (!App::StartPlay(options, engine)) return 1;
+  } else {
+    engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+  }
+  // A suspended game may be killed without warning: everything written is made durable.
+  engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+    const Platform::Input& input = engine.GetInput();
+    if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
+  });
+  const int exitCode = engine.Run();
+  CustomPlayerPrefs::CurrentStore().Save();
+  return exitCode;
+}

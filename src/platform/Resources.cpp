@@ -1,0 +1,156 @@
+#include "platform/Resources.h"
+
+#include "platform/AssetRoots.h"
+#include "platform/AudioClip.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+namespace Beatclash::Platform {
+namespace {
+
+// Keyed by the resolved file, so swapping asset roots never serves a file from the old root.
+struct Cache {
+    std::mutex mutex;
+    std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
+    std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
+    std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> clips;
+    std::set<std::string, std::less<>> reportedMissing;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+std::string ExtensionList(std::initializer_list<std::string_view> extensions) {
+    std::string list;
+    for (auto extension : extensions) {
+        if (!list.empty()) list += ", ";
+        list += extension;
+    }
+    return list;
+}
+
+// Finds the file or logs why not: a refusal is logged by the root lookup, a missing asset
+// here, once per path so a screen that retries each frame does not flood the log.
+std::optional<std::filesystem::path> FindOrReport(std::string_view path,
+                                                  std::initializer_list<std::string_view> extensions) {
+    if (!IsSafeAssetPath(path)) {
+        ResolveAsset(path);  // logs the refusal
+        return std::nullopt;
+    }
+    auto found = Resources::Find(path, extensions);
+    if (found) return found;
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    if (cache.reportedMissing.insert(std::string(path)).second) {
+        LogError("Missing asset: " + std::string(path) + " (also tried " + ExtensionList(extensions) + ")");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string_view path) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        LogError("Cannot read asset: " + std::string(path));
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path,
+                                                     std::initializer_list<std::string_view> extensions) {
+    if (!IsSafeAssetPath(path)) return std::nullopt;
+    for (const auto& root : AssetRootList()) {
+        std::error_code error;
+        auto exact = root / std::string(path);
+        if (std::filesystem::is_regular_file(exact, error)) return exact;
+        for (auto extension : extensions) {
+            auto candidate = root / (std::string(path) + std::string(extension));
+            if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const std::string> Resources::LoadText(std::string_view path) {
+    auto file = FindOrReport(path, {".txt", ".json", ".bytes"});
+    if (!file) return nullptr;
+    auto& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.texts.find(*file); it != cache.texts.end()) return it->second;
+    }
+    auto text = ReadWholeFile(*file, path);
+    if (!text) return nullptr;
+    auto shared = std::make_shared<const std::string>(std::move(*text));
+    std::lock_guard lock(cache.mutex);
+    return cache.texts.emplace(*file, std::move(shared)).first->second;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto file = FindOrReport(path, {".json"});
+    if (!file) return nullptr;
+    auto& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.documents.find(*file); it != cache.documents.end()) return it->second;
+    }
+    auto text = ReadWholeFile(*file, path);
+    if (!text) return nullptr;
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded()) {
+        // Parse again with exceptions on, only to name where the text goes wrong.
+        std::string reason = "not valid JSON";
+        try {
+            auto thrown = nlohmann::json::parse(*text);
+            (void)thrown;
+        } catch (const nlohmann::json::parse_error& error) {
+            reason = error.what();
+        }
+        LogError("Bad JSON asset " + std::string(path) + ": " + reason);
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::json>(std::move(document));
+    std::lock_guard lock(cache.mutex);
+    return cache.documents.emplace(*file, std::move(shared)).first->second;
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    auto file = FindOrReport(path, {".ogg", ".wav"});
+    if (!file) return nullptr;
+    auto& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.clips.find(*file); it != cache.clips.end()) return it->second;
+    }
+    auto bytes = ReadWholeFile(*file, path);
+    if (!bytes) return nullptr;
+    auto clip = AudioClip::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
+                                  std::string(path));
+    if (!clip) return nullptr;  // the decoder logged why
+    std::lock_guard lock(cache.mutex);
+    return cache.clips.emplace(*file, std::move(clip)).first->second;
+}
+
+void Resources::ClearCache() {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.texts.clear();
+    cache.documents.clear();
+    cache.clips.clear();
+    cache.reportedMissing.clear();
+}
+
+}  // namespace Beatclash::Platform

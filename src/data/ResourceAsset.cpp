@@ -12,7 +12,7 @@ void FailToLoadAsset(const std::string& path) {
   } else {
     message = file + ": not valid JSON";
   }
-  Platform::LogError("Catalogue: " + message);
+  // The content loader has already logged the missing or unreadable file.
   throw CatalogueError(message);
 }
 

@@ -6,6 +6,7 @@
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  // Headless, an offscreen frame that is drawn only when a screenshot needs it.
+  auto display = Platform::Display::Create(engine, {.headless = options.headless});
+  if (!display) {
+    std::cerr << "beatclash: cannot open the game's window; try --headless\n";
+    return 1;
+  }
   App::RegisterScenes(engine.Scenes(), options);
 
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);

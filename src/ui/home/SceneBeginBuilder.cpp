@@ -50,7 +50,7 @@ void BuildSceneBegin(Scene& scene) {
     logoImage.SetPreserveAspect(true);
 
     GameObject& title = panelObject.CreateChild("txtTitle");
-    Place(title, {0.0f, 10.0f}, {680.0f, 130.0f});
+    Place(title, {0.0f, 30.0f}, {680.0f, 130.0f});
     auto& titleText = title.AddComponent<Text>();
     titleText.SetText("BEATCLASH");
     titleText.SetFontSize(100.0f);
@@ -59,7 +59,7 @@ void BuildSceneBegin(Scene& scene) {
     titleText.SetAlignment(TextAnchor::MiddleCenter);
 
     GameObject& frame = panelObject.CreateChild("imgBarFrame");
-    Place(frame, {0.0f, -330.0f}, {580.0f, 64.0f});
+    Place(frame, {0.0f, -190.0f}, {580.0f, 64.0f});
     frame.AddComponent<Image>().SetSprite("ui/loading/bar_frame.svg");
 
     GameObject& fill = frame.CreateChild("imgFill");
@@ -73,7 +73,7 @@ void BuildSceneBegin(Scene& scene) {
 
     // Left-aligned from a fixed edge, so the word stays put while its dots count.
     GameObject& loading = panelObject.CreateChild("txtLoading");
-    auto& loadingRect = Place(loading, {-112.0f, -410.0f}, {320.0f, 60.0f});
+    auto& loadingRect = Place(loading, {-112.0f, -262.0f}, {320.0f, 60.0f});
     loadingRect.SetPivot({0.0f, 0.5f});
     auto& loadingText = loading.AddComponent<Text>();
     loadingText.SetFontSize(42.0f);

@@ -1,14 +1,23 @@
 // Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/AppCommands.h"
+#include "app/AutomationStore.h"
 #include "app/CommandLine.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/AudioSystem.h"
+#include "platform/AutomationScript.h"
+#include "platform/DataDirectory.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SdlEventPump.h"
+#include "platform/Store.h"
+#include "persistence/CustomPlayerPrefs.h"
 
 using namespace Beatclash;
 
@@ -28,12 +37,21 @@ int main(int argc, char** argv) {
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
 
+  // The saved state of the data directory. A battle started with --play opens its own.
+  std::unique_ptr<Platform::Store> store;
+  if (!options.play) {
+    Platform::DataDirectory dataDir(options.dataDir);
+    if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    if (store) CustomPlayerPrefs::AttachStore(*store);
+  }
+
   Platform::EngineConfig config;
   config.headless = options.headless;
   config.fps = options.fps;
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
   if (!display) {
@@ -42,6 +60,21 @@ int main(int argc, char** argv) {
   }
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<Platform::SdlEventPump> events;
+  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+  if (events) display->ListenForText(*events);
+
+  std::optional<Platform::AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = Platform::AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "beatclash: " << error << "\n";
+      return 2;
+    }
+    script->SetStoreAccess(App::AutomationStoreOfTheGame());
+    script->Attach(engine);
+  }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
 
   if (options.skeleton) {
@@ -51,5 +84,12 @@ int main(int argc, char** argv) {
   } else {
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
-  return engine.Run();
+  // A suspended game may be killed without warning: everything written is made durable.
+  engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+    const Platform::Input& input = engine.GetInput();
+    if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
+  });
+  const int exitCode = engine.Run();
+  CustomPlayerPrefs::CurrentStore().Save();
+  return exitCode;
 }

@@ -1,7 +1,10 @@
 #include "platform/Display.h"
 
+#include <SDL.h>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SdlEventPump.h"
 
 namespace Beatclash::Platform {
 
@@ -33,7 +36,17 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr
     }
 }
 
+void Display::ListenForText(SdlEventPump& events) {
+    std::weak_ptr<bool> alive = alive_;
+    events.AddRawListener([this, alive](const void* raw) {
+        if (alive.expired()) return;
+        const auto* event = static_cast<const SDL_Event*>(raw);
+        if (event->type == SDL_TEXTINPUT) router_->DeliverText(event->text.text);
+    });
+}
+
 Display::~Display() {
+    alive_.reset();
     engine_.RemoveHook(drawHook_);
     engine_.SetScreenshotWriter({});
 }

@@ -18,6 +18,7 @@
 namespace Beatclash::Platform {
 
 class Engine;
+class SdlEventPump;
 
 struct DisplayOptions {
     bool headless = true;
@@ -44,6 +45,9 @@ class Display {
     // Saves the last drawn frame, the letterboxed 9:16 part of the output, as PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // Windowed: typed text from SDL's text input goes to the focused text field.
+    void ListenForText(SdlEventPump& events);
+
  private:
     Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer);
 
@@ -53,6 +57,8 @@ class Display {
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<PointerRouter> router_;
     int drawHook_ = 0;
+    // Cleared when the display goes, so a pump that outlives it stops calling in.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Beatclash::Platform

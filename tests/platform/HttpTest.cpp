@@ -52,6 +52,11 @@ protected:
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() is ignored until the accept loop runs, so wait for it (a matter of
+        // microseconds) before any test can finish.
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        ASSERT_TRUE(server_.is_running());
     }
     void TearDown() override {
         server_.stop();

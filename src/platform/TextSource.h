@@ -1,0 +1,15 @@
+// A component that shows a text (a label, a text field) offers it through this interface,
+// so automation scripts and tests can read what is on screen.
+#pragma once
+
+#include <string>
+
+namespace Beatclash::Platform {
+
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  virtual std::string CurrentText() const = 0;
+};
+
+}  // namespace Beatclash::Platform

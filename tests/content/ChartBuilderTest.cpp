@@ -1,6 +1,7 @@
 // The committed charts against the scores they come from.
 #include "ChartBuilder.h"
 #include "SongFiles.h"
+#include "chart/KRTSong.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 
 namespace Beatclash::Content {
 namespace {
@@ -30,6 +32,27 @@ TEST(Charts, CommittedChartsAreTheOnesTheComposerWrites) {
             ASSERT_TRUE(std::filesystem::exists(path)) << path;
             EXPECT_EQ(ReadFile(path), WriteChartJson(song.score, song.description, difficulty))
                 << path << " is stale: cmake --build build --target content-charts";
+        }
+    }
+}
+
+TEST(Charts, TheGameReadsEveryChartWithItsArrowsOnTheRightSides) {
+    for (const auto& song : AllSongs()) {
+        for (Difficulty difficulty : DIFFICULTIES) {
+            KRTSong chart = KRTSong::FromFile(ChartPath(song.description.name, difficulty));
+            EXPECT_EQ(chart.Bpm(), song.score.bpm);
+            EXPECT_FLOAT_EQ(chart.Speed(), static_cast<float>(ChartSpeed(song.description, difficulty)));
+            ASSERT_EQ(chart.Sections.size(), song.score.bars.size());
+            std::map<Singer, int> read, written;
+            for (const auto& section : chart.Sections) {
+                for (const auto& note : section->Notes) {
+                    bool lowLane = static_cast<int>(note->Type) < 4;
+                    ++read[lowLane == section->MustHitSection() ? Singer::Player : Singer::Opponent];
+                }
+            }
+            for (const ChartNote& note : SelectChartNotes(song.score, difficulty)) ++written[note.singer];
+            EXPECT_EQ(read, written) << song.description.name;
+            EXPECT_GT(read[Singer::Player], 0);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
+#include "platform/TriggerWorld.h"
 
 using namespace Beatclash;
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   config.now = options.now;
   Platform::Engine engine(config);
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   App::RegisterScenes(engine.Scenes(), options);
 
   std::unique_ptr<Platform::SdlEventPump> events;

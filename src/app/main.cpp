@@ -4,16 +4,20 @@
 #include <optional>
 
 #include "app/AppCommands.h"
+#include "app/AutomationStore.h"
 #include "app/CommandLine.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
+#include "platform/Store.h"
 #include "platform/TriggerWorld.h"
+#include "persistence/CustomPlayerPrefs.h"
 
 using namespace Beatclash;
 
@@ -32,6 +36,14 @@ int main(int argc, char** argv) {
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
+
+  // The saved state of the data directory. A battle started with --play opens its own.
+  std::unique_ptr<Platform::Store> store;
+  if (!options.play) {
+    Platform::DataDirectory dataDir(options.dataDir);
+    if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    if (store) CustomPlayerPrefs::AttachStore(*store);
+  }
 
   Platform::EngineConfig config;
   config.headless = options.headless;
@@ -54,6 +66,7 @@ int main(int argc, char** argv) {
       std::cerr << "beatclash: " << error << "\n";
       return 2;
     }
+    script->SetStoreAccess(App::AutomationStoreOfTheGame());
     script->Attach(engine);
   }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
@@ -65,5 +78,12 @@ int main(int argc, char** argv) {
   } else {
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
-  return engine.Run();
+  // A suspended game may be killed without warning: everything written is made durable.
+  engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+    const Platform::Input& input = engine.GetInput();
+    if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
+  });
+  const int exitCode = engine.Run();
+  CustomPlayerPrefs::CurrentStore().Save();
+  return exitCode;
 }

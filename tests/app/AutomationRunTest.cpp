@@ -47,4 +47,19 @@ TEST(AutomationRunTest, AScriptThatReachesItsEndExitsZeroAndABrokenOneIsRefused)
   EXPECT_NE(broken.errors.find("\"wait\" wants seconds"), std::string::npos) << broken.errors;
 }
 
+TEST(AutomationRunTest, StoredSettingsAreWrittenAndCheckedByKindAndValue) {
+  EXPECT_EQ(RunGame("store", R"({"steps": [{"store": {"key": "AutomationCoins", "int": 250}},
+                                          {"store": {"key": "AutomationName", "string": "night"}},
+                                          {"wait": 0.1},
+                                          {"expectStore": {"key": "AutomationCoins", "int": 250}},
+                                          {"expectStore": {"key": "AutomationName", "string": "night"}}]})").exitCode, 0);
+  const GameRun wrongValue = RunGame("store-value", R"({"steps": [{"store": {"key": "AutomationCoins", "int": 250}},
+                                                            {"expectStore": {"key": "AutomationCoins", "int": 251}}]})");
+  EXPECT_EQ(wrongValue.exitCode, 1);
+  EXPECT_NE(wrongValue.errors.find("the stored value is 250"), std::string::npos) << wrongValue.errors;
+  const GameRun wrongKind = RunGame("store-kind", R"({"steps": [{"store": {"key": "AutomationCoins", "int": 250}},
+                                                           {"expectStore": {"key": "AutomationCoins", "string": "250"}}]})");
+  EXPECT_EQ(wrongKind.exitCode, 1);
+}
+
 }  // namespace

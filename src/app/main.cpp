@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Store.h"
+#include "platform/TriggerWorld.h"
 #include "persistence/CustomPlayerPrefs.h"
 
 using namespace Beatclash;
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   config.now = options.now;
   Platform::Engine engine(config);
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
   if (!display) {

@@ -1,0 +1,25 @@
+#include "platform/Graphic.h"
+
+#include "platform/GameObject.h"
+
+namespace Beatclash::Platform {
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    return {color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b,
+            color_.a * stateTint_.a * context.alpha};
+}
+
+Rect Graphic::LocalRect() const {
+    const RectTransform* rect = GetTransform().Rect();
+    return rect ? rect->LocalRect() : Rect{};
+}
+
+bool Graphic::Contains(Vec2 canvasPoint) const {
+    const Matrix2D world = GetTransform().WorldMatrix();
+    if (world.Determinant() == 0.0f) return false;  // scaled to nothing: nothing to hit
+    return LocalRect().Contains(world.Inverse().Multiply(canvasPoint));
+}
+
+Matrix2D Graphic::ToPixels(const DrawContext& context) const { return context.view * GetTransform().WorldMatrix(); }
+
+}  // namespace Beatclash::Platform

@@ -15,9 +15,11 @@ Rect Graphic::LocalRect() const {
 }
 
 bool Graphic::Contains(Vec2 canvasPoint) const {
+    const Rect rect = LocalRect();
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return false;  // no area: nothing to hit
     const Matrix2D world = GetTransform().WorldMatrix();
-    if (world.Determinant() == 0.0f) return false;  // scaled to nothing: nothing to hit
-    return LocalRect().Contains(world.Inverse().Multiply(canvasPoint));
+    if (world.Determinant() == 0.0f) return false;  // scaled to nothing
+    return rect.Contains(world.Inverse().Multiply(canvasPoint));
 }
 
 Matrix2D Graphic::ToPixels(const DrawContext& context) const { return context.view * GetTransform().WorldMatrix(); }

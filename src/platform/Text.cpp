@@ -15,6 +15,7 @@ Text::Text() : font_(DEFAULT_FONT) { SetRaycastTarget(false); }
 // A copy renders its own words: the cache handle is not shared.
 Text::Text(const Text& other)
     : CloneableComponent<Text, Graphic>(other),
+      TextSource(),
       text_(other.text_),
       font_(other.font_),
       fontSize_(other.fontSize_),

@@ -8,12 +8,13 @@
 
 #include "platform/Graphic.h"
 #include "platform/TextCache.h"
+#include "platform/TextSource.h"
 
 namespace Beatclash::Platform {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class Text : public CloneableComponent<Text, Graphic> {
+class Text : public CloneableComponent<Text, Graphic>, public TextSource {
  public:
     Text();
     Text(const Text& other);
@@ -39,6 +40,7 @@ class Text : public CloneableComponent<Text, Graphic> {
     void SetOutline(float width, const Color& color);
 
     void Draw(DrawContext& context) override;
+    std::string CurrentText() const override { return text_; }
 
     // How many times this text was laid out and looked up in the cache (for tests).
     int CacheLookups() const { return cacheLookups_; }

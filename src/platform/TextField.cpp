@@ -22,6 +22,7 @@ int CountCharacters(std::string_view utf8) {
 
 TextField::TextField(const TextField& other)
     : CloneableComponent<TextField, Selectable>(other),
+      TextSource(),
       text_(other.text_),
       characterLimit_(other.characterLimit_),
       textComponent_(other.textComponent_),

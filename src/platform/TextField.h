@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Selectable.h"
+#include "platform/TextSource.h"
 #include "platform/UiEvent.h"
 
 namespace Beatclash::Platform {
@@ -15,7 +16,7 @@ namespace Beatclash::Platform {
 class Graphic;
 class Text;
 
-class TextField : public CloneableComponent<TextField, Selectable> {
+class TextField : public CloneableComponent<TextField, Selectable>, public TextSource {
  public:
     TextField() = default;
     TextField(const TextField& other);
@@ -29,6 +30,7 @@ class TextField : public CloneableComponent<TextField, Selectable> {
     void SetTextComponent(Text* text) { textComponent_ = text; Refresh(); }
     void SetPlaceholder(Graphic* placeholder) { placeholder_ = placeholder; Refresh(); }
     bool IsFocused() const { return focused_; }
+    std::string CurrentText() const override { return text_; }
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;

@@ -16,6 +16,7 @@
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
+    Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
   }
 
   Platform::EngineConfig config;

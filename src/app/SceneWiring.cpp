@@ -1,0 +1,16 @@
+#include "app/SceneWiring.h"
+
+namespace Beatclash::App {
+
+using Platform::NameScene;
+using Platform::Scene;
+
+// Each scene's builder lives with the screens it builds; this file only says which builder
+// makes which scene. Until a scene's screens exist its builder leaves it empty.
+void RegisterScenes(Platform::SceneManager& scenes, const CommandLineOptions& /*options*/) {
+  scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", [](Scene&) {});
+  scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", [](Scene&) {});
+  scenes.RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene&) {});
+}
+
+}  // namespace Beatclash::App

@@ -1,0 +1,241 @@
+#include "platform/Http.h"
+
+#include "platform/Log.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace Beatclash::Platform {
+namespace {
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    Http::RequestId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+    HttpResponse response;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer.response.body.size() + bytes > transfer.limit) {
+        transfer.tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    transfer.response.body.append(data, bytes);
+    return bytes;
+}
+
+// Configures one transfer; false (with the reason in the response) when curl refuses an option.
+bool Configure(Transfer& transfer, const HttpRequest& request) {
+    CURL* easy = transfer.easy;
+    for (const auto& [name, value] : request.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+    }
+    bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+    // Only the web: no file://, no other scheme, neither at first nor after a redirect.
+    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (request.timeoutSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
+    }
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    }
+    if (!ok) {
+        transfer.response.outcome = HttpResponse::Outcome::NetworkError;
+        transfer.response.error = "request refused: " + request.url;
+    }
+    return ok;
+}
+
+void Finish(Transfer& transfer, CURLcode code) {
+    auto& response = transfer.response;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (code == CURLE_OK) {
+        response.outcome = response.status >= 400 ? HttpResponse::Outcome::HttpError : HttpResponse::Outcome::Success;
+        if (response.status >= 400) response.error = "HTTP status " + std::to_string(response.status);
+        return;
+    }
+    response.body.clear();
+    if (transfer.tooLarge) {
+        response.outcome = HttpResponse::Outcome::TooLarge;
+        response.error = "response larger than " + std::to_string(transfer.limit) + " bytes";
+        return;
+    }
+    response.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut
+                                                        : HttpResponse::Outcome::NetworkError;
+    response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+}
+
+}  // namespace
+
+struct Http::Worker {
+    std::mutex mutex;
+    std::condition_variable allFinished;
+    std::deque<std::pair<RequestId, HttpRequest>> incoming;
+    std::vector<std::pair<RequestId, HttpResponse>> finished;
+    std::size_t unfinished = 0;
+    bool stopping = false;
+    CURLM* multi = nullptr;
+    std::thread thread;
+
+    Worker() {
+        InitialiseCurlOnce();
+        multi = curl_multi_init();
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void Complete(Transfer& transfer) {
+        std::lock_guard lock(mutex);
+        finished.emplace_back(transfer.id, std::move(transfer.response));
+        if (--unfinished == 0) allFinished.notify_all();
+    }
+
+    void Run() {
+        std::list<Transfer> active;
+        for (;;) {
+            std::deque<std::pair<RequestId, HttpRequest>> started;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) break;
+                started.swap(incoming);
+            }
+            for (auto& [id, request] : started) {
+                auto& transfer = active.emplace_back();
+                transfer.id = id;
+                transfer.limit = request.maxResponseBytes;
+                transfer.easy = curl_easy_init();
+                if (!transfer.easy || !Configure(transfer, request)) {
+                    if (!transfer.easy) transfer.response.error = "cannot start a transfer";
+                    Complete(transfer);
+                    active.pop_back();
+                    continue;
+                }
+                curl_multi_add_handle(multi, transfer.easy);
+            }
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* transfer = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                CURLcode code = message->data.result;
+                curl_multi_remove_handle(multi, message->easy_handle);
+                Finish(*transfer, code);
+                Complete(*transfer);
+                active.remove_if([transfer](const Transfer& t) { return &t == transfer; });
+            }
+            // Sleeps in the kernel until a socket is ready, a time-out is due or Send wakes it.
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& transfer : active) curl_multi_remove_handle(multi, transfer.easy);
+    }
+};
+
+Http::Http() : worker_(std::make_unique<Worker>()) {}
+
+Http::~Http() = default;
+
+Http::RequestId Http::Send(HttpRequest request, Callback done) {
+    RequestId id = nextId_++;
+    callbacks_.emplace(id, std::move(done));
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->incoming.emplace_back(id, std::move(request));
+        ++worker_->unfinished;
+    }
+    curl_multi_wakeup(worker_->multi);
+    return id;
+}
+
+Http::RequestId Http::Get(std::string url, Callback done, double timeoutSeconds) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request), std::move(done));
+}
+
+Http::RequestId Http::Post(std::string url, std::string body, std::vector<std::pair<std::string, std::string>> headers,
+                           Callback done, double timeoutSeconds) {
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = std::move(url);
+    request.body = std::move(body);
+    request.headers = std::move(headers);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request), std::move(done));
+}
+
+void Http::Cancel(RequestId id) {
+    if (auto it = callbacks_.find(id); it != callbacks_.end()) it->second = nullptr;
+}
+
+int Http::DeliverCompleted() {
+    std::vector<std::pair<RequestId, HttpResponse>> done;
+    {
+        std::lock_guard lock(worker_->mutex);
+        done.swap(worker_->finished);
+    }
+    int delivered = 0;
+    for (auto& [id, response] : done) {
+        auto it = callbacks_.find(id);
+        if (it == callbacks_.end()) continue;
+        Callback callback = std::move(it->second);
+        callbacks_.erase(it);
+        if (!callback) continue;  // cancelled
+        callback(response);
+        ++delivered;
+    }
+    return delivered;
+}
+
+bool Http::WaitUntilFinished(double limitSeconds) {
+    std::unique_lock lock(worker_->mutex);
+    return worker_->allFinished.wait_for(lock, std::chrono::duration<double>(limitSeconds),
+                                         [this] { return worker_->unfinished == 0; });
+}
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,216 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/Window.h"
+
+namespace Beatclash::Platform {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;  // also NaN
+    if (channel >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    name_ = info.name ? info.name : "unknown";
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+    fonts_ = std::make_unique<FontLibrary>();
+    textures_ = std::make_unique<TextureCache>(renderer_);
+    texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+}
+
+Renderer::~Renderer() {
+    // Textures belong to the SDL renderer: free them while it still exists.
+    texts_.reset();
+    textures_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    fonts_.reset();
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) {
+        LogError(std::string("Cannot create the offscreen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) {
+        LogError(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(renderer, target));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.Native(), -1, flags);
+    if (!renderer) {
+        LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        LogError(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto result = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+    LogInfo("Drawing with the " + result->Name() + " renderer");
+    return result;
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::Clear(Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::SetClip(std::optional<PixelRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect rect{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
+    if (tint.a <= 0.0f) return;
+    const SDL_Color c = ToSdl(tint);
+    const float xy[8] = {m.tx, m.ty, m.a + m.tx, m.b + m.ty, m.a + m.c + m.tx, m.b + m.d + m.ty, m.c + m.tx, m.d + m.ty};
+    const float uv[8] = {region.u0, region.v0, region.u1, region.v0, region.u1, region.v1, region.u0, region.v1};
+    const SDL_Color colors[4] = {c, c, c, c};
+    static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(renderer_, texture ? texture->Native() : nullptr, xy, 2 * sizeof(float), colors,
+                          sizeof(SDL_Color), texture ? uv : nullptr, texture ? 2 * sizeof(float) : 0, 4, INDICES, 6,
+                          sizeof(int));
+    ++drawCalls_;
+}
+
+void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
+                             std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            LogError("DrawTriangles: an index points past the vertices");
+            return;
+        }
+    }
+    // Kept between calls so a steady frame allocates nothing.
+    scratchXy_.resize(vertices.size() * 2);
+    scratchUv_.resize(vertices.size() * 2);
+    scratchColors_.resize(vertices.size() * sizeof(SDL_Color));
+    auto* colors = reinterpret_cast<SDL_Color*>(scratchColors_.data());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        scratchXy_[2 * i] = vertices[i].position.x;
+        scratchXy_[2 * i + 1] = vertices[i].position.y;
+        scratchUv_[2 * i] = vertices[i].uv.x;
+        scratchUv_[2 * i + 1] = vertices[i].uv.y;
+        colors[i] = ToSdl(vertices[i].color);
+    }
+    SDL_RenderGeometryRaw(renderer_, texture ? texture->Native() : nullptr, scratchXy_.data(), 2 * sizeof(float),
+                          colors, sizeof(SDL_Color), texture ? scratchUv_.data() : nullptr,
+                          texture ? 2 * sizeof(float) : 0, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+    ++drawCalls_;
+}
+
+void Renderer::FillRect(PixelRect rect, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer_, &r);
+    ++drawCalls_;
+}
+
+void Renderer::Present() {
+    if (target_) SDL_RenderFlush(renderer_);
+    else SDL_RenderPresent(renderer_);
+    ++frame_;
+    drawCalls_ = 0;
+    textures_->EndFrame(frame_);
+    texts_->EndFrame(frame_);
+}
+
+PixelImage Renderer::ReadPixels(std::optional<PixelRect> rect) const {
+    const Vec2 size = OutputSize();
+    PixelRect area = rect.value_or(PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    // Keep the rectangle inside the output.
+    const int x0 = std::clamp(area.x, 0, static_cast<int>(size.x)), y0 = std::clamp(area.y, 0, static_cast<int>(size.y));
+    const int x1 = std::clamp(area.x + area.w, x0, static_cast<int>(size.x));
+    const int y1 = std::clamp(area.y + area.h, y0, static_cast<int>(size.y));
+    PixelImage image;
+    if (x1 <= x0 || y1 <= y0) return image;
+    SDL_RenderFlush(renderer_);
+    image.width = x1 - x0;
+    image.height = y1 - y0;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    const SDL_Rect sdlRect{x0, y0, image.width, image.height};
+    if (SDL_RenderReadPixels(renderer_, &sdlRect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+        LogError(std::string("Cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file, std::optional<PixelRect> rect) const {
+    return Platform::SavePng(ReadPixels(rect), file);
+}
+
+bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
+    if (image.IsEmpty()) {
+        LogError("Nothing to save as " + file.string());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError(std::string("Cannot save ") + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!saved) LogError(std::string("Cannot save ") + file.string() + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+PixelImage LoadPng(const std::filesystem::path& file) {
+    PixelImage image;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        std::copy(row, row + image.width * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace Beatclash::Platform

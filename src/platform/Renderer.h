@@ -1,0 +1,113 @@
+// Draws textured and coloured triangles into the window or, headless, into an offscreen
+// 720x1280 picture (a software renderer: no display needed, and the same pixels on every run).
+// Coordinates here are output pixels, x right and y down from the top-left corner; cameras and
+// the canvas turn world and interface positions into them.
+//
+// The one drawing primitive is a quad: the unit square mapped through a 2x3 matrix, so any
+// affine placement (rotation, non-uniform scale, flip) is one call:
+//     unit (0,0) -> the texture rectangle's top-left, (1,0) top-right, (0,1) bottom-left.
+// Meshes (slices, radial fills, skeleton parts with many vertices) go through DrawTriangles.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/FontLibrary.h"
+#include "platform/Matrix2D.h"
+#include "platform/PixelImage.h"
+#include "platform/TextCache.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
+#include "platform/Vec2.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Beatclash::Platform {
+
+class Window;
+
+// A rectangle of output pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One vertex of DrawTriangles: an output pixel position, a tint, a texture coordinate (0-1).
+struct RenderVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+class Renderer {
+ public:
+    // Headless: a software renderer into an offscreen picture of this size.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width = 720, int height = 1280);
+    // Into the window: accelerated (with vsync when asked), else SDL's software renderer.
+    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Vec2 OutputSize() const;
+    bool IsOffscreen() const { return target_ != nullptr; }
+    const std::string& Name() const { return name_; }
+
+    // Starts a frame: clears the whole output.
+    void Clear(Color color);
+    // Limits drawing to a rectangle (the letterboxed frame); nothing for the whole output.
+    void SetClip(std::optional<PixelRect> clip);
+
+    // `region` of `texture` onto the unit square mapped by `unitToPixels`, tinted by `tint`
+    // (its alpha fades the picture). A null texture fills the quad with the tint.
+    void DrawQuad(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint);
+    // Triangles of a mesh; indices pick three vertices per triangle. A null texture fills.
+    void DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
+    void FillRect(PixelRect rect, Color color);
+
+    // Shows the frame in the window (nothing offscreen) and ages the caches.
+    void Present();
+    std::uint64_t FrameNumber() const { return frame_; }
+
+    // The drawn frame, or a rectangle of it.
+    PixelImage ReadPixels(std::optional<PixelRect> rect = std::nullopt) const;
+    // Writes the frame (or a rectangle of it) as PNG. False (logged) when it cannot.
+    bool SavePng(const std::filesystem::path& file, std::optional<PixelRect> rect = std::nullopt) const;
+
+    TextureCache& Textures() { return *textures_; }
+    TextCache& Texts() { return *texts_; }
+    FontLibrary& Fonts() { return *fonts_; }
+    SDL_Renderer* Native() const { return renderer_; }
+
+    // Draw calls since the last Present, for benchmarks and tests.
+    std::uint64_t DrawCalls() const { return drawCalls_; }
+
+ private:
+    Renderer(SDL_Renderer* renderer, SDL_Surface* target);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // offscreen picture, or null for a window
+    std::string name_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t drawCalls_ = 0;
+    std::vector<float> scratchXy_;
+    std::vector<std::uint8_t> scratchColors_;
+    std::vector<float> scratchUv_;
+};
+
+// Saves RGBA pixels as PNG (used by screenshots and tests). False (logged) when it cannot.
+bool SavePng(const PixelImage& image, const std::filesystem::path& file);
+// Loads a PNG as RGBA pixels; empty when it cannot.
+PixelImage LoadPng(const std::filesystem::path& file);
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,132 @@
+#include "platform/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/FontLibrary.h"
+#include "platform/Log.h"
+
+namespace Beatclash::Platform {
+namespace {
+
+// Texts kept without being drawn: enough for every label of a few screens; a counter that
+// changes every frame leaves one stale entry per frame, dropped once over this.
+constexpr int KEEP_ENTRIES = 512;
+constexpr long long KEEP_BYTES = 48LL << 20;
+constexpr std::uint64_t FORGET_AFTER_FRAMES = 600;
+
+std::optional<Texture> Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const int width = surface->w, height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return std::nullopt;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return Texture(texture, width, height);
+}
+
+int WrappedAlign(TextLineAlign align) {
+    switch (align) {
+        case TextLineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextLineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+}  // namespace
+
+TextCache::Handle TextCache::Acquire(std::string_view text, const TextStyle& style) {
+    std::string key;
+    key.reserve(text.size() + style.font.size() + 24);
+    key.append(style.font).append("|").append(std::to_string(style.pixelSize)).append("|");
+    key.append(std::to_string(style.outlinePixels)).append("|").append(std::to_string(style.wrapWidth));
+    key.append("|").append(std::to_string(static_cast<int>(style.align))).append("|").append(text);
+    if (auto found = byKey_.find(key); found != byKey_.end()) {
+        Entry& entry = entries_[found->second];
+        entry.lastUsed = frame_;
+        return {found->second, entry.generation};
+    }
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    Entry& entry = entries_[slot];
+    entry.rendered = Render(text, style);
+    entry.key = key;
+    entry.lastUsed = frame_;
+    entry.live = true;
+    ++liveEntries_;
+    if (entry.rendered.fill) bytes_ += entry.rendered.fill->Bytes();
+    if (entry.rendered.outline) bytes_ += entry.rendered.outline->Bytes();
+    byKey_.emplace(std::move(key), slot);
+    return {slot, entry.generation};
+}
+
+const RenderedText* TextCache::Get(Handle handle) {
+    if (handle.slot >= entries_.size()) return nullptr;
+    Entry& entry = entries_[handle.slot];
+    if (!entry.live || entry.generation != handle.generation) return nullptr;
+    entry.lastUsed = frame_;
+    return &entry.rendered;
+}
+
+RenderedText TextCache::Render(std::string_view text, const TextStyle& style) {
+    ++renders_;
+    RenderedText result;
+    result.outlinePixels = std::max(0, style.outlinePixels);
+    if (text.empty()) return result;
+    TTF_Font* font = fonts_.Open(style.font, style.pixelSize);
+    if (!font) return result;
+    const std::string utf8(text);  // SDL_ttf wants a terminated string
+    const SDL_Color white{255, 255, 255, 255};
+    const auto wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    TTF_SetFontOutline(font, 0);
+    result.fill = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
+    if (!result.fill) {
+        LogWarning(std::string("Cannot render a text: ") + TTF_GetError());
+        return result;
+    }
+    result.width = result.fill->Width();
+    result.height = result.fill->Height();
+    if (result.outlinePixels > 0) {
+        TTF_SetFontOutline(font, result.outlinePixels);
+        result.outline = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
+        TTF_SetFontOutline(font, 0);
+    }
+    return result;
+}
+
+void TextCache::Forget(std::uint32_t slot) {
+    Entry& entry = entries_[slot];
+    if (entry.rendered.fill) bytes_ -= entry.rendered.fill->Bytes();
+    if (entry.rendered.outline) bytes_ -= entry.rendered.outline->Bytes();
+    byKey_.erase(entry.key);
+    entry.rendered = RenderedText{};
+    entry.key.clear();
+    entry.live = false;
+    ++entry.generation;
+    --liveEntries_;
+    freeSlots_.push_back(slot);
+}
+
+void TextCache::EndFrame(std::uint64_t frame) {
+    frame_ = frame;
+    const bool overBudget = liveEntries_ > KEEP_ENTRIES || bytes_ > KEEP_BYTES;
+    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
+        const Entry& entry = entries_[slot];
+        if (!entry.live) continue;
+        const std::uint64_t idle = frame > entry.lastUsed ? frame - entry.lastUsed : 0;
+        // Over budget, drop every text not drawn in the last frame; otherwise only long-idle ones.
+        if (idle > FORGET_AFTER_FRAMES || (overBudget && idle > 1)) Forget(slot);
+    }
+}
+
+}  // namespace Beatclash::Platform

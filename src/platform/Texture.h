@@ -1,0 +1,35 @@
+// A picture uploaded to the renderer: owns one SDL texture and knows its size in pixels.
+#pragma once
+
+struct SDL_Texture;
+
+namespace Beatclash::Platform {
+
+class Texture {
+ public:
+    Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Bytes the pixels take on the renderer (four per pixel), for cache budgets.
+    long long Bytes() const { return 4LL * width_ * height_; }
+    SDL_Texture* Native() const { return texture_; }
+
+ private:
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// A rectangle of a texture in normalised coordinates: u across, v down, 0 to 1.
+// Swapping u0 and u1 (or v0 and v1) flips the picture.
+struct UvRect {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
+}  // namespace Beatclash::Platform

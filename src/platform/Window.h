@@ -1,0 +1,39 @@
+// The game's window: portrait 9:16, resizable, with fullscreen on and off. The picture is
+// letterboxed into it, so any window shape shows the whole 9:16 frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Vec2.h"
+
+struct SDL_Window;
+
+namespace Beatclash::Platform {
+
+class Window {
+ public:
+    // Opens the window (starting SDL's video if needed), 9:16 and as tall as most of the
+    // desktop allows; `height` > 0 asks for that height instead. nullptr when there is no display.
+    static std::unique_ptr<Window> Open(const std::string& title, int height = 0);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // F11 and Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
+    void ToggleFullscreen();
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+
+    // The size of the drawable area in pixels (larger than the window size on high-DPI screens).
+    Vec2 DrawableSize() const;
+    std::uint32_t Id() const;
+    SDL_Window* Native() const { return window_; }
+
+ private:
+    explicit Window(SDL_Window* window) : window_(window) {}
+    SDL_Window* window_;
+};
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,153 @@
+#include "platform/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "DrawTestSupport.h"
+
+using namespace Beatclash::Platform;
+using namespace Beatclash::Platform::DrawTest;
+
+namespace {
+
+const Rgba BLACK{0, 0, 0, 255};
+const Rgba RED{255, 0, 0, 255};
+const Rgba GREEN{0, 255, 0, 255};
+const Rgba BLUE{0, 0, 255, 255};
+
+// The unit square scaled to w x h and moved to (x, y): an axis-aligned rectangle in pixels.
+Matrix2D RectMatrix(float x, float y, float w, float h) { return {w, 0, 0, h, x, y}; }
+
+// A 2x2 texture of four colours: red, green on top; blue, white below.
+std::string QuadrantsSvg() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+           R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/><rect x="20" y="0" width="20" height="20" fill="#00ff00"/>)"
+           R"(<rect x="0" y="20" width="20" height="20" fill="#0000ff"/><rect x="20" y="20" width="20" height="20" fill="#ffffff"/>)"
+           R"(</svg>)";
+}
+
+}  // namespace
+
+TEST(Renderer, OffscreenFrameIsTheReferenceSizeAndClears) {
+    auto renderer = Renderer::CreateOffscreen();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->OutputSize(), (Vec2{720, 1280}));
+    EXPECT_TRUE(renderer->IsOffscreen());
+    renderer->Clear(Color::FromHex(0x221b45));
+    const auto frame = renderer->ReadPixels();
+    ASSERT_EQ(frame.width, 720);
+    ASSERT_EQ(frame.height, 1280);
+    EXPECT_EQ(frame.At(0, 0), (Rgba{0x22, 0x1b, 0x45, 255}));
+    EXPECT_EQ(frame.At(719, 1279), (Rgba{0x22, 0x1b, 0x45, 255}));
+}
+
+TEST(Renderer, QuadLandsWhereItsMatrixPutsIt) {
+    auto renderer = Renderer::CreateOffscreen(200, 200);
+    renderer->Clear(Color::Black());
+    renderer->DrawQuad(nullptr, {}, RectMatrix(30, 50, 40, 20), Color{1, 0, 0, 1});
+    const auto box = BoxOf(renderer->ReadPixels(), RED);
+    EXPECT_EQ(box.minX, 30);
+    EXPECT_EQ(box.minY, 50);
+    EXPECT_EQ(box.maxX, 69);
+    EXPECT_EQ(box.maxY, 69);
+}
+
+TEST(Renderer, TextureRegionsFlipsAndRotationsMapTheRightCorners) {
+    TemporaryAssets assets("renderer-quadrants");
+    assets.Write("quadrants.svg", QuadrantsSvg());
+    auto renderer = Renderer::CreateOffscreen(200, 200);
+    const Texture* texture = renderer->Textures().Get("quadrants.svg", 40, 40);
+    ASSERT_NE(texture, nullptr);
+
+    struct Case {
+        const char* what;
+        UvRect uv;
+        Matrix2D matrix;
+        Rgba topLeft, topRight, bottomLeft;
+    };
+    const Case cases[] = {
+        {"plain", {0, 0, 1, 1}, RectMatrix(50, 50, 80, 80), RED, GREEN, BLUE},
+        {"flipped across", {1, 0, 0, 1}, RectMatrix(50, 50, 80, 80), GREEN, RED, Rgba{255, 255, 255, 255}},
+        {"flipped down", {0, 1, 1, 0}, RectMatrix(50, 50, 80, 80), BLUE, Rgba{255, 255, 255, 255}, RED},
+        // A quarter turn clockwise on screen: unit x runs down, unit y runs left.
+        {"turned", {0, 0, 1, 1}, Matrix2D{0, 80, -80, 0, 130, 50}, BLUE, RED, Rgba{255, 255, 255, 255}},
+        // The top-left quarter of the picture stretched over the whole quad.
+        {"region", {0, 0, 0.5f, 0.5f}, RectMatrix(50, 50, 80, 80), RED, RED, RED},
+    };
+    for (const auto& c : cases) {
+        renderer->Clear(Color::Black());
+        renderer->DrawQuad(texture, c.uv, c.matrix, Color::White());
+        const auto frame = renderer->ReadPixels();
+        EXPECT_TRUE(Near(frame.At(60, 60), c.topLeft)) << c.what << " top-left " << Describe(frame.At(60, 60));
+        EXPECT_TRUE(Near(frame.At(120, 60), c.topRight)) << c.what << " top-right " << Describe(frame.At(120, 60));
+        EXPECT_TRUE(Near(frame.At(60, 120), c.bottomLeft)) << c.what << " bottom-left " << Describe(frame.At(60, 120));
+        EXPECT_TRUE(Near(frame.At(20, 20), BLACK)) << c.what << " outside";
+    }
+}
+
+TEST(Renderer, TintMultipliesAndAlphaBlendsOverTheFrame) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    renderer->Clear(Color{0, 0, 1, 1});
+    renderer->DrawQuad(nullptr, {}, RectMatrix(0, 0, 50, 100), Color{1, 0, 0, 0.5f});
+    renderer->DrawQuad(nullptr, {}, RectMatrix(50, 0, 50, 100), Color{1, 0, 0, 0.0f});
+    const auto frame = renderer->ReadPixels();
+    EXPECT_TRUE(Near(frame.At(25, 50), Rgba{128, 0, 127, 255}, 3)) << Describe(frame.At(25, 50));
+    EXPECT_EQ(frame.At(75, 50), (Rgba{0, 0, 255, 255})) << "a fully transparent quad leaves the frame alone";
+}
+
+TEST(Renderer, TrianglesDrawAMeshAndRejectBadIndices) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    renderer->Clear(Color::Black());
+    const Color green{0, 1, 0, 1};
+    const RenderVertex triangle[3] = {{{10, 10}, green, {}}, {{90, 10}, green, {}}, {{10, 90}, green, {}}};
+    const int indices[3] = {0, 1, 2};
+    renderer->DrawTriangles(nullptr, triangle, indices);
+    const auto frame = renderer->ReadPixels();
+    EXPECT_TRUE(Near(frame.At(20, 20), GREEN));
+    EXPECT_TRUE(Near(frame.At(80, 80), BLACK)) << "beyond the diagonal";
+
+    const int bad[3] = {0, 1, 7};
+    renderer->Clear(Color::Black());
+    renderer->DrawTriangles(nullptr, triangle, bad);
+    EXPECT_TRUE(Near(renderer->ReadPixels().At(20, 20), BLACK)) << "a mesh with a stray index is not drawn";
+}
+
+TEST(Renderer, ClipKeepsDrawingInsideTheFrameRectangle) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    renderer->Clear(Color::Black());
+    renderer->SetClip(PixelRect{20, 0, 60, 100});
+    renderer->DrawQuad(nullptr, {}, RectMatrix(0, 0, 100, 100), Color{1, 0, 0, 1});
+    renderer->SetClip(std::nullopt);
+    const auto box = BoxOf(renderer->ReadPixels(), RED);
+    EXPECT_EQ(box.minX, 20);
+    EXPECT_EQ(box.maxX, 79);
+}
+
+TEST(Renderer, PngRoundTripKeepsThePixelsAndIsTheSameEveryTime) {
+    auto dir = std::filesystem::temp_directory_path() / "beatclash-draw-png";
+    std::filesystem::create_directories(dir);
+    auto draw = [](const std::filesystem::path& file) {
+        auto renderer = Renderer::CreateOffscreen(64, 48);
+        renderer->Clear(Color::FromHex(0x3b2a6b));
+        renderer->DrawQuad(nullptr, {}, Matrix2D{20, 10, -10, 20, 30, 5}, Color::FromHex(0xffd23d));
+        EXPECT_TRUE(renderer->SavePng(file));
+        return renderer->ReadPixels();
+    };
+    const auto first = draw(dir / "a.png");
+    const auto second = draw(dir / "b.png");
+    const auto loaded = LoadPng(dir / "a.png");
+    ASSERT_EQ(loaded.width, 64);
+    ASSERT_EQ(loaded.height, 48);
+    EXPECT_EQ(loaded.rgba, first.rgba);
+    EXPECT_EQ(second.rgba, first.rgba);
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(dir / "a.png"), bytes(dir / "b.png")) << "the same frame writes the same file";
+    EXPECT_FALSE(SavePng(first, dir / "no-such-folder" / "c.png"));
+    EXPECT_FALSE(SavePng(PixelImage{}, dir / "empty.png"));
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,100 @@
+#include "platform/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include "DrawTestSupport.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Sprite.h"
+
+using namespace Beatclash::Platform;
+using namespace Beatclash::Platform::DrawTest;
+
+TEST(TextureCache, RasterStepsGrowWithTheSize) {
+    struct Case { float pixels; int want; };
+    const Case cases[] = {{0.0f, 1}, {1.0f, 8}, {7.2f, 8}, {8.0f, 8}, {9.0f, 16}, {100.0f, 104},
+                          {128.0f, 128}, {129.0f, 144}, {720.0f, 768}, {5000.0f, 4096}};
+    for (auto [pixels, want] : cases) EXPECT_EQ(TextureCache::RasterStep(pixels), want) << pixels;
+}
+
+TEST(TextureCache, SvgIsRasterisedAtTheDrawnSizeAndReusedWithinAStep) {
+    TemporaryAssets assets("cache-svg");
+    assets.Write("wide.svg", SolidSvg(200, 100, "#ff7a3d"));
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    auto& cache = renderer->Textures();
+
+    const Texture* large = cache.Get("wide.svg", 400, 200);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->Width(), 416);  // 400 rounded up to its step of 32
+    EXPECT_EQ(large->Height(), 208);
+    EXPECT_EQ(cache.Get("wide.svg", 390, 195), large) << "a size within the same step reuses the raster";
+    const Texture* small = cache.Get("wide.svg", 50, 25);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->Width(), 56);
+    // A stretched drawing rasterises for the larger of the two scales, so it stays sharp.
+    const Texture* tall = cache.Get("wide.svg", 50, 200);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->Width(), 416);
+    EXPECT_EQ(cache.GetStats().rasterisations, 2);
+    EXPECT_EQ(cache.NaturalSize("wide.svg"), (Vec2{200, 100}));
+}
+
+TEST(TextureCache, MissingAndBrokenPicturesAreLoggedOnceAndDrawNothing) {
+    TemporaryAssets assets("cache-missing");
+    assets.Write("broken.svg", "this is not an svg");
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    int errors = 0;
+    const int listener = AddLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(renderer->Textures().Get("missing.svg", 10, 10), nullptr);
+        EXPECT_EQ(renderer->Textures().Get("broken.svg", 10, 10), nullptr);
+        EXPECT_EQ(renderer->Textures().Get("../outside.png", 10, 10), nullptr);
+        renderer->Present();
+    }
+    RemoveLogListener(listener);
+    EXPECT_EQ(errors, 3) << "one error per bad path, not one per frame";
+    EXPECT_EQ(renderer->Textures().NaturalSize("missing.svg"), (Vec2{}));
+}
+
+TEST(TextureCache, OverBudgetForgetsRastersThatAreNoLongerDrawn) {
+    TemporaryAssets assets("cache-budget");
+    assets.Write("a.svg", SolidSvg(100, 100, "#3dc7ff"));
+    assets.Write("b.svg", SolidSvg(100, 100, "#7ae04a"));
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    auto& cache = renderer->Textures();
+    cache.SetBudgetBytes(4 * 104 * 104);  // room for one 104x104 raster
+    cache.Get("a.svg", 100, 100);
+    renderer->Present();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NE(cache.Get("b.svg", 100, 100), nullptr);
+        renderer->Present();
+    }
+    EXPECT_EQ(cache.GetStats().textures, 1) << "the idle raster of a.svg went";
+    EXPECT_NE(cache.Get("a.svg", 100, 100), nullptr) << "and comes back when drawn again";
+}
+
+TEST(Sprite, LoadReadsTheNaturalSizeOfSvgAndPng) {
+    TemporaryAssets assets("sprite-load");
+    assets.Write("sized.svg", SolidSvg(120, 80, "#ff4d8d"));
+    assets.Write("boxed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><rect width="64" height="32"/></svg>)");
+    // Save a 3x5 PNG through the renderer's own writer.
+    auto renderer = Renderer::CreateOffscreen(3, 5);
+    renderer->Clear(Color::White());
+    ASSERT_TRUE(renderer->SavePng(assets.Root() / "tiny.png"));
+
+    struct Case { const char* path; Vec2 size; };
+    const Case cases[] = {{"sized.svg", {120, 80}}, {"boxed.svg", {64, 32}}, {"tiny.png", {3, 5}}};
+    for (const auto& [path, size] : cases) {
+        auto sprite = Sprite::Load(path);
+        ASSERT_TRUE(sprite.has_value()) << path;
+        EXPECT_EQ(sprite->Size(), size) << path;
+        EXPECT_TRUE(sprite->IsValid());
+    }
+    EXPECT_FALSE(Sprite::Load("absent.svg").has_value());
+    auto region = Sprite::Load("sized.svg")->Region({30, 20}, {60, 40});
+    const UvRect uv = region.Uv();
+    EXPECT_FLOAT_EQ(uv.u0, 0.25f);
+    EXPECT_FLOAT_EQ(uv.v0, 0.25f);
+    EXPECT_FLOAT_EQ(uv.u1, 0.75f);
+    EXPECT_FLOAT_EQ(uv.v1, 0.75f);
+}

@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include "platform/AssetRoots.h"
+#include "platform/AudioClip.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@ struct Cache {
     std::mutex mutex;
     std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
     std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
+    std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> clips;
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -125,11 +127,29 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     return cache.documents.emplace(*file, std::move(shared)).first->second;
 }
 
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    auto file = FindOrReport(path, {".ogg", ".wav"});
+    if (!file) return nullptr;
+    auto& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.clips.find(*file); it != cache.clips.end()) return it->second;
+    }
+    auto bytes = ReadWholeFile(*file, path);
+    if (!bytes) return nullptr;
+    auto clip = AudioClip::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
+                                  std::string(path));
+    if (!clip) return nullptr;  // the decoder logged why
+    std::lock_guard lock(cache.mutex);
+    return cache.clips.emplace(*file, std::move(clip)).first->second;
+}
+
 void Resources::ClearCache() {
     auto& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.texts.clear();
     cache.documents.clear();
+    cache.clips.clear();
     cache.reportedMissing.clear();
 }
 

@@ -1,5 +1,5 @@
-// Content loaded by its relative path under the asset roots: text assets and JSON data
-// assets. Each is read and parsed once and then served from a cache.
+// Content loaded by its relative path under the asset roots: text assets, JSON data assets
+// and audio clips. Each is read, parsed or decoded once and then served from a cache.
 // Paths may leave out the extension ("SourceData/Song/DataSongs" finds DataSongs.json).
 #pragma once
 
@@ -14,12 +14,16 @@
 
 namespace Beatclash::Platform {
 
+class AudioClip;
+
 class Resources {
 public:
     // The whole file as text. Tries the path as given, then with ".txt", ".json" and ".bytes".
     static std::shared_ptr<const std::string> LoadText(std::string_view path);
     // A parsed JSON document. Tries the path as given, then with ".json".
     static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
+    // A clip decoded into memory. Tries the path as given, then with ".ogg" and ".wav".
+    static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
     // The file a path names: the path as given, then with each extension, in every root in
     // turn. A path that would leave the roots is refused (and logged). Nothing when missing.

@@ -1,0 +1,208 @@
+#include "platform/AudioMixer.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Beatclash::Platform {
+
+AudioMixer::VoiceId AudioMixer::CreateVoice() {
+    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+        if (controls_[id].allocated || controls_[id].releasing) continue;
+        controls_[id] = Control{};
+        controls_[id].allocated = true;
+        controls_[id].dirty = true;
+        return id;
+    }
+    LogWarning("Audio: every voice is in use; a sound was dropped");
+    return NO_VOICE;
+}
+
+void AudioMixer::ReleaseVoice(VoiceId voice) {
+    if (!Valid(voice)) return;
+    MarkOneShotsOf(voice, true, false);
+    auto& control = controls_[voice];
+    // The slot is given back at the next Commit, once the mixing thread has let go of it.
+    control.playing = false;
+    control.allocated = false;
+    control.releasing = true;
+    control.dirty = true;
+}
+
+AudioMixer::VoiceId AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, VoiceId owner) {
+    if (!clip) return NO_VOICE;
+    VoiceId voice = CreateVoice();
+    if (voice == NO_VOICE) return NO_VOICE;
+    controls_[voice].oneShot = true;
+    controls_[voice].owner = owner;
+    SetVolume(voice, volume);
+    Play(voice, std::move(clip));
+    return voice;
+}
+
+void AudioMixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, std::int64_t startFrame) {
+    if (!Valid(voice)) return;
+    auto& control = controls_[voice];
+    control.clip = std::move(clip);
+    control.playing = control.clip != nullptr;
+    control.paused = false;
+    control.position = control.clip ? std::clamp<std::int64_t>(startFrame, 0, control.clip->Frames()) : 0;
+    ++control.restarts;
+    control.dirty = true;
+}
+
+void AudioMixer::Stop(VoiceId voice) {
+    if (!Valid(voice)) return;
+    MarkOneShotsOf(voice, true, false);
+    auto& control = controls_[voice];
+    control.playing = false;
+    control.paused = false;
+    control.position = 0;
+    ++control.restarts;
+    control.dirty = true;
+}
+
+void AudioMixer::SetPaused(VoiceId voice, bool paused) {
+    if (!Valid(voice)) return;
+    MarkOneShotsOf(voice, false, paused);
+    controls_[voice].paused = paused;
+    controls_[voice].dirty = true;
+}
+
+void AudioMixer::SetVolume(VoiceId voice, float volume) {
+    if (!Valid(voice)) return;
+    controls_[voice].volume = std::clamp(volume, 0.0f, 1.0f);
+    controls_[voice].dirty = true;
+}
+
+void AudioMixer::SetLoop(VoiceId voice, bool loop) {
+    if (!Valid(voice)) return;
+    controls_[voice].loop = loop;
+    controls_[voice].dirty = true;
+}
+
+void AudioMixer::Seek(VoiceId voice, std::int64_t frame) {
+    if (!Valid(voice)) return;
+    auto& control = controls_[voice];
+    std::int64_t end = control.clip ? control.clip->Frames() : 0;
+    control.position = std::clamp<std::int64_t>(frame, 0, end);
+    ++control.restarts;
+    control.dirty = true;
+}
+
+void AudioMixer::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+bool AudioMixer::IsPlaying(VoiceId voice) const { return Valid(voice) && controls_[voice].playing; }
+
+bool AudioMixer::IsPaused(VoiceId voice) const { return Valid(voice) && controls_[voice].playing && controls_[voice].paused; }
+
+std::int64_t AudioMixer::Position(VoiceId voice) const { return Valid(voice) ? controls_[voice].position : 0; }
+
+const std::shared_ptr<const AudioClip>& AudioMixer::Clip(VoiceId voice) const {
+    static const std::shared_ptr<const AudioClip> none;
+    return Valid(voice) ? controls_[voice].clip : none;
+}
+
+int AudioMixer::ActiveVoiceCount() const {
+    int count = 0;
+    for (const auto& control : controls_) count += control.allocated && control.playing && !control.paused;
+    return count;
+}
+
+void AudioMixer::MarkOneShotsOf(VoiceId owner, bool stop, bool paused) {
+    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+        auto& control = controls_[id];
+        if (!control.allocated || !control.oneShot || control.owner != owner) continue;
+        if (stop) {
+            control.playing = false;
+            control.allocated = false;  // a stopped one-shot is done with
+            control.releasing = true;
+        } else {
+            control.paused = paused;
+        }
+        control.dirty = true;
+    }
+}
+
+void AudioMixer::Commit() {
+    std::lock_guard lock(mutex_);
+    mixMasterVolume_ = masterVolume_;
+    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+        auto& control = controls_[id];
+        auto& voice = voices_[id];
+        if (control.dirty) {
+            if (control.restarts != voice.restarts) {
+                voice.position = control.position;
+                voice.restarts = control.restarts;
+                voice.ended = false;
+            }
+            voice.clip = control.allocated ? control.clip.get() : nullptr;
+            voice.playing = control.allocated && control.playing;
+            voice.paused = control.paused;
+            voice.loop = control.loop;
+            voice.volume = control.volume;
+            control.dirty = false;
+        }
+        // Read back what the mixing did since the last Commit.
+        if (voice.ended) {
+            voice.ended = false;
+            voice.playing = false;
+            control.playing = false;
+        }
+        if (control.allocated) {
+            control.position = voice.position;
+            if (control.oneShot && !control.playing) control.allocated = false;
+        }
+        if (!control.allocated) {
+            // Freed slots drop their clip here, on the main thread, never while mixing.
+            voice = Voice{};
+            control.clip.reset();
+            control.releasing = false;
+        }
+    }
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(frames) * CHANNELS);
+    std::lock_guard lock(mutex_);
+    framesMixed_ += frames;
+    for (auto& voice : voices_) {
+        if (!voice.playing || voice.paused || !voice.clip) continue;
+        const float* samples = voice.clip->Samples();
+        const std::int64_t length = voice.clip->Frames();
+        const float gain = voice.volume * mixMasterVolume_;
+        int written = 0;
+        while (written < frames) {
+            if (voice.position >= length) {
+                if (voice.loop && length > 0) {
+                    voice.position = 0;
+                } else {
+                    voice.ended = true;
+                    voice.playing = false;
+                    voice.position = length;
+                    break;
+                }
+            }
+            int run = static_cast<int>(std::min<std::int64_t>(frames - written, length - voice.position));
+            const float* in = samples + voice.position * CHANNELS;
+            float* to = out + static_cast<std::size_t>(written) * CHANNELS;
+            for (int i = 0; i < run * CHANNELS; ++i) to[i] += in[i] * gain;
+            written += run;
+            voice.position += run;
+        }
+        // A clip that ends exactly on a block's last frame is over now, not one block later.
+        if (voice.playing && !voice.loop && voice.position >= length) {
+            voice.ended = true;
+            voice.playing = false;
+        }
+    }
+    for (int i = 0; i < frames * CHANNELS; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+std::int64_t AudioMixer::FramesMixed() const {
+    std::lock_guard lock(mutex_);
+    return framesMixed_;
+}
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,99 @@
+// What the battle needs from the rest of the game: the player's selection and the song's
+// catalogue values, the developer and display switches, the saved totals and best scores,
+// the shared scoring rules, and the hand-offs to the result screens. The game wires it to the
+// registry, the catalogue and the gameplay interface; tests script it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/DataEnums.h"
+#include "gameplay/Rating.h"
+
+namespace Beatclash::GamePlay {
+
+// The selection and per-song values the set-up copies into the battle.
+struct BattleSelection {
+    std::string nameSong = "tutorial";  // the registry's name, lower case
+    int idTab = 0;
+    int currentSong = 0;
+    int currentWeek = 0;
+    int idSong = 0;
+    int idBoss = 0;
+    Data::TypePlay typePlay = Data::TypePlay::Easy;
+    Data::NameMode typeMode = Data::NameMode::FreeMode;
+
+    std::string catalogueName;           // the catalogue's own spelling, for logs and reports
+    std::optional<std::string> chartText;  // none: no chart for this difficulty
+    std::string musicClip;                 // the song's audio asset; empty: the scene's own clip
+    float timeDelayNote = 0.0f;            // seconds
+    float timeDelayMusic = 0.0f;
+    bool isCutNote = false;
+    int offsetCutNote = 0;                 // ms, of the chosen difficulty
+    bool isCutNoteHorizon = false;
+    float offsetHorizon = 1.0f;            // world units, of the chosen difficulty
+    Data::TypeSong typeSong = Data::TypeSong::Normal;
+    int weekSongCount = 0;                 // story mode: songs in the week
+    float visualOffset = 0.0f;             // the stored "Visual Offset", ms
+};
+
+class BattleServices {
+ public:
+    virtual ~BattleServices() = default;
+
+    virtual BattleSelection ReadSelection() = 0;
+
+    // Switches, read each time they are needed.
+    virtual bool AutoPlay() = 0;
+    virtual bool NoDie() = 0;
+    virtual bool IsVideo() = 0;
+    virtual bool OnNoteEnemy() = 0;
+    virtual bool LiteMode() = 0;
+    virtual bool Downscroll() = 0;
+    virtual bool Middlescroll() = 0;
+    virtual bool SongDuration() = 0;
+    virtual void SetSongDuration(bool on) = 0;
+
+    // Saved state.
+    virtual bool IsStartNote() = 0;
+    virtual void SetIsStartNote(bool value) = 0;
+    virtual int MaxScore() = 0;
+    virtual void SetMaxScore(int value) = 0;
+    virtual int TotalScore() = 0;
+    virtual void SetTotalScore(int value) = 0;
+    virtual void SetTotalCombo(int value) = 0;
+    virtual void SetShowListSong(bool value) = 0;
+    virtual void SetStoryScoreTmp(const std::string& nameSong, int score) = 0;
+    virtual float CountTimePlay() = 0;
+
+    // Progression.
+    virtual int GetBestScore(const BattleSelection& s) = 0;
+    virtual void SetBestScore(const BattleSelection& s, int score) = 0;
+    virtual bool CheckSongUnlock(const std::string& nameSong) = 0;
+    virtual bool CheckWeekUnlock(int week) = 0;
+
+    // Shared rules.
+    virtual int ScorePlus(Rating rating, int player, Data::TypePlay typePlay) = 0;
+    virtual int DifficultyBonus(Data::TypePlay typePlay) = 0;
+    // Stores the end-of-song rating from its base total; returns the ratio stored.
+    virtual float SetRatioRating(int totalScore) = 0;
+    virtual std::string LocalizedDifficulty(Data::TypePlay typePlay) = 0;
+    virtual std::string Localize(const std::string& term) = 0;
+
+    // The gameplay interface.
+    virtual float AspectCamera() = 0;
+    virtual bool IsPausePanelShown() = 0;
+    virtual void SetPlayButtonsInteractable(bool interactable) = 0;
+    virtual void ShowSongInformation(bool show) = 0;
+    virtual void ShowLoadingAdsPanel(bool show) = 0;
+    virtual void ShowWin() = 0;
+    virtual void ShowLose() = 0;
+    virtual void ShowNextSong() = 0;
+    virtual void BackHome() = 0;
+    virtual void CheckShowInter(const std::string& where, const std::string& nameSong) = 0;
+    virtual void LogStatusWinLose(bool pass, const std::string& time, const std::string& nameSong) = 0;
+    virtual void Vibrate() = 0;
+};
+
+}  // namespace Beatclash::GamePlay

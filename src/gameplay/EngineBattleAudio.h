@@ -1,0 +1,33 @@
+// A battle audio source on the engine's audio: clips by asset path, exact playback time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gameplay/BattleAudio.h"
+#include "platform/AudioSource.h"
+
+namespace Beatclash::GamePlay {
+
+class EngineBattleAudio : public BattleAudio {
+ public:
+    void SetClip(const std::string& clip) override;
+    void Play() override { source_.Play(); }
+    void Pause() override { source_.Pause(); }
+    void UnPause() override { source_.UnPause(); }
+    void Stop() override { source_.Stop(); }
+    void SetLoop(bool loop) override { source_.SetLoop(loop); }
+    void SetVolume(float volume) override { source_.SetVolume(volume); }
+    bool IsPlaying() const override { return source_.IsPlaying(); }
+    double Time() const override { return source_.Time(); }
+    double ClipLength() const override;
+    double PlayOneShot(const std::string& clip) override;
+
+    // A clip made in code (a silent stand-in for a chart played without its song audio).
+    void SetClip(std::shared_ptr<const Platform::AudioClip> clip) { source_.SetClip(std::move(clip)); }
+
+ private:
+    Platform::AudioSource source_;
+};
+
+}  // namespace Beatclash::GamePlay

@@ -1,0 +1,205 @@
+#include "gameplay/Player.h"
+
+#include "gameplay/NoteObject.h"
+#include "gameplay/Song.h"
+#include "platform/GameObject.h"
+
+namespace Beatclash::GamePlay {
+
+Player::Player() = default;
+Player::Player(const Player& other) : CloneableComponent<Player>(other) {}
+Player::~Player() = default;
+
+void Player::Awake() { instance.Claim(this); }
+
+void Player::OnDestroy() { instance.Release(this); }
+
+// The four placeholders stand in for a lane's first note while the lane is empty. They
+// never move and live in no lane list, so they need no scene object: only their fields
+// (the player's, lane, not a hold piece, outside the hit area) are ever read.
+void Player::Start() {
+    instance.Claim(this);
+    song = Song::instance.Get();
+    if (song) visualOffset = song->selection.visualOffset;
+    player1DummyNotes.clear();
+    dummyRecords_.clear();
+    for (int lane = 0; lane < 4; ++lane) {
+        auto record = std::make_unique<NoteObject>();
+        record->mustHit = true;
+        record->type = lane;
+        record->_song = song;
+        player1DummyNotes.push_back(record.get());
+        dummyRecords_.push_back(std::move(record));
+    }
+}
+
+void Player::ClickDown(int index) {
+    if (index < 0 || index > 3) return;
+    arrNoteClick[index] = index;
+    isClick[index] = true;
+    typeClick = index;
+    if (song) song->receptorPressed[index] = true;
+}
+
+void Player::ClickUp(int index) {
+    if (index < 0 || index > 3) return;
+    arrNoteClick[index] = -1;
+    if (song) song->receptorPressed[index] = false;
+    SetDefaultNote();
+    typeClick = index;
+    const bool autoPlay = song && song->Services().AutoPlay();
+    if (!autoPlay) ShowHoldHighlights(false);
+    bool otherArmed = false;
+    for (int k = 0; k < 4; ++k) {
+        if (k != index && arrNoteClick[k] != -1) otherArmed = true;
+    }
+    if (otherArmed && !autoPlay) return;
+    isMissHit[index] = false;
+    isClick[index] = false;
+    isDestroyPsNote = true;
+}
+
+void Player::ShowHoldHighlights(bool show) { effects.holdHighlight.fill(show); }
+
+void Player::ShowArmedHoldHighlights(bool show) {
+    for (int k = 0; k < 4; ++k) {
+        if (arrNoteClick[k] != -1) effects.holdHighlight[k] = show;
+    }
+}
+
+// Shows the pressed picture on the lane's entries from the first up to and including the
+// first last piece: the whole hold being played.
+void Player::ShowPressedFromFirst(int lane) {
+    for (NoteObject* entry : song->player1NotesObjects[lane]) {
+        entry->ChangeSpriteClick(true);
+        if (entry->lastSusNote) break;
+    }
+}
+
+void Player::Hit() {
+    if (!note || !song) return;
+    if (!note->isDestroyNote) {
+        if (note->susNote) return;
+        // Nothing to hit: one miss for each lane pressed right now, then every lane counts
+        // as charged until it is released.
+        NoteObject& missed = *note;
+        for (int j = 0; j < 4; ++j) {
+            if (isMissHit[j]) continue;
+            isMissHit[j] = true;
+            if (isClick[j]) song->NoteMiss(missed);
+        }
+        return;
+    }
+    if (note->susNote) {
+        ShowPressedFromFirst(indexTypeNote);
+    } else {
+        note->ChangeSpriteClick(true);
+    }
+    if (note->susNote && note->lastSusNote) isMissHit.fill(true);
+    if (note->susNote) ShowArmedHoldHighlights(true);
+
+    auto callback = [this] { CallBackWhenClickNote(); };
+    auto reset = [this](int type) { ResetArrClick(type); };
+    if (!note->susNote) {
+        song->NoteHit(note, callback, nullptr, reset);
+    } else if (note->Height() <= song->JudgementLine() - 0.25f) {
+        song->NoteHit(note, callback, nullptr, reset);
+        ShowArmedHoldHighlights(false);
+    }
+}
+
+void Player::ResetArrClick(int type) {
+    if (type >= 0 && type < 4) arrNoteClick[type] = -1;
+}
+
+void Player::CallBackWhenClickNote() {
+    SpawnEffect();
+    if (song && song->Services().AutoPlay()) {
+        isDestroyPsNote = true;
+        SetDefaultNote();
+    }
+    if (song) song->Services().Vibrate();
+}
+
+void Player::SpawnEffect() {
+    if (!note || !song) return;
+    if (isDestroyPsNote && note->susNote) {
+        isDestroyPsNote = false;
+        if (holdEffectAlive) {
+            holdEffectAlive = false;
+            ++effects.holdEffectsDestroyed;
+        }
+    }
+    auto play = [&](int lane) {
+        if (lane < 0 || lane > 3) return;
+        if (note->susNote) {
+            ++effects.holdEffects[lane];
+            holdEffectAlive = true;
+        } else {
+            ++effects.tapBursts[lane];
+        }
+    };
+    if (song->Services().AutoPlay()) {
+        play(typeClick);
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if (arrNoteClick[i] != -1) play(i);
+        }
+    }
+}
+
+void Player::SetDefaultNote() {
+    if (!note || !song) return;
+    if (!note->susNote) {
+        note->ChangeSpriteClick(true);
+        return;
+    }
+    for (auto& lane : song->player1NotesObjects) {
+        for (NoteObject* entry : lane) {
+            entry->ChangeSpriteClick(false);
+            if (entry->lastSusNote) return;
+        }
+    }
+}
+
+void Player::AutoPlayLane(int lane) {
+    // A note judged earlier in this frame has left its list: it is not played twice.
+    if (!note || !note->inLaneList || !note->isDestroyNote) return;
+    if (note->Height() > song->JudgementLine()) return;
+    typeClick = lane;
+    ShowHoldHighlights(true);
+    if (note->susNote) {
+        ShowPressedFromFirst(indexTypeNote);
+    } else {
+        note->ChangeSpriteClick(true);
+    }
+    song->receptorPressed[lane] = note->susNote && !note->lastSusNote;
+    song->NoteHit(note, [this] { CallBackWhenClickNote(); }, nullptr, nullptr);
+}
+
+void Player::Update() {
+    if (!song) song = Song::instance.Get();
+    if (!song) return;
+    // Keys act as the lane buttons do: one press when a key goes down, one release when it
+    // goes up. (Re-arming a held key every frame would charge a miss right after each hit.)
+    for (int i = 0; i < 4; ++i) {
+        if (keys.wentDown[i]) ClickDown(i);
+        if (keys.wentUp[i]) ClickUp(i);
+    }
+    keys.wentDown.fill(false);
+    keys.wentUp.fill(false);
+
+    if (!song->songSetupDone || !song->songStarted || song->isDead) return;
+    const bool autoPlay = song->Services().AutoPlay();
+    for (int i = 0; i < 4; ++i) {
+        note = player1DummyNotes.empty() ? nullptr : player1DummyNotes[static_cast<std::size_t>(i)];
+        if (!song->player1NotesObjects[i].empty()) {
+            indexTypeNote = i;
+            note = song->player1NotesObjects[i].front();
+        }
+        if (isClick[i] && arrNoteClick[i] == i) Hit();
+        if (autoPlay && note) AutoPlayLane(i);
+    }
+}
+
+}  // namespace Beatclash::GamePlay

@@ -1,0 +1,87 @@
+// The player controller: turns lane presses (keys, lane buttons, automatic play) into hits
+// and misses. A pressed lane looks every frame at the first note of its list; a note is
+// hittable while it overlaps its receptor's hit area.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Singleton.h"
+
+namespace Beatclash::GamePlay {
+
+class NoteObject;
+class Song;
+
+// What the controller sees of the four lane keys this frame (any of a lane's keys or
+// gamepad buttons, or a replay's presses).
+struct LaneKeys {
+    std::array<bool, 4> held{};
+    std::array<bool, 4> wentDown{};
+    std::array<bool, 4> wentUp{};
+};
+
+// The effects the controller triggers on screen: tap sparks, hold effects and highlights.
+struct PlayerEffects {
+    std::array<int, 4> tapBursts{};      // particle bursts played per lane
+    std::array<int, 4> holdEffects{};    // hold effects created per lane
+    std::array<bool, 4> holdHighlight{}; // the lane buttons' hold highlights
+    int holdEffectsDestroyed = 0;
+};
+
+class Player : public Platform::CloneableComponent<Player> {
+ public:
+    static inline Platform::SingletonSlot<Player> instance;
+    static inline bool twoPlayers = false;
+    static inline bool playAsEnemy = false;
+    static inline float visualOffset = 0.0f;  // ms
+
+    // The input scan runs after the notes have moved.
+    static constexpr int UPDATE_ORDER = 300;
+    int UpdateOrder() const override { return UPDATE_ORDER; }
+
+    Player();
+    // A copy carries no play state: it starts as a fresh controller.
+    Player(const Player& other);
+    ~Player() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+    void ClickDown(int index);
+    void ClickUp(int index);
+    void Hit();
+    void SetDefaultNote();
+    void ResetArrClick(int type);
+    void CallBackWhenClickNote();
+    void SpawnEffect();
+
+    // The keys of this frame; the engine's input (or a replay) fills it before the scan.
+    LaneKeys keys;
+
+    std::vector<NoteObject*> player1DummyNotes;
+    Song* song = nullptr;
+    NoteObject* note = nullptr;
+    std::array<int, 4> arrNoteClick{-1, -1, -1, -1};
+    std::array<bool, 4> isClick{};
+    int typeClick = -1;
+    std::array<bool, 4> isMissHit{};
+    bool isDestroyPsNote = true;
+    int indexTypeNote = 0;
+    bool holdEffectAlive = false;  // the last hold effect (`_ps`) exists
+    PlayerEffects effects;
+
+ private:
+    void ShowPressedFromFirst(int lane);
+    void ShowHoldHighlights(bool show);
+    void ShowArmedHoldHighlights(bool show);
+    void AutoPlayLane(int lane);
+
+    std::vector<std::unique_ptr<NoteObject>> dummyRecords_;
+};
+
+}  // namespace Beatclash::GamePlay

@@ -1,0 +1,191 @@
+// Setting a battle up and starting it: the selection, the receptor row, the texts, the
+// chart's pending notes, the start sound and the two start delays.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "gameplay/BattleChart.h"
+#include "gameplay/CameraMovement.h"
+#include "gameplay/NoteObject.h"
+#include "gameplay/NoteRules.h"
+#include "gameplay/Player.h"
+#include "gameplay/Song.h"
+#include "gameplay/SongDurationText.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace Beatclash::GamePlay {
+
+namespace {
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+}  // namespace
+
+Song::Song(BattleEngine engine, BattleServices& services)
+    : stopwatch(engine.clock), engine_(engine), services_(&services) {}
+
+// A battle is never copied from a template; a copy starts as a fresh battle on the same
+// engine and services.
+Song::Song(const Song& other)
+    : CloneableComponent<Song>(other), stopwatch(other.engine_.clock), engine_(other.engine_), services_(other.services_) {}
+
+Song::~Song() = default;
+
+void Song::Awake() {
+    instance.Claim(this);
+    // The hit areas are resolved in the trigger step, from where the notes stood at the end
+    // of the last frame.
+    hitAreaHook_ = engine_.host.AddHook(Platform::FrameHook::TriggerAreas, [this] {
+        if (GetGameObject().ActiveInHierarchy()) UpdateHitAreas();
+    });
+}
+
+void Song::Start() { SetUp(); }
+
+void Song::OnDestroy() {
+    if (engine_.tasks.IsRunning(stepTask_)) engine_.tasks.Stop(stepTask_);
+    if (hitAreaHook_) engine_.host.RemoveHook(hitAreaHook_);
+    instance.Release(this);
+}
+
+bool Song::IsAfterWeekSong() const {
+    return selection.nameSong == "tutorial" || selection.nameSong == "midnight";
+}
+
+void Song::SetUp() {
+    services_->SetIsStartNote(false);
+    SetDataVariable();
+    // The icons: the player's happy portrait for the two after-the-week songs.
+    enemyIcon = BossIcon::Normal;
+    boyfriendIcon = IsAfterWeekSong() ? PlayerIcon::AfterWeekHappy : PlayerIcon::Normal;
+    SetScaleNoteClick();
+    LoadInforSong();
+    LoadCharacter();
+    services_->SetPlayButtonsInteractable(false);
+    services_->ShowSongInformation(true);
+    musicClip = selection.musicClip;
+    inputChart = selection.chartText;
+    battleCanvasEnabled = true;
+    scoreLabel_ = Upper(services_->Localize("Score"));
+    missLabel_ = Upper(services_->Localize("MISS"));
+    UpdateScoringInfo();
+    services_->SetSongDuration(true);
+    Player::twoPlayers = false;
+    Player::playAsEnemy = false;
+    _currentRatingLayer = 0;
+    currentBeat = 0;
+    // The step routine runs the battle's due checks, icon resets and pulses in the timed
+    // step of every frame.
+    stepTask_ = engine_.tasks.EachFrame([this] { TimedStep(); return true; }, &GetGameObject());
+    GenerateSong();
+}
+
+void Song::SetDataVariable() {
+    selection = services_->ReadSelection();
+    receptorHeight = NoteRules::ReceptorRowHeight(services_->Downscroll());
+}
+
+void Song::SetScaleNoteClick() {
+    const bool wide = NoteRules::IsWide(services_->AspectCamera());
+    receptorScale = NoteRules::ReceptorScale(wide);
+    for (int d = 0; d < 4; ++d) receptorX[static_cast<std::size_t>(d)] = NoteRules::ReceptorX(d, wide);
+    if (onReceptorsPlaced) onReceptorsPlaced();
+}
+
+void Song::LoadInforSong() {
+    txtNameSong = Upper(selection.nameSong);
+    txtDifficul = Upper(services_->LocalizedDifficulty(selection.typePlay));
+}
+
+void Song::LoadCharacter() {
+    const std::string lower = Lower(selection.nameSong);
+    if (onLoadCharacter) onLoadCharacter(selection.typeMode == Data::NameMode::FreeMode ? lower : std::string());
+}
+
+void Song::GenerateSong() {
+    health = 100.0f;
+    BattleChart chart;
+    if (!inputChart) {
+        Platform::LogError("Error with song data");
+        return;
+    }
+    try {
+        chart = ReadBattleChart(*inputChart);
+    } catch (const std::exception& error) {
+        Platform::LogError(error.what());
+        setupFailed = true;
+        return;
+    }
+    chartBpm = chart.bpm;
+    chartSpeed = chart.speed;
+    beatsPerSecond = NoteRules::BeatLength(static_cast<double>(chart.bpm));
+    stepCrochet = NoteRules::StepCrochet(static_cast<double>(chart.bpm));
+
+    ClearLanesAndPools();
+    _noteBehaviours = std::move(chart.notes);
+    pending_.clear();
+    pending_.reserve(_noteBehaviours.size());
+    for (std::size_t i = 0; i < _noteBehaviours.size(); ++i) pending_.push_back(i);
+
+    songSetupDone = false;
+    songStarted = false;
+    stopwatch = Platform::Stopwatch(engine_.clock);
+    if (isDead) {
+        isDead = false;
+        respawning = false;
+        deadCameraEnabled = false;
+    }
+    if (services_->SongDuration() && !musicSources.empty()) {
+        songDurationText = FormatRemainingTime(musicSources[0]->ClipLength() - musicSources[0]->Time(), ":");
+    }
+    if (!musicSources.empty()) {
+        musicSources[0]->SetLoop(false);
+        musicSources[0]->Stop();
+    }
+    startSoundLength_ = soundSource ? soundSource->PlayOneShot(startSound) : 0.0;
+    engine_.tasks.After(startSoundLength_, [this] { SongStart(); }, &GetGameObject());
+}
+
+void Song::SongStart() {
+    stopwatch.Start();
+    if (!services_->IsStartNote()) {
+        IE_MoveCam = engine_.tasks.Every(2.0, [this] {
+            if (services_->IsStartNote()) {
+                engine_.tasks.Stop(IE_MoveCam);
+                return;
+            }
+            if (cameraMovement) cameraMovement->focusOnPlayerOne = !cameraMovement->focusOnPlayerOne;
+        }, &GetGameObject());
+    }
+    if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
+    services_->SetPlayButtonsInteractable(false);
+
+    const float delayNote = selection.timeDelayNote;
+    const float delayMusic = selection.timeDelayMusic;
+    engine_.tasks.After(delayNote, [this, delayNote, delayMusic] {
+        beatStopwatch = std::make_unique<Platform::Stopwatch>(engine_.clock);
+        beatStopwatch->Start();
+        stopwatch.Restart();
+        if (delayNote >= delayMusic) {
+            songSetupDone = true;
+            songStarted = true;
+        }
+        services_->SetPlayButtonsInteractable(true);
+    }, &GetGameObject());
+    engine_.tasks.After(delayMusic, [this, delayNote, delayMusic] {
+        if (delayNote < delayMusic) {
+            songSetupDone = true;
+            songStarted = true;
+        }
+        for (auto& source : musicSources) source->Play();
+        services_->SetPlayButtonsInteractable(true);
+    }, &GetGameObject());
+}
+
+}  // namespace Beatclash::GamePlay

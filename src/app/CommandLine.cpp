@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "platform/DataDirectory.h"
+
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 
 namespace Beatclash::App {
 
@@ -54,13 +55,7 @@ std::optional<Platform::LocalDateTime> ParseLocalDateTime(std::string_view text)
                                  std::chrono::seconds{*second}};
 }
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "beatclash";
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "beatclash";
-  }
-  return std::filesystem::path("beatclash-data");
-}
+std::filesystem::path DefaultDataDir() { return Platform::DataDirectory::DefaultRoot(); }
 
 CommandLineResult ParseCommandLine(int argc, char** argv) {
   std::vector<std::string_view> arguments;

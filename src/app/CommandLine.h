@@ -57,7 +57,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
 CommandLineResult ParseCommandLine(int argc, char** argv);  // argv[0] is skipped
 std::string CommandLineUsage();
 
-// $XDG_DATA_HOME/beatclash, else ~/.local/share/beatclash, else ./beatclash-data.
+// $XDG_DATA_HOME/beatclash, else ~/.local/share/beatclash (the data directory's rule).
 std::filesystem::path DefaultDataDir();
 
 // "YYYY-MM-DDTHH:MM:SS" as a local date and time; nothing when malformed or not a real date.

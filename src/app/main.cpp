@@ -1,13 +1,27 @@
 // Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/AppCommands.h"
+#include "app/AutomationStore.h"
 #include "app/CommandLine.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
+#include "platform/AudioSystem.h"
+#include "platform/AutomationScript.h"
+#include "platform/Device.h"
+#include "platform/DataDirectory.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/SdlEventPump.h"
+#include "platform/Settings.h"
+#include "platform/Store.h"
+#include "platform/TriggerWorld.h"
+#include "persistence/CustomPlayerPrefs.h"
 
 using namespace Beatclash;
 
@@ -27,14 +41,51 @@ int main(int argc, char** argv) {
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
 
+  // Hosts, keys and the app's identity; never logged.
+  Platform::Settings::SetCurrent(
+      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
+
+  // The saved state of the data directory. A battle started with --play opens its own.
+  std::unique_ptr<Platform::Store> store;
+  if (!options.play) {
+    Platform::DataDirectory dataDir(options.dataDir);
+    if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    if (store) CustomPlayerPrefs::AttachStore(*store);
+  }
+
   Platform::EngineConfig config;
   config.headless = options.headless;
   config.fps = options.fps;
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
+  Platform::Http http(engine);  // answers arrive with the frame's input
+  Platform::Device device(options.dataDir, &engine);
+  // Headless, an offscreen frame that is drawn only when a screenshot needs it.
+  auto display = Platform::Display::Create(engine, {.headless = options.headless});
+  if (!display) {
+    std::cerr << "beatclash: cannot open the game's window; try --headless\n";
+    return 1;
+  }
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<Platform::SdlEventPump> events;
+  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+  if (events) display->ListenForText(*events);
+
+  std::optional<Platform::AutomationScript> script;
+  if (options.script) {
+    std::string error;
+    script = Platform::AutomationScript::Load(*options.script, error);
+    if (!script) {
+      std::cerr << "beatclash: " << error << "\n";
+      return 2;
+    }
+    script->SetStoreAccess(App::AutomationStoreOfTheGame());
+    script->Attach(engine);
+  }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
 
   if (options.skeleton) {
@@ -44,5 +95,12 @@ int main(int argc, char** argv) {
   } else {
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
-  return engine.Run();
+  // A suspended game may be killed without warning: everything written is made durable.
+  engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+    const Platform::Input& input = engine.GetInput();
+    if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
+  });
+  const int exitCode = engine.Run();
+  CustomPlayerPrefs::CurrentStore().Save();
+  return exitCode;
 }

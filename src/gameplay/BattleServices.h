@@ -53,6 +53,9 @@ class BattleServices {
     virtual bool Downscroll() = 0;
     virtual bool Middlescroll() = 0;
     virtual bool SongDuration() = 0;
+    // The stored channel volumes, 0 to 1: instrumental, voices, miss sound.
+    struct Volumes { float inst = 0.75f, voices = 0.75f, miss = 0.3f; };
+    virtual Volumes ChannelVolumes() { return {}; }
     virtual void SetSongDuration(bool on) = 0;
 
     // Saved state.

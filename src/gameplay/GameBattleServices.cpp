@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 
@@ -40,6 +42,21 @@ BattleSelection GameBattleServices::ReadSelection() {
     s.visualOffset = CustomPlayerPrefs::GetFloat("Visual Offset", 0.0f);
     if (record_) record_(s);
     return s;
+}
+
+// The "Volume" record holds per-cent values; a missing or unreadable record keeps the defaults.
+BattleServices::Volumes GameBattleServices::ChannelVolumes() {
+    Volumes v;
+    const nlohmann::json record = nlohmann::json::parse(CustomPlayerPrefs::GetString("Volume", "{}"), nullptr, false);
+    if (!record.is_object()) return v;
+    auto read = [&](const char* field, float& out) {
+        const auto it = record.find(field);
+        if (it != record.end() && it->is_number()) out = std::clamp(it->get<float>() / 100.0f, 0.0f, 1.0f);
+    };
+    read("instVol", v.inst);
+    read("voicesVol", v.voices);
+    read("missVol", v.miss);
+    return v;
 }
 
 bool GameBattleServices::AutoPlay() { return VariableSystem::AutoPlay(); }

@@ -25,6 +25,7 @@ class GameBattleServices : public BattleServices {
     bool Downscroll() override { return downscroll; }
     bool Middlescroll() override { return middlescroll; }
     bool SongDuration() override { return songDuration; }
+    Volumes ChannelVolumes() override;
     void SetSongDuration(bool on) override { songDuration = on; }
     bool IsStartNote() override;
     void SetIsStartNote(bool value) override;

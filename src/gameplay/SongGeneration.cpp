@@ -7,6 +7,7 @@
 
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
+#include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -61,6 +62,8 @@ void Song::DestroyNote(NoteObject& note) {
     note.inLaneList = false;
     holdNotesPool.Forget(note);
     for (auto& pool : headPools) pool.Forget(note);
+    // The controller may still be looking at it from its last scan.
+    if (Player* player = Player::instance.Get(); player && player->note == &note) player->note = nullptr;
     if (onNoteDestroyed) onNoteDestroyed(note);
     if (note.IsAttached()) note.GetGameObject().Destroy();
 }

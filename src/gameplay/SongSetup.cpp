@@ -70,6 +70,10 @@ void Song::SetUp() {
     services_->SetPlayButtonsInteractable(false);
     services_->ShowSongInformation(true);
     musicClip = selection.musicClip;
+    const BattleServices::Volumes volumes = services_->ChannelVolumes();
+    if (musicSources.size() > 0) musicSources[0]->SetVolume(volumes.inst);
+    if (musicSources.size() > 1) musicSources[1]->SetVolume(volumes.voices);
+    if (oopsSource) oopsSource->SetVolume(volumes.miss);
     inputChart = selection.chartText;
     battleCanvasEnabled = true;
     scoreLabel_ = Upper(services_->Localize("Score"));

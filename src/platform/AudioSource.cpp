@@ -10,23 +10,29 @@ namespace Beatclash::Platform {
 AudioSource::AudioSource(AudioSystem* system) : system_(system) {}
 
 AudioSource::AudioSource(const AudioSource& other)
-    : system_(other.system_), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_) {}
+    : CloneableComponent<AudioSource>(other),
+      playOnAwake(other.playOnAwake),
+      system_(other.system_),
+      clip_(other.clip_),
+      loop_(other.loop_),
+      volume_(other.volume_) {}
 
 AudioSource::~AudioSource() {
     if (mixer_ && voice_ != AudioMixer::NO_VOICE) mixer_->ReleaseVoice(voice_);
 }
 
-AudioMixer* AudioSource::Mixer() const {
-    if (mixer_) return mixer_;
-    AudioSystem* system = system_ ? system_ : AudioSystem::Current();
-    return system ? &system->Mixer() : nullptr;
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip_) Play();
 }
+
+void AudioSource::OnDisable() { Stop(); }
 
 // The voice is taken on first use, from the system current then, and kept for life.
 AudioMixer::VoiceId AudioSource::Voice() {
     if (voice_ != AudioMixer::NO_VOICE) return voice_;
-    mixer_ = Mixer();
-    if (!mixer_) return AudioMixer::NO_VOICE;
+    AudioSystem* system = system_ ? system_ : AudioSystem::Current();
+    if (!system) return AudioMixer::NO_VOICE;
+    mixer_ = system->SharedMixer();
     voice_ = mixer_->CreateVoice();
     mixer_->SetVolume(voice_, volume_);
     mixer_->SetLoop(voice_, loop_);

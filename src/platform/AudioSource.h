@@ -2,10 +2,14 @@
 // its playback time in seconds counted from the samples actually mixed. Changes made in one
 // frame reach the mixer together, so sources started in the same frame stay in step to the
 // sample (the battle plays its instrumental and voices this way).
+//
+// A component, so it can sit on a scene object and be copied with its template; it also
+// works as a plain member of another component. Disabling its object stops it.
 #pragma once
 
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
+#include "platform/Component.h"
 
 #include <memory>
 #include <optional>
@@ -14,13 +18,18 @@ namespace Beatclash::Platform {
 
 class AudioSystem;
 
-class AudioSource {
+class AudioSource : public CloneableComponent<AudioSource> {
 public:
-    // Plays through `system`, or through AudioSystem::Current() when none is given.
+    // Plays through `system`, or through the AudioSystem current when it first plays.
     explicit AudioSource(AudioSystem* system = nullptr);
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource& other);  // the settings, not the playback
     AudioSource& operator=(const AudioSource&) = delete;
+
+    // Starts the clip whenever the object becomes active (off unless set).
+    bool playOnAwake = false;
+    void OnEnable() override;
+    void OnDisable() override;
 
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
     // A new clip stops the old one.
@@ -52,11 +61,10 @@ public:
     std::int64_t TimeSamples() const;
 
 private:
-    AudioMixer* Mixer() const;
     AudioMixer::VoiceId Voice();
 
     AudioSystem* system_;
-    AudioMixer* mixer_ = nullptr;
+    std::shared_ptr<AudioMixer> mixer_;  // set with the voice
     AudioMixer::VoiceId voice_ = AudioMixer::NO_VOICE;
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;

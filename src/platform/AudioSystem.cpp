@@ -1,5 +1,7 @@
 #include "platform/AudioSystem.h"
 
+#include "platform/Engine.h"
+
 namespace Beatclash::Platform {
 namespace {
 
@@ -10,15 +12,25 @@ AudioSystem*& CurrentSlot() {
 
 }  // namespace
 
-AudioSystem::AudioSystem(Output output) {
-    if (output == Output::Speakers) device_ = SdlAudioDevice::Open(mixer_);
-    if (!device_) device_ = std::make_unique<SimulatedAudioDevice>(mixer_);
+AudioSystem::AudioSystem(Engine& engine) : engine_(&engine) {
+    Open(engine.IsHeadless() ? Output::Simulated : Output::Speakers);
+    // Sound follows real time: a time scale of 0 (a pause, a full-screen ad) does not stop it;
+    // the game pauses its sources itself.
+    hook_ = engine.AddHook(FrameHook::AfterClock, [this] { AfterClock(engine_->GetClock().RealTime()); });
+}
+
+AudioSystem::AudioSystem(Output output) { Open(output); }
+
+void AudioSystem::Open(Output output) {
+    if (output == Output::Speakers) device_ = SdlAudioDevice::Open(*mixer_);
+    if (!device_) device_ = std::make_unique<SimulatedAudioDevice>(*mixer_);
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }
 
 AudioSystem::~AudioSystem() {
-    // The device stops pulling before the mixer goes.
+    if (engine_) engine_->RemoveHook(hook_);
+    // The device stops pulling before anything else goes.
     device_.reset();
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
@@ -28,9 +40,9 @@ AudioSystem* AudioSystem::Current() { return CurrentSlot(); }
 SimulatedAudioDevice* AudioSystem::Simulated() { return dynamic_cast<SimulatedAudioDevice*>(device_.get()); }
 
 void AudioSystem::AfterClock(double realSeconds) {
-    mixer_.Commit();
+    mixer_->Commit();
     device_->FollowClock(realSeconds);
-    mixer_.Commit();
+    mixer_->Commit();
 }
 
 }  // namespace Beatclash::Platform

@@ -1,6 +1,10 @@
-// The game's sound: one mixer and the device it plays through, made once per run. Headless
-// (or when no sound device opens) the device is simulated and follows the clock exactly.
-// The engine calls AfterClock once a frame, right after the clock advances.
+// The game's sound: one mixer and the device it plays through, made once per run beside the
+// engine. Headless (or when no sound device opens) the device is simulated and follows the
+// clock exactly. Each frame, right after the clock advances, AfterClock applies the sources'
+// changes of the last frame together and reads their positions back.
+//
+//   Platform::Engine engine(config);
+//   Platform::AudioSystem audio(engine);   // after the engine, so it goes first
 #pragma once
 
 #include "platform/AudioDevice.h"
@@ -10,31 +14,42 @@
 
 namespace Beatclash::Platform {
 
+class Engine;
+
 class AudioSystem {
 public:
     enum class Output { Simulated, Speakers };
 
+    // Follows `engine`'s clock: simulated when the engine is headless, else the speakers.
+    explicit AudioSystem(Engine& engine);
+    // Not attached to an engine: the owner calls AfterClock itself (tools, tests).
     explicit AudioSystem(Output output = Output::Simulated);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     // The sound of this run: the most recently made system still alive; nullptr before one is
-    // made (sources then stay silent).
+    // made (sources then stay silent and never report playing).
     static AudioSystem* Current();
 
-    AudioMixer& Mixer() { return mixer_; }
+    AudioMixer& Mixer() { return *mixer_; }
+    // Sources hold the mixer this way, so one that outlives the system stays harmless.
+    const std::shared_ptr<AudioMixer>& SharedMixer() const { return mixer_; }
     AudioDevice& Device() { return *device_; }
     // The simulated device, or nullptr when sound goes to the speakers.
     SimulatedAudioDevice* Simulated();
 
-    // Applies the sources' changes of the last frame together, lets a simulated device consume
-    // the frames up to `realSeconds`, and reads the positions back for this frame.
+    // Commits the last frame's changes, lets a simulated device consume the frames up to
+    // `realSeconds` of the clock's real time, and reads the positions back for this frame.
     void AfterClock(double realSeconds);
 
 private:
-    AudioMixer mixer_;
+    void Open(Output output);
+
+    std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
     std::unique_ptr<AudioDevice> device_;
+    Engine* engine_ = nullptr;
+    int hook_ = 0;
     AudioSystem* previous_ = nullptr;
 };
 

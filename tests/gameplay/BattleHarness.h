@@ -89,6 +89,8 @@ class ScriptedServices : public BattleServices {
     std::vector<bool> statusReports;
     int ratioBase = -1;
 
+    Volumes volumes;
+    Volumes ChannelVolumes() override { return volumes; }
     BattleSelection ReadSelection() override { return selection; }
     bool AutoPlay() override { return autoPlay; }
     bool NoDie() override { return noDie; }

@@ -149,3 +149,13 @@ TEST(BattlePlay, MissesKillUnlessThePlayerCannotDie) {
     EXPECT_EQ(lives.ended, BattleEnding::Win);
     EXPECT_FLOAT_EQ(lives.song->health, 1.0f);
 }
+
+TEST(BattlePlay, TheStoredChannelVolumesReachTheBattlesSources) {
+    Battle b(MakeChart(150, 1.0f, {{true, {{1000, 0, 0}}}}), 2.0, 1000, [](ScriptedServices& s) {
+        s.volumes = {0.4f, 0.2f, 0.1f};
+    });
+    b.Frame();
+    EXPECT_FLOAT_EQ(b.audios["music"]->volume, 0.4f);
+    EXPECT_FLOAT_EQ(b.audios["voices"]->volume, 0.2f);
+    EXPECT_FLOAT_EQ(b.audios["oops"]->volume, 0.1f);
+}

@@ -2,6 +2,8 @@
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/AssetRoots.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Resources.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +235,34 @@ TEST_F(AudioTest, VoicesAreReusedAfterTheirSourcesGo) {
     EXPECT_TRUE(copy.IsPlaying());
     EXPECT_FALSE(copied.IsPlaying()) << "a copy has the settings, not the playback";
     EXPECT_FLOAT_EQ(output_.back(), 0.15f);
+}
+
+TEST(AudioEngineTest, SourcesOnSceneObjectsFollowTheEnginesClock) {
+    EngineConfig config;
+    config.headless = true;
+    config.fps = 50;  // 960 frames of sound per frame
+    Engine engine(config);
+    AudioSystem audio(engine);
+    ASSERT_NE(audio.Simulated(), nullptr) << "a headless engine never opens a sound device";
+    auto clip = Constant(0.1f, 48000);
+    AudioSource* music = nullptr;
+    engine.Scenes().RegisterScene(0, "SceneTest", [&](Scene& scene) {
+        auto& object = scene.CreateObject("Music");
+        music = &object.AddComponent<AudioSource>();
+        music->SetClip(clip);
+        music->playOnAwake = true;
+    });
+    engine.Scenes().LoadScene(0);
+    engine.RunFrame();  // the scene is built and wakes at the end of this frame
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    for (int frame = 1; frame <= 10; ++frame) {
+        engine.RunFrame();
+        ASSERT_EQ(music->TimeSamples(), frame * 960) << "frame " << frame;
+    }
+    engine.GetClock().SetTimeScale(0.0f);
+    engine.RunFrame();
+    EXPECT_EQ(music->TimeSamples(), 11 * 960) << "sound runs on real time, not game time";
+    engine.Scenes().Find("SceneTest/Music")->SetActive(false);
+    EXPECT_FALSE(music->IsPlaying()) << "disabling the object stops its sound";
 }

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/Engine.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -52,6 +54,11 @@ protected:
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() is ignored until the accept loop runs, so wait for it (a matter of
+        // microseconds) before any test can finish.
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        ASSERT_TRUE(server_.is_running());
     }
     void TearDown() override {
         server_.stop();
@@ -176,4 +183,19 @@ TEST_F(HttpTest, ACancelledRequestNeverCallsBack) {
     EXPECT_EQ(http_.DeliverCompleted(), 0);
     EXPECT_FALSE(called);
     EXPECT_EQ(http_.PendingCount(), 0u);
+}
+
+TEST_F(HttpTest, AnEnginesClientDeliversInTheFramesInputStep) {
+    Engine engine{EngineConfig{.headless = true, .fps = 60, .seed = 0, .now = {}}};
+    Http attached(engine);
+    EXPECT_EQ(Http::Current(), &attached);
+    std::optional<std::uint64_t> deliveredInFrame;
+    attached.Get(Url("/hello"), [&](const HttpResponse& response) {
+        EXPECT_EQ(response.Text(), "héllo");
+        deliveredInFrame = engine.GetClock().FrameCount();
+    });
+    ASSERT_TRUE(attached.WaitUntilFinished(5.0));
+    EXPECT_FALSE(deliveredInFrame.has_value());
+    engine.RunFrame();
+    EXPECT_EQ(deliveredInFrame, 1u);
 }

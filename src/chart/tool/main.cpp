@@ -1,0 +1,53 @@
+// beatclash-chart check FILE          summary JSON of a chart, or its error message and exit 1
+// beatclash-chart roundtrip IN [OUT]  read a chart into the song model and save it back
+//                                     (to standard output without OUT)
+#include "ChartSummary.h"
+
+#include "chart/KRTSong.h"
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: beatclash-chart check FILE\n"
+               "       beatclash-chart roundtrip IN [OUT]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using Beatclash::KRTSong;
+  // Only failures are worth a line here; the model's progress lines are not.
+  Beatclash::Platform::SetLogLevel(Beatclash::Platform::LogLevel::Warning);
+  if (argc < 3) return Usage();
+  const std::string_view command = argv[1];
+  try {
+    if (command == "check" && argc == 3) {
+      const KRTSong song = KRTSong::FromFile(argv[2]);
+      std::cout << Beatclash::ChartTool::ChartSummary::Of(song).ToJson() << '\n';
+      return 0;
+    }
+    if (command == "roundtrip" && (argc == 3 || argc == 4)) {
+      KRTSong song = KRTSong::FromFile(argv[2]);
+      if (argc == 4) {
+        song.SaveSong(argv[3]);
+      } else {
+        std::cout << song.CompileSong() << std::flush;
+      }
+      return 0;
+    }
+  } catch (const Beatclash::Json::ChartError& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,39 @@
+// The windowed game's event source: drains SDL's event queue at the input step of every
+// frame and turns it into Input events — keys (by physical position), mouse and touch,
+// game controllers (opened as they are plugged in), window focus and minimising, quitting.
+// F11 and Alt+Enter switch the window between fullscreen and windowed here, so no other
+// code needs to watch for them. Headless runs make no pump.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace Beatclash::Platform {
+
+class Engine;
+
+class SdlEventPump {
+ public:
+  explicit SdlEventPump(Engine& engine);
+  ~SdlEventPump();
+  SdlEventPump(const SdlEventPump&) = delete;
+  SdlEventPump& operator=(const SdlEventPump&) = delete;
+
+  // Code that needs SDL's own events (text entry in a text field, say) listens here; the
+  // argument is the `const SDL_Event*`, so only other engine-layer code can read it.
+  int AddRawListener(std::function<void(const void* sdlEvent)> listener);
+  void RemoveRawListener(int handle);
+
+  // Drains the queue now (the engine's input step does this every frame).
+  void Pump();
+
+ private:
+  Engine* engine_;
+  int hook_ = 0;
+  bool initialised_ = false;
+  std::vector<std::pair<int, std::function<void(const void*)>>> listeners_;
+  int nextListener_ = 1;
+  std::vector<void*> controllers_;  // SDL_GameController*
+};
+
+}  // namespace Beatclash::Platform

@@ -16,12 +16,14 @@
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "data/Catalogue.h"
 
 using namespace Beatclash;
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
+  Data::ConnectCatalogueToRegistry();
 
   // Hosts, keys and the app's identity; never logged.
   Platform::Settings::SetCurrent(
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
+    Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
   }
 
   Platform::EngineConfig config;

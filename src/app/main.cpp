@@ -13,10 +13,12 @@
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
 #include "platform/DataDirectory.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Store.h"
+#include "platform/TriggerWorld.h"
 #include "persistence/CustomPlayerPrefs.h"
 
 using namespace Beatclash;
@@ -52,10 +54,18 @@ int main(int argc, char** argv) {
   config.now = options.now;
   Platform::Engine engine(config);
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
+  // Headless, an offscreen frame that is drawn only when a screenshot needs it.
+  auto display = Platform::Display::Create(engine, {.headless = options.headless});
+  if (!display) {
+    std::cerr << "beatclash: cannot open the game's window; try --headless\n";
+    return 1;
+  }
   App::RegisterScenes(engine.Scenes(), options);
 
   std::unique_ptr<Platform::SdlEventPump> events;
   if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+  if (events) display->ListenForText(*events);
 
   std::optional<Platform::AutomationScript> script;
   if (options.script) {

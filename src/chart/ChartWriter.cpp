@@ -38,8 +38,9 @@ class Writer {
   void Bool(bool value) { text += value ? "true" : "false"; }
   void Int(std::int64_t value) { text += std::to_string(value); }
   void Float(float value) {
-    // JSON has no NaN or infinity; a speed that is not a number is written as 0.
-    if (!std::isfinite(value)) value = 0.0f;
+    // JSON has no NaN or infinity; a speed that is not a number is written as 0. Negative
+    // zero is written as 0 too: "-0" would read back as the integer 0 and lose its sign.
+    if (!std::isfinite(value) || value == 0.0f) value = 0.0f;
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     text.append(buffer.data(), result.ptr);

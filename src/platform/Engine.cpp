@@ -9,31 +9,34 @@
 namespace Beatclash::Platform {
 
 namespace {
-Engine* currentEngine = nullptr;
+// Live engines in the order they were made; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
 }
+}  // namespace
 
 Engine::Engine(const EngineConfig& config)
     : headless_(config.headless),
       clock_(config.headless ? ClockMode::Simulated : ClockMode::System, config.fps),
       random_(config.seed),
-      tasks_(clock_),
-      previous_(currentEngine) {
+      tasks_(clock_) {
   if (config.now && headless_) clock_.SetLocalStart(*config.now);
   destroyListener_ = scenes_.AddDestroyListener([this](GameObject& object) {
     tasks_.StopOwnedBy(object);
     tweens_.KillOwnedBy(object);
   });
-  currentEngine = this;
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
   scenes_.UnloadAll();
   scenes_.RemoveDestroyListener(destroyListener_);
-  if (currentEngine == this) currentEngine = previous_;
+  std::erase(LiveEngines(), this);
 }
 
-Engine& Engine::Current() { return *currentEngine; }
-bool Engine::HasCurrent() { return currentEngine != nullptr; }
+Engine& Engine::Current() { return *LiveEngines().back(); }
+bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 int Engine::AddHook(FrameHook step, std::function<void()> work, int order) {
   const int handle = nextHook_++;

@@ -52,7 +52,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine of this run (the most recently made one that is still alive).
+  // The engine of this run: the most recently made one that is still alive. There must be
+  // one (HasCurrent says whether there is).
   static Engine& Current();
   static bool HasCurrent();
 
@@ -116,7 +117,6 @@ class Engine {
   bool drawRequested_ = false;
   ScreenshotWriter screenshotWriter_;
   std::vector<ScreenshotRequest> screenshots_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace Beatclash::Platform

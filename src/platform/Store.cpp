@@ -194,4 +194,6 @@ void Store::Close() {
 
 bool Store::IsPersistent() const { return database_ != nullptr; }
 
+Store::CommitStats Store::Stats() const { return database_ ? database_->Stats() : CommitStats{}; }
+
 }  // namespace Beatclash::Platform

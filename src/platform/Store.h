@@ -31,6 +31,15 @@ class Store {
 
   enum class Kind : std::uint8_t { Int = 0, Float = 1, String = 2 };
 
+  // How the background writer has kept up: its commits, the values they wrote, and the
+  // longest one (a write waits at most the commit interval plus that).
+  struct CommitStats {
+    std::size_t commits = 0;
+    std::size_t valuesWritten = 0;
+    std::size_t largestBatch = 0;
+    std::chrono::microseconds longestCommit{0};
+  };
+
   // Opens the database file, creating it and its folder when missing. Never fails: a file
   // that cannot be opened or read is moved aside as a backup (BackupFile() names it), the
   // error is logged, and the store starts empty. When even a fresh file cannot be made,
@@ -74,6 +83,7 @@ class Store {
   void Close();
 
   bool IsPersistent() const;
+  CommitStats Stats() const;
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable database was moved when this store was opened.
   const std::optional<std::filesystem::path>& BackupFile() const { return backupFile_; }

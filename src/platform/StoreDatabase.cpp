@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -280,7 +281,16 @@ bool StoreDatabase::CommitPending() {
     std::swap(batch, pending_);
   }
   if (batch.Empty()) return true;
+  const auto started = std::chrono::steady_clock::now();
   if (WriteBatch(batch)) {
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    {
+      std::lock_guard statsLock(statsMutex_);
+      ++stats_.commits;
+      stats_.valuesWritten += batch.changes.size();
+      stats_.largestBatch = std::max(stats_.largestBatch, batch.changes.size());
+      stats_.longestCommit = std::max(stats_.longestCommit, took);
+    }
     if (failing_) LogInfo("Store: saving works again");
     failing_ = false;
     return true;
@@ -344,6 +354,11 @@ bool StoreDatabase::Save() {
   // A checkpoint syncs the log and then the database file.
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   return committed && (rc == SQLITE_OK || IsBusy(rc));
+}
+
+Store::CommitStats StoreDatabase::Stats() const {
+  std::lock_guard statsLock(statsMutex_);
+  return stats_;
 }
 
 void StoreDatabase::Close() {

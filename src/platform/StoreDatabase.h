@@ -51,6 +51,7 @@ class StoreDatabase {
   bool Save();
   // Stops the writer, commits, closes the connection.
   void Close();
+  Store::CommitStats Stats() const;
 
  private:
   // Changes since the last commit: the newest value of each key, or nothing for a
@@ -84,6 +85,8 @@ class StoreDatabase {
   std::chrono::steady_clock::time_point firstPendingAt_{};
   bool stopping_ = false;
   bool failing_ = false;  // the last commit failed; logged once until one succeeds
+  mutable std::mutex statsMutex_;
+  Store::CommitStats stats_;
   std::thread writer_;
 };
 

@@ -66,6 +66,7 @@ bool TimedTasks::Stop(TaskHandle handle) {
 }
 
 void TimedTasks::StopOwnedBy(const GameObject& owner) {
+  if (tasks_.empty()) return;
   for (Task& t : tasks_) {
     if (t.owner == &owner) {
       t.alive = false;

@@ -350,6 +350,7 @@ void TweenManager::KillIdentity(const void* identity) {
 }
 
 void TweenManager::KillOwnedBy(const GameObject& owner) {
+  if (activeCount_ == 0) return;  // the common case when a whole scene is unloaded
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     if (tweens_[i].alive && tweens_[i].owner == &owner) Release(static_cast<std::uint32_t>(i));
   }

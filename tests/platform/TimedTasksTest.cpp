@@ -26,7 +26,7 @@ class TimedTasksTest : public ::testing::Test {
     return frames;
   }
 
-  Engine engine{EngineConfig{.headless = true, .fps = 60}};
+  Engine engine{EngineConfig{.headless = true, .fps = 60, .seed = 0, .now = std::nullopt}};
   GameObject* owner = nullptr;
 };
 

@@ -50,7 +50,7 @@ class TweenTest : public ::testing::Test {
   TweenManager& Tweens() { return engine.Tweens(); }
 
   // 10 fps: a one-second tween is ten frames.
-  Engine engine{EngineConfig{.headless = true, .fps = 10}};
+  Engine engine{EngineConfig{.headless = true, .fps = 10, .seed = 0, .now = std::nullopt}};
   GameObject* object = nullptr;
   RectTransform* rect = nullptr;
   Camera* camera = nullptr;

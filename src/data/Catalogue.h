@@ -1,0 +1,13 @@
+// The whole catalogue at once: forgetting every loaded asset (tests that swap content roots,
+// content reloads), and loading all of them to find a bad file before play.
+#pragma once
+
+namespace Beatclash::Data {
+
+// Forgets the six catalogue assets and every cached file, so the next use reads them again.
+void UnloadCatalogue();
+
+// Loads the six catalogue assets; throws the first CatalogueError.
+void LoadCatalogue();
+
+}  // namespace Beatclash::Data

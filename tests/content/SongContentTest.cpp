@@ -1,0 +1,164 @@
+// Musical checks over every song of the game: lengths, keys, ranges, singers and timing.
+#include "MelodyWriter.h"
+#include "SongFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace Beatclash::Content {
+namespace {
+
+using Testing::AllSongs;
+
+int Mod(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
+
+bool Contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+TEST(SongContent, TheCatalogueHasSixteenDistinctSongsStartingWithTheTutorial) {
+    ASSERT_GE(AllSongs().size(), 16u);
+    std::set<std::string> names;
+    for (const auto& song : AllSongs()) {
+        EXPECT_TRUE(names.insert(song.description.name).second) << "two songs named " << song.description.name;
+        EXPECT_EQ(song.path.substr(song.path.rfind('/') + 1), song.description.name + ".song");
+    }
+    EXPECT_TRUE(names.count("tutorial"));
+    EXPECT_TRUE(names.count("midnight"));
+    for (const auto& song : AllSongs()) {
+        if (song.description.name != "tutorial") continue;
+        EXPECT_LE(song.description.bpm, 110) << "the tutorial is slow";
+        EXPECT_LE(song.description.energy, 0.2) << "the tutorial is simple";
+    }
+}
+
+TEST(SongContent, AnyTwoSongsDifferInTempoKeyStyleAndSound) {
+    const auto& songs = AllSongs();
+    for (std::size_t a = 0; a < songs.size(); ++a) {
+        for (std::size_t b = a + 1; b < songs.size(); ++b) {
+            const auto& x = songs[a].description;
+            const auto& y = songs[b].description;
+            int differences = (x.style != y.style) + (std::abs(x.bpm - y.bpm) >= 6) +
+                              (x.key.tonic != y.key.tonic || x.key.mode != y.key.mode) +
+                              (x.opponentVoice != y.opponentVoice) + (x.playerVoice != y.playerVoice) +
+                              (x.chords != y.chords);
+            EXPECT_GE(differences, 4) << x.name << " and " << y.name << " are too alike";
+        }
+    }
+}
+
+TEST(SongContent, SongsLastBetweenOneAndTwoAndAHalfMinutes) {
+    for (const auto& song : AllSongs()) {
+        EXPECT_GE(song.score.LengthSeconds(), 60.0) << song.description.name;
+        EXPECT_LE(song.score.LengthSeconds(), 150.0) << song.description.name;
+        EXPECT_GE(song.description.bpm, 90);
+        EXPECT_LE(song.description.bpm, 200);
+    }
+}
+
+TEST(SongContent, MelodiesStayInKeyWithChordTonesOnStrongBeats) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        for (const MelodyNote& note : score.melody) {
+            const Chord& chord = score.bars[note.bar].chord;
+            int pc = Mod(note.event.pitch, 12);
+            EXPECT_TRUE(score.key.InScale(pc)) << song.description.name << " bar " << note.bar << " pitch " << note.event.pitch;
+            EXPECT_FALSE(chord.Avoids(note.degree)) << song.description.name << " bar " << note.bar
+                                                   << ": clashes with " << chord.numeral;
+            bool downbeat = note.step % score.StepsPerBar() == 0;
+            bool long_ = note.lengthSteps >= STEPS_PER_BEAT;
+            if (downbeat || long_ || note.phraseEnd) {
+                EXPECT_TRUE(Contains(chord.pitchClasses, pc)) << song.description.name << " bar " << note.bar
+                                                             << ": " << note.event.pitch << " over " << chord.numeral;
+            }
+        }
+    }
+}
+
+TEST(SongContent, PhrasesEndAsQuestionsAndAnswersComeHome) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        for (const MelodyNote& note : score.melody) {
+            if (!note.phraseEnd) continue;
+            const Chord& chord = score.bars[note.bar].chord;
+            bool onRoot = DegreeClass(note.degree) == chord.root;
+            if (note.singer == Singer::Player) EXPECT_TRUE(onRoot) << song.description.name << " bar " << note.bar;
+            else EXPECT_FALSE(onRoot) << song.description.name << " bar " << note.bar;
+        }
+    }
+}
+
+TEST(SongContent, EachSingerKeepsToItsRangeItsBarsAndOneNoteAtATime) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        const auto& d = song.description;
+        std::map<Singer, const MelodyNote*> previous;
+        for (const MelodyNote& note : score.melody) {
+            int tonic = SingerTonicPitch(d.key, note.singer == Singer::Opponent ? d.opponentOctave : d.playerOctave);
+            EXPECT_GE(note.event.pitch, d.key.PitchOfDegree(MELODY_LOW_DEGREE, tonic)) << d.name;
+            EXPECT_LE(note.event.pitch, d.key.PitchOfDegree(MELODY_HIGH_DEGREE, tonic)) << d.name;
+            EXPECT_GE(note.event.pitch, 43) << d.name;
+            EXPECT_LE(note.event.pitch, 96) << d.name;
+            EXPECT_EQ(score.bars[note.bar].singer, note.singer) << d.name << " bar " << note.bar;
+            // A note may ring into the next bar only while that bar is the same singer's.
+            std::int64_t end = note.event.tick + note.event.duration;
+            int endBar = static_cast<int>((end - 1) / score.TicksPerBar());
+            EXPECT_EQ(score.bars[endBar].singer, note.singer) << d.name << " bar " << note.bar;
+            if (const MelodyNote* last = previous[note.singer]) {
+                EXPECT_LE(last->event.tick + last->event.duration, note.event.tick) << d.name << " bar " << note.bar;
+            }
+            previous[note.singer] = &note;
+        }
+    }
+}
+
+TEST(SongContent, TheOpponentCallsAndThePlayerAnswersInTurn) {
+    for (const auto& song : AllSongs()) {
+        const auto& bars = song.score.bars;
+        std::vector<std::pair<Singer, int>> runs;  // consecutive bars of one singer
+        for (const Bar& bar : bars) {
+            if (runs.empty() || runs.back().first != bar.singer) runs.push_back({bar.singer, 0});
+            ++runs.back().second;
+        }
+        ASSERT_GE(runs.size(), 4u) << song.description.name;
+        EXPECT_EQ(runs.front().first, Singer::None) << "an intro first";
+        EXPECT_EQ(runs.back().first, Singer::None) << "an outro last";
+        for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].first, i % 2 ? Singer::Opponent : Singer::Player) << song.description.name;
+            EXPECT_EQ(runs[i].second, runs[1].second) << song.description.name << ": phrases of one length";
+        }
+        EXPECT_EQ(runs.size() % 2, 0u) << song.description.name << ": every call is answered";
+    }
+}
+
+TEST(SongContent, AccompanimentPlaysInTimeAndOnTheChord) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        std::set<std::int64_t> grid;
+        for (std::int64_t step = 0; step <= score.StepsPerBar() * static_cast<std::int64_t>(score.bars.size()); ++step) {
+            grid.insert(score.StepToTick(step));
+        }
+        for (const Part& part : score.instrumental) {
+            ASSERT_FALSE(part.notes.empty()) << song.description.name << " " << part.name;
+            for (const NoteEvent& note : part.notes) {
+                EXPECT_TRUE(grid.count(note.tick)) << song.description.name << " " << part.name << " off the grid at " << note.tick;
+                EXPECT_LE(note.tick + note.duration, score.endTick);
+            }
+            if (part.name != "bass") continue;
+            for (const NoteEvent& note : part.notes) {
+                EXPECT_GE(note.pitch, 28) << song.description.name;
+                EXPECT_LE(note.pitch, 60) << song.description.name;
+                if (note.tick % score.TicksPerBar() == 0) {
+                    const Chord& chord = score.bars[note.tick / score.TicksPerBar()].chord;
+                    EXPECT_EQ(Mod(note.pitch, 12), chord.pitchClasses[0]) << song.description.name << " bass on beat one";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Beatclash::Content

@@ -201,3 +201,28 @@ TEST(InterfaceSoundsTest, EveryEffectTheBuildMakesIsShortAudibleAndUnclipped) {
     EXPECT_GT(std::sqrt(energy / (clip->Frames() * AudioClip::CHANNELS)), 0.02) << file << " has a body";
   }
 }
+
+// The two themes are whole pieces of music that loop: a minute or more, at a steady level,
+// ending on their last note rather than on silence.
+TEST(InterfaceSoundsTest, TheThemesAreLongLevelledAndLoopWithoutAGap) {
+  for (const char* file : {"MusicHome", "MusicGameOver"}) {
+    const auto clip = Resources::LoadAudioClip(std::string(SoundMusicManager::SOUNDS_FOLDER) + file);
+    ASSERT_NE(clip, nullptr) << file;
+    EXPECT_GE(clip->Length(), 55.0) << file;
+    EXPECT_LE(clip->Length(), 160.0) << file;
+    const float* samples = clip->Samples();
+    const std::int64_t count = clip->Frames() * AudioClip::CHANNELS;
+    float peak = 0;
+    double energy = 0;
+    std::int64_t lastAudible = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+      peak = std::max(peak, std::abs(samples[i]));
+      energy += samples[i] * samples[i];
+      if (std::abs(samples[i]) > 0.01f) lastAudible = i;
+    }
+    EXPECT_LT(peak, 0.99f) << file << " clips";
+    EXPECT_GT(std::sqrt(energy / count), 0.03) << file << " is too quiet";
+    EXPECT_LT(static_cast<double>(count - lastAudible) / (AudioClip::SAMPLE_RATE * AudioClip::CHANNELS), 1.0)
+        << file << " ends in silence, a gap when it loops";
+  }
+}

@@ -23,6 +23,7 @@
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "data/Catalogue.h"
 
 using namespace Beatclash;
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
+  Data::ConnectCatalogueToRegistry();
 
   // Hosts, keys and the app's identity; never logged.
   Platform::Settings::SetCurrent(

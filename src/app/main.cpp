@@ -11,11 +11,15 @@
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
+#include "platform/Device.h"
 #include "platform/DataDirectory.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/SdlEventPump.h"
+#include "platform/Settings.h"
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
 #include "persistence/CustomPlayerPrefs.h"
@@ -38,12 +42,17 @@ int main(int argc, char** argv) {
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
 
+  // Hosts, keys and the app's identity; never logged.
+  Platform::Settings::SetCurrent(
+      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
+
   // The saved state of the data directory. A battle started with --play opens its own.
   std::unique_ptr<Platform::Store> store;
   if (!options.play) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
+    Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
   }
 
   Platform::EngineConfig config;
@@ -54,6 +63,8 @@ int main(int argc, char** argv) {
   Platform::Engine engine(config);
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
+  Platform::Http http(engine);  // answers arrive with the frame's input
+  Platform::Device device(options.dataDir, &engine);
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
   if (!display) {

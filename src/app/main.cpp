@@ -6,6 +6,7 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   } else if (options.play) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
+    App::StartRunServices(engine);
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.

@@ -6,6 +6,7 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
@@ -18,11 +19,14 @@
 #include "platform/Http.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/LogConsole.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
+#include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "data/Catalogue.h"
 
 using namespace Beatclash;
 
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
+  Data::ConnectCatalogueToRegistry();
 
   // Hosts, keys and the app's identity; never logged.
   Platform::Settings::SetCurrent(
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
   Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
+  Platform::Vibration vibration(engine);  // a short shake of the main camera
+  Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
   if (!display) {
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
   } else if (options.play) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
+    App::StartRunServices(engine);
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.

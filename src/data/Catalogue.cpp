@@ -6,6 +6,8 @@
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace Beatclash::Data {
@@ -27,6 +29,16 @@ void LoadCatalogue() {
   FreeMode::Asset();
   DataSkin::Asset();
   DataQuest::Asset();
+}
+
+void ConnectCatalogueToRegistry() {
+  VariableSystem::SetStoryWeekSongsSource([]() -> std::vector<std::vector<std::string>> {
+    try {
+      return StoryMode::WeekSongNames();
+    } catch (const CatalogueError&) {
+      return {};  // already logged by the loader
+    }
+  });
 }
 
 }  // namespace Beatclash::Data

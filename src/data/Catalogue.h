@@ -10,4 +10,9 @@ void UnloadCatalogue();
 // Loads the six catalogue assets; throws the first CatalogueError.
 void LoadCatalogue();
 
+// Gives the saved-state registry the song names of the story weeks (its week-sort list is
+// stored by song name and read back as week indices). A story catalogue that cannot be read
+// counts as no weeks there; the error is logged.
+void ConnectCatalogueToRegistry();
+
 }  // namespace Beatclash::Data

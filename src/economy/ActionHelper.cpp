@@ -6,6 +6,7 @@
 #include "data/RatingGrade.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "services/AnalyticsEvents.h"
 
@@ -18,13 +19,6 @@ namespace {
 std::function<std::string(std::string_view)>& Translator() {
   static std::function<std::string(std::string_view)> translator;
   return translator;
-}
-
-std::string ToUpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 }  // namespace
@@ -82,7 +76,8 @@ std::string ActionHelper::GetLocalizeTypePlay(TypePlay typePlay) {
     default: return {};
   }
   const auto& translate = Translator();
-  return ToUpperAscii(translate ? translate(term) : std::string(term));
+  const std::string text = translate ? translate(term) : Beatclash::Platform::Localization::Instance().Translate(term);
+  return Beatclash::Platform::Localization::ToUpper(text);
 }
 
 void ActionHelper::SetTranslator(std::function<std::string(std::string_view)> translator) {

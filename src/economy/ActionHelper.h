@@ -48,7 +48,8 @@ class ActionHelper {
   static std::string GetSprite(Beatclash::Data::TypeSprite typeSprite);
   // The translated term "Eazy", "Normal" or "Hard" in upper case; empty for another value.
   static std::string GetLocalizeTypePlay(Beatclash::Data::TypePlay typePlay);
-  // Translates interface terms; until one is set a term stands for itself.
+  // Replaces the game's localisation for the difficulty terms (tests, tools); nullptr goes
+  // back to it.
   static void SetTranslator(std::function<std::string(std::string_view)> translator);
 
   // ---- Dates ----

@@ -6,6 +6,8 @@
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
 
+#include <vector>
+
 using namespace Beatclash::Data;
 
 TEST_F(CatalogueTest, AFreshStoreHasNormalDifficultyAndNoScoresInBothModes) {
@@ -125,4 +127,17 @@ TEST_F(CatalogueTest, MaximaAndWeekTotals) {
   EXPECT_EQ(StoryMode::GetMaxScore(0), 200);
   StoryMode::SetScoreSong("lantern", 300, TypePlay::Normal);
   EXPECT_EQ(StoryMode::GetMaxScore(0), 300);
+}
+
+TEST_F(CatalogueTest, TheRegistrysWeekSortListReadsTheStoryWeeks) {
+  ConnectCatalogueToRegistry();
+  VariableSystem::SetListIDWeekSort("Glass");
+  VariableSystem::SetListIDWeekSort("tutorial");
+  VariableSystem::SetListIDWeekSort("Nowhere");
+  // Glass is in week 2; tutorial in weeks 0 and 2.
+  EXPECT_EQ(VariableSystem::GetListIDWeekSort(), (std::vector<int>{2, 0, 2}));
+
+  UseContentRoot(CatalogueFixtureRoot() / "missing");  // no story catalogue: no weeks
+  EXPECT_TRUE(VariableSystem::GetListIDWeekSort().empty());
+  VariableSystem::SetStoryWeekSongsSource(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "persistence/VariableSystem.h"
 #include "platform/AssetRoots.h"
 #include "platform/Clock.h"
+#include "platform/Localization.h"
 #include "platform/Store.h"
 #include "services/AnalyticsEvents.h"
 
@@ -34,6 +35,7 @@ class ActionHelperTest : public ::testing::Test {
     Beatclash::Platform::SetAssetRoots(
         {std::filesystem::path(BEATCLASH_SOURCE_DIR) / "tests" / "fixtures" / "catalogue"});
     Beatclash::Data::UnloadCatalogue();
+    Beatclash::Platform::Localization::Instance().ClearCache();
   }
   void TearDown() override {
     AdsGateway::SetPolicy(nullptr);
@@ -158,13 +160,16 @@ TEST_F(ActionHelperTest, StartActionWaitsGameOrRealTime) {
 }
 
 TEST_F(ActionHelperTest, TheDifficultyLabelIsTheTranslatedTermInUpperCase) {
-  EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Easy), "EAZY");
+  // The game's localisation: the fixture's English names the easy term "Easy"; a term it does
+  // not translate reads as itself.
+  EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Easy), "EASY");
+  EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Normal), "NORMAL");
   std::vector<std::string> asked;
   ActionHelper::SetTranslator([&](std::string_view term) {
     asked.emplace_back(term);
     return term == "Hard" ? std::string("Difícil") : std::string(term);
   });
-  EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Hard), "DIFíCIL");
+  EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Hard), "DIFÍCIL");
   EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(TypePlay::Normal), "NORMAL");
   EXPECT_EQ(ActionHelper::GetLocalizeTypePlay(static_cast<TypePlay>(3)), "");
   EXPECT_EQ(asked, (std::vector<std::string>{"Hard", "Normal"}));

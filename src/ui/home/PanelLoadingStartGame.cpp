@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "options/SoundMusicManager.h"
 
 namespace Beatclash::UI::HomeUI {
 
@@ -17,6 +18,8 @@ std::string PanelLoadingStartGame::LoadingText(int step) {
 }
 
 void PanelLoadingStartGame::Start() {
+    // The menu music starts with the loading screen and plays on into the home screen.
+    if (SoundMusicManager::instance) SoundMusicManager::instance->MusicHome(true);
     Show();
     StartLoading();
 }

@@ -1,4 +1,6 @@
 // The interface texts in the thirteen languages of the settings panel.
+#include "platform/Localization.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,16 @@ TEST(Translations, OtherLanguagesAreReallyTranslated) {
         // Words such as "Normal" or "Boss" are the same in some languages; whole sentences are not.
         EXPECT_LE(unchanged, 4) << language << " keeps " << unchanged << " English texts";
         EXPECT_NE(table["You are out of hearts."], english["You are out of hearts."]) << language;
+    }
+}
+
+TEST(Translations, TheGameFindsEveryLanguageFile) {
+    Beatclash::Platform::Localization localization;
+    for (const auto language : Beatclash::Platform::Localization::LANGUAGES) {
+        localization.SetLanguage(language);
+        const std::string text = localization.Translate("Not Enough Coin");
+        EXPECT_NE(text, "Not Enough Coin") << language << ": the game fell back to the bare term";
+        EXPECT_EQ(text, Load(std::string(language))["Not Enough Coin"].get<std::string>()) << language;
     }
 }
 

@@ -1,12 +1,22 @@
 #include "app/AppCommands.h"
-#include "platform/Log.h"
+#include "data/CatalogueError.h"
+#include "data/CatalogueJson.h"
+
+#include <iostream>
 
 namespace Beatclash::App {
 
-// The catalogue is not part of this build yet.
+// Prints the catalogue of the content root as JSON; a missing or malformed asset or chart
+// is reported on stderr, naming the file, with exit code 1.
 int RunCatalogueCommand(const CommandLineOptions&) {
-  Platform::LogError("--catalogue: the content catalogue is not part of this build yet");
-  return 2;
+  try {
+    std::cout << Data::CatalogueToJson().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << '\n';
+    return 0;
+  } catch (const Data::CatalogueError& error) {
+    std::cerr << "beatclash: " << error.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace Beatclash::App

@@ -1,5 +1,7 @@
 #include "app/SceneWiring.h"
 
+#include "ui/home/SceneBeginBuilder.h"
+
 namespace Beatclash::App {
 
 using Platform::NameScene;
@@ -8,7 +10,7 @@ using Platform::Scene;
 // Each scene's builder lives with the screens it builds; this file only says which builder
 // makes which scene. Until a scene's screens exist its builder leaves it empty.
 void RegisterScenes(Platform::SceneManager& scenes, const CommandLineOptions& /*options*/) {
-  scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", [](Scene&) {});
+  scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", UI::HomeUI::BuildSceneBegin);
   scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", [](Scene&) {});
   scenes.RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene&) {});
 }

@@ -6,17 +6,27 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
+#include "platform/Device.h"
 #include "platform/DataDirectory.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/LogConsole.h"
 #include "platform/SdlEventPump.h"
+#include "platform/Settings.h"
 #include "platform/Store.h"
+#include "platform/TriggerWorld.h"
+#include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "data/Catalogue.h"
 
 using namespace Beatclash;
 
@@ -35,6 +45,11 @@ int main(int argc, char** argv) {
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
+  Data::ConnectCatalogueToRegistry();
+
+  // Hosts, keys and the app's identity; never logged.
+  Platform::Settings::SetCurrent(
+      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
 
   // The saved state of the data directory. A battle started with --play opens its own.
   std::unique_ptr<Platform::Store> store;
@@ -42,6 +57,7 @@ int main(int argc, char** argv) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
+    Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
   }
 
   Platform::EngineConfig config;
@@ -51,10 +67,22 @@ int main(int argc, char** argv) {
   config.now = options.now;
   Platform::Engine engine(config);
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
+  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
+  Platform::Http http(engine);  // answers arrive with the frame's input
+  Platform::Device device(options.dataDir, &engine);
+  Platform::Vibration vibration(engine);  // a short shake of the main camera
+  Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
+  // Headless, an offscreen frame that is drawn only when a screenshot needs it.
+  auto display = Platform::Display::Create(engine, {.headless = options.headless});
+  if (!display) {
+    std::cerr << "beatclash: cannot open the game's window; try --headless\n";
+    return 1;
+  }
   App::RegisterScenes(engine.Scenes(), options);
 
   std::unique_ptr<Platform::SdlEventPump> events;
   if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+  if (events) display->ListenForText(*events);
 
   std::optional<Platform::AutomationScript> script;
   if (options.script) {
@@ -74,6 +102,7 @@ int main(int argc, char** argv) {
   } else if (options.play) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
+    App::StartRunServices(engine);
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.

@@ -27,6 +27,12 @@ enum class TypeUnlockSong : int { Coin = 0, ADS = 1, LuckyWheel = 2 };
 // Which picture of an opponent.
 enum class TypeSprite : int { Body = 0, Icon = 1, IconDie = 2 };
 
+// Kind of skin-shop item.
+enum class TypeElement : int { Skin = 0, Coin = 1 };
+
+// How a skin is obtained.
+enum class TypeGetSkin : int { Coin = 0, LuckyWheel = 1, ADS = 2 };
+
 // Opponent identity, one member per opponent of the roster.
 enum class NameBoss : int {
   Boss00, Boss01, Boss02, Boss03, Boss04, Boss05, Boss06, Boss07, Boss08, Boss09,
@@ -66,6 +72,14 @@ struct EnumNames<TypeUnlockSong> {
 template <>
 struct EnumNames<TypeSprite> {
   static constexpr std::array<std::string_view, 3> names{"Body", "Icon", "IconDie"};
+};
+template <>
+struct EnumNames<TypeElement> {
+  static constexpr std::array<std::string_view, 2> names{"Skin", "Coin"};
+};
+template <>
+struct EnumNames<TypeGetSkin> {
+  static constexpr std::array<std::string_view, 3> names{"Coin", "LuckyWheel", "ADS"};
 };
 template <>
 struct EnumNames<NameBoss> {

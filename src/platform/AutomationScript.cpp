@@ -10,6 +10,8 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/TextField.h"
 #include "platform/TextSource.h"
 
 namespace Beatclash::Platform {
@@ -307,12 +309,19 @@ bool AutomationScript::RunStep(Step& step) {
         Fail(step, "no object at that path");
         return false;
       }
-      const TextSource* source = object->GetComponent<TextSource>();
-      if (!source) {
+      // A text field first (it owns what its label shows), then a label, then any other
+      // component that offers its text.
+      std::string shown;
+      if (const auto* field = object->GetComponent<TextField>()) {
+        shown = field->GetText();
+      } else if (const auto* label = object->GetComponent<Text>()) {
+        shown = label->GetText();
+      } else if (const auto* source = object->GetComponent<TextSource>()) {
+        shown = source->CurrentText();
+      } else {
         Fail(step, "the object shows no text");
         return false;
       }
-      const std::string shown = source->CurrentText();
       if (shown != step.text) {
         Fail(step, "the text is \"" + shown + "\"");
         return false;

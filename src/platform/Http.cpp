@@ -1,5 +1,6 @@
 #include "platform/Http.h"
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 #include <curl/curl.h>
@@ -175,9 +176,31 @@ struct Http::Worker {
     }
 };
 
-Http::Http() : worker_(std::make_unique<Worker>()) {}
+namespace {
 
-Http::~Http() = default;
+Http*& CurrentSlot() {
+    static Http* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+Http::Http() : worker_(std::make_unique<Worker>()) {
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+}
+
+Http::Http(Engine& engine) : Http() {
+    engine_ = &engine;
+    hook_ = engine.AddHook(FrameHook::InputEvents, [this] { DeliverCompleted(); });
+}
+
+Http::~Http() {
+    if (engine_) engine_->RemoveHook(hook_);
+    if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+Http* Http::Current() { return CurrentSlot(); }
 
 Http::RequestId Http::Send(HttpRequest request, Callback done) {
     RequestId id = nextId_++;

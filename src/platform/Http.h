@@ -53,16 +53,24 @@ struct HttpResponse {
     }
 };
 
+class Engine;
+
 class Http {
 public:
     using RequestId = std::uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
+    // Delivers finished requests in `engine`'s input step, as the frame's other events arrive.
+    explicit Http(Engine& engine);
+    // Not attached to an engine: the owner calls DeliverCompleted (tools, tests).
     Http();
     // Stops the worker; requests still running are abandoned and their callbacks never run.
     ~Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
+
+    // The client of this run, or nullptr before one is made.
+    static Http* Current();
 
     // Starts a request; `done` runs later from DeliverCompleted on the calling (main) thread.
     RequestId Send(HttpRequest request, Callback done);
@@ -85,6 +93,9 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
+    Engine* engine_ = nullptr;
+    int hook_ = 0;
+    Http* previous_ = nullptr;
     RequestId nextId_ = 1;
     std::unordered_map<RequestId, Callback> callbacks_;  // main thread only
 };

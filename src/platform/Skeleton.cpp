@@ -104,7 +104,7 @@ void Skeleton::ComputeQuads(std::vector<SkeletonQuad>& out) const {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const SlotState& slot = slots_[i];
         const RegionAttachment* attachment = slot.attachment;
-        if (!attachment || slot.color.a <= 0.0f) continue;
+        if (!attachment || attachment->image.empty() || slot.color.a <= 0.0f) continue;
         const SkeletonAffine place =
             world_[static_cast<std::size_t>(data_->slots[i].bone)] *
             LocalTransform({attachment->x, attachment->y, attachment->rotation, 1.0f, 1.0f});

@@ -34,9 +34,10 @@ struct SlotData {
 
 // A picture placed on a bone. The pivot is the point of the picture, as fractions of its
 // width from the left and of its height from the top, that sits at (x, y) in bone space.
+// A hidden attachment (no image) draws nothing: a skin uses it to remove a picture.
 struct RegionAttachment {
     std::string name;
-    std::string image;  // asset path of an SVG or PNG
+    std::string image;  // asset path of an SVG or PNG; empty when hidden
     float x = 0.0f, y = 0.0f, rotation = 0.0f;
     float width = 0.0f, height = 0.0f;
     float pivotX = 0.5f, pivotY = 0.5f;

@@ -224,6 +224,11 @@ RegionAttachment ParseAttachment(const std::string& name, const Json& value, std
     if (!value.is_object()) Fail(where, "an attachment is not an object");
     RegionAttachment attachment;
     attachment.name = name;
+    // A hidden attachment lets a skin show nothing where the default skin shows a picture.
+    if (value.contains("hidden")) {
+        if (!value.at("hidden").is_boolean() || !value.at("hidden").get<bool>()) Fail(where, "\"hidden\" must be true");
+        return attachment;
+    }
     const std::string image = Text(value, "image", "", where);
     if (image.empty()) Fail(where, "missing \"image\"");
     attachment.image = std::string(imageFolder) + image;

@@ -31,22 +31,31 @@ std::string SkeletonAssetPath(std::string_view skeletonName) {
     return "skeletons/" + std::string(skeletonName) + "/" + std::string(skeletonName) + ".json";
 }
 
-std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view skeletonName) {
+std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view skeletonNameOrPath) {
+    if (skeletonNameOrPath.empty()) return nullptr;
     auto& cache = Cache();
-    if (const auto found = cache.find(skeletonName); found != cache.end()) return found->second;
+    if (const auto found = cache.find(skeletonNameOrPath); found != cache.end()) return found->second;
+    const bool isPath = skeletonNameOrPath.find('/') != std::string_view::npos;
     std::shared_ptr<const SkeletonData> loaded;
-    if (!IsPlainName(skeletonName)) {
-        LogError("Refused skeleton name: " + std::string(skeletonName));
-    } else if (const auto text = ReadAssetFile(SkeletonAssetPath(skeletonName))) {
-        auto result = ParseSkeletonJson(*text, "skeletons/" + std::string(skeletonName) + "/");
-        if (result.data) {
-            if (result.data->name.empty()) result.data->name = std::string(skeletonName);
-            loaded = std::make_shared<const SkeletonData>(std::move(*result.data));
-        } else {
-            LogError("Skeleton " + std::string(skeletonName) + ": " + result.error);
+    if (!isPath && !IsPlainName(skeletonNameOrPath)) {
+        LogError("Refused skeleton name: " + std::string(skeletonNameOrPath));
+    } else {
+        const std::string file = isPath ? std::string(skeletonNameOrPath) : SkeletonAssetPath(skeletonNameOrPath);
+        const std::string folder = file.substr(0, file.rfind('/') + 1);
+        if (const auto text = ReadAssetFile(file)) {
+            auto result = ParseSkeletonJson(*text, folder);
+            if (result.data) {
+                if (result.data->name.empty()) {
+                    const std::string stem = file.substr(folder.size());
+                    result.data->name = stem.substr(0, stem.rfind('.'));
+                }
+                loaded = std::make_shared<const SkeletonData>(std::move(*result.data));
+            } else {
+                LogError("Skeleton " + file + ": " + result.error);
+            }
         }
     }
-    cache.emplace(std::string(skeletonName), loaded);
+    cache.emplace(std::string(skeletonNameOrPath), loaded);
     return loaded;
 }
 

@@ -15,9 +15,11 @@ namespace Beatclash::Platform {
 // relative to that folder.
 std::string SkeletonAssetPath(std::string_view skeletonName);
 
-// The loaded skeleton, or null when the name is not a plain file name, the file is missing or
-// it does not load (logged once per name: later calls return null quietly).
-std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view skeletonName);
+// The loaded skeleton, by name ("boy") or by the asset path of its file
+// ("skeletons/boy/boy.json"; its pictures are named relative to its folder). Null when the
+// name or path is refused, the file is missing or it does not load (logged once: later calls
+// return null quietly). An empty name is none, quietly.
+std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view skeletonNameOrPath);
 
 // Names of the skeleton folders under every asset root, sorted, without duplicates.
 std::vector<std::string> ListSkeletons();

@@ -1,5 +1,6 @@
-// A component that shows a text (a label, a text field) offers it through this interface,
-// so automation scripts and tests can read what is on screen.
+// A component that shows a text of its own (other than the interface's Text and TextField,
+// which are read directly) offers it through this interface, so automation scripts and
+// tests can read what is on screen.
 #pragma once
 
 #include <string>

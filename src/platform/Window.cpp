@@ -62,6 +62,12 @@ Vec2 Window::DrawableSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+Vec2 Window::WindowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 std::uint32_t Window::Id() const { return SDL_GetWindowID(window_); }
 
 }  // namespace Beatclash::Platform

@@ -28,6 +28,8 @@ class Window {
 
     // The size of the drawable area in pixels (larger than the window size on high-DPI screens).
     Vec2 DrawableSize() const;
+    // The size in window coordinates, the ones mouse and touch positions come in.
+    Vec2 WindowSize() const;
     std::uint32_t Id() const;
     SDL_Window* Native() const { return window_; }
 

@@ -1,7 +1,9 @@
-// Where game state reports the analytics user properties that follow its totals. Each
-// call goes to the sink set with SetSink(); with no sink set it does nothing, so state
+// Where game state reports analytics events and the user properties that follow its totals.
+// Each call goes to the sink set with SetSink(); with no sink set it does nothing, so state
 // code can report before (or without) any analytics service running.
 #pragma once
+
+#include <string>
 
 // One function per reported event. The default bodies ignore the event, so a sink
 // overrides only what it carries.
@@ -14,6 +16,18 @@ class AnalyticsEventSink {
   virtual void LogTotalEarn(int totalEarn) { (void)totalEarn; }
   // User property "total_spent": the coins spent over the game's life.
   virtual void LogTotalSpent(int totalSpent) { (void)totalSpent; }
+  // Event "level_start": a battle screen starts; `level` is the song's name.
+  virtual void LogLevelStart(const std::string& level) { (void)level; }
+  // Events "level_win" and "level_lose", with the battle's play time in seconds as text.
+  virtual void LogLevelWin(const std::string& level, const std::string& time) { (void)level, (void)time; }
+  virtual void LogLevelLose(const std::string& level, const std::string& time) { (void)level, (void)time; }
+  // Event "rewarded_video_show": a rewarded video was watched; `level` names the song or
+  // screen, `adPlacement` the reward.
+  virtual void LogRewardShow(const std::string& level, const std::string& adPlacement) {
+    (void)level, (void)adPlacement;
+  }
+  // User property "level_reach": the number of distinct songs won, as text.
+  virtual void LogLevelReach(const std::string& level) { (void)level; }
 };
 
 class AnalyticsEvents {
@@ -32,6 +46,21 @@ class AnalyticsEvents {
   }
   static void LogTotalSpent(int totalSpent) {
     if (sink_ != nullptr) sink_->LogTotalSpent(totalSpent);
+  }
+  static void LogLevelStart(const std::string& level) {
+    if (sink_ != nullptr) sink_->LogLevelStart(level);
+  }
+  static void LogLevelWin(const std::string& level, const std::string& time) {
+    if (sink_ != nullptr) sink_->LogLevelWin(level, time);
+  }
+  static void LogLevelLose(const std::string& level, const std::string& time) {
+    if (sink_ != nullptr) sink_->LogLevelLose(level, time);
+  }
+  static void LogRewardShow(const std::string& level, const std::string& adPlacement) {
+    if (sink_ != nullptr) sink_->LogRewardShow(level, adPlacement);
+  }
+  static void LogLevelReach(const std::string& level) {
+    if (sink_ != nullptr) sink_->LogLevelReach(level);
   }
 
  private:

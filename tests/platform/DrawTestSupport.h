@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,10 +17,13 @@
 namespace Beatclash::Platform::DrawTest {
 
 // Points the asset roots at a fresh temporary folder for one test and restores them after.
+// The folder is named after the process too, since CTest runs test cases side by side.
 class TemporaryAssets {
  public:
     explicit TemporaryAssets(const std::string& name)
-        : saved_(AssetRootList()), root_(std::filesystem::temp_directory_path() / ("beatclash-draw-" + name)) {
+        : saved_(AssetRootList()),
+          root_(std::filesystem::temp_directory_path() /
+                ("beatclash-draw-" + name + "-" + std::to_string(static_cast<long>(getpid())))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         SetAssetRoots({root_});

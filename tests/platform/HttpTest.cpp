@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/Engine.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -181,4 +183,19 @@ TEST_F(HttpTest, ACancelledRequestNeverCallsBack) {
     EXPECT_EQ(http_.DeliverCompleted(), 0);
     EXPECT_FALSE(called);
     EXPECT_EQ(http_.PendingCount(), 0u);
+}
+
+TEST_F(HttpTest, AnEnginesClientDeliversInTheFramesInputStep) {
+    Engine engine{EngineConfig{.headless = true, .fps = 60, .seed = 0, .now = {}}};
+    Http attached(engine);
+    EXPECT_EQ(Http::Current(), &attached);
+    std::optional<std::uint64_t> deliveredInFrame;
+    attached.Get(Url("/hello"), [&](const HttpResponse& response) {
+        EXPECT_EQ(response.Text(), "héllo");
+        deliveredInFrame = engine.GetClock().FrameCount();
+    });
+    ASSERT_TRUE(attached.WaitUntilFinished(5.0));
+    EXPECT_FALSE(deliveredInFrame.has_value());
+    engine.RunFrame();
+    EXPECT_EQ(deliveredInFrame, 1u);
 }

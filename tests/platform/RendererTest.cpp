@@ -126,7 +126,7 @@ TEST(Renderer, ClipKeepsDrawingInsideTheFrameRectangle) {
 }
 
 TEST(Renderer, PngRoundTripKeepsThePixelsAndIsTheSameEveryTime) {
-    auto dir = std::filesystem::temp_directory_path() / "beatclash-draw-png";
+    auto dir = std::filesystem::temp_directory_path() / ("beatclash-draw-png-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(dir);
     auto draw = [](const std::filesystem::path& file) {
         auto renderer = Renderer::CreateOffscreen(64, 48);

@@ -1,0 +1,14 @@
+// The objects that live for the whole run of the game: the sound and music manager and
+// the refill timers of hearts and free spins.
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace Beatclash::App {
+
+// Makes them in the persistent scene, before the first scene loads, so they are there in
+// every scene from the loading screen on. A scene that brings its own copy later keeps
+// these: the copy removes itself.
+void StartRunServices(Platform::Engine& engine);
+
+}  // namespace Beatclash::App

@@ -1,0 +1,16 @@
+// The background character, who dances along with the player.
+#pragma once
+
+#include "gameplay/GirlAnimation.h"
+#include "platform/Component.h"
+
+namespace Beatclash::GamePlay {
+
+class GirlBackground : public Platform::CloneableComponent<GirlBackground> {
+public:
+    GirlAnimation* girlAnim = nullptr;
+
+    void OnCloned(const Platform::CloneMap& copies) override;
+};
+
+}  // namespace Beatclash::GamePlay

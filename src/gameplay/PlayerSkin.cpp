@@ -1,0 +1,21 @@
+#include "gameplay/PlayerSkin.h"
+
+#include "data/CatalogueError.h"
+#include "data/DataSkin.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Log.h"
+
+namespace Beatclash::GamePlay {
+
+std::string ChosenPlayerSkinName() {
+    // A broken or missing skin catalogue leaves the character in the skin it has rather than
+    // stopping the battle.
+    try {
+        return Data::DataSkin::GetNameSkin(VariableSystem::IdSkinUsing());
+    } catch (const Data::CatalogueError& error) {
+        Platform::LogError(std::string("The player's skin: ") + error.what());
+        return {};
+    }
+}
+
+}  // namespace Beatclash::GamePlay

@@ -1,0 +1,60 @@
+#include "platform/Display.h"
+
+#include <SDL.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SdlEventPump.h"
+
+namespace Beatclash::Platform {
+
+std::unique_ptr<Display> Display::Create(Engine& engine, const DisplayOptions& options) {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    if (options.headless) {
+        renderer = Renderer::CreateOffscreen(static_cast<int>(REFERENCE_CANVAS_WIDTH),
+                                             static_cast<int>(REFERENCE_CANVAS_HEIGHT));
+    } else {
+        window = Window::Open(options.title, options.windowHeight);
+        if (!window) return nullptr;
+        renderer = Renderer::CreateForWindow(*window, options.vsync);
+    }
+    if (!renderer) return nullptr;
+    return std::unique_ptr<Display>(new Display(engine, std::move(window), std::move(renderer)));
+}
+
+Display::Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer)
+    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)) {
+    drawer_ = std::make_unique<FrameDrawer>(engine.Scenes(), *renderer_);
+    router_ = std::make_unique<PointerRouter>(engine);
+    drawHook_ = engine.AddHook(FrameHook::Draw, [this] { DrawFrame(); });
+    engine.SetScreenshotWriter([this](const std::filesystem::path& file) { return SaveScreenshot(file); });
+    if (window_) {
+        // Pointer positions arrive in window coordinates; the event pump keeps this current.
+        const Vec2 size = window_->WindowSize();
+        engine.GetInput().SetWindowSize(size.x, size.y);
+    }
+}
+
+void Display::ListenForText(SdlEventPump& events) {
+    std::weak_ptr<bool> alive = alive_;
+    events.AddRawListener([this, alive](const void* raw) {
+        if (alive.expired()) return;
+        const auto* event = static_cast<const SDL_Event*>(raw);
+        if (event->type == SDL_TEXTINPUT) router_->DeliverText(event->text.text);
+    });
+}
+
+Display::~Display() {
+    alive_.reset();
+    engine_.RemoveHook(drawHook_);
+    engine_.SetScreenshotWriter({});
+}
+
+void Display::DrawFrame() { drawer_->DrawFrame(); }
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    return renderer_->SavePng(file, drawer_->FrameRect());
+}
+
+}  // namespace Beatclash::Platform

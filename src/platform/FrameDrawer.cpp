@@ -1,0 +1,103 @@
+#include "platform/FrameDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/SceneManager.h"
+#include "platform/WorldRenderer.h"
+
+namespace Beatclash::Platform {
+namespace {
+
+bool BySortKey(const auto& x, const auto& y) { return x.order != y.order ? x.order < y.order : x.sequence < y.sequence; }
+
+}  // namespace
+
+CanvasFit FrameDrawer::Fit() const {
+    const Vec2 size = renderer_.OutputSize();
+    return CanvasFit::ForWindow(size.x, size.y);
+}
+
+PixelRect FrameDrawer::FrameRect() const {
+    const CanvasFit fit = Fit();
+    const int x = static_cast<int>(std::lround(fit.offset.x)), y = static_cast<int>(std::lround(fit.offset.y));
+    const int w = static_cast<int>(std::lround(REFERENCE_CANVAS_WIDTH * fit.scale));
+    const int h = static_cast<int>(std::lround(REFERENCE_CANVAS_HEIGHT * fit.scale));
+    return {x, y, w, h};
+}
+
+Matrix2D FrameDrawer::CanvasView(const CanvasFit& fit) {
+    return {fit.scale, 0.0f, 0.0f, -fit.scale, fit.offset.x + REFERENCE_CANVAS_WIDTH * 0.5f * fit.scale,
+            fit.offset.y + REFERENCE_CANVAS_HEIGHT * 0.5f * fit.scale};
+}
+
+Matrix2D FrameDrawer::CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame) {
+    const float k = frame.h / (2.0f * orthographicSize);
+    return {k, 0.0f, 0.0f, -k, frame.x + frame.w * 0.5f - centre.x * k, frame.y + frame.h * 0.5f + centre.y * k};
+}
+
+void FrameDrawer::DrawFrame() {
+    const CanvasFit fit = Fit();
+    const PixelRect frame = FrameRect();
+    renderer_.Clear(Color::Black());
+    renderer_.SetClip(frame);
+
+    // Cameras of the live scenes in depth order.
+    cameras_.clear();
+    int sequence = 0;
+    for (const Scene* scene : DrawnScenes(scenes_)) {
+        if (!scene || !scene->IsLive()) continue;
+        for (const auto& root : scene->Roots()) {
+            foundCameras_.clear();
+            root->GetComponentsInChildren(foundCameras_);
+            for (Camera* camera : foundCameras_) {
+                if (camera->IsEnabled()) cameras_.push_back({camera->Depth(), sequence++, camera});
+            }
+        }
+    }
+    std::sort(cameras_.begin(), cameras_.end(), BySortKey<Sorted, Sorted>);
+    for (const Sorted& entry : cameras_) DrawWorld(*static_cast<Camera*>(entry.item), frame);
+
+    DrawInterface(fit);
+    renderer_.SetClip(std::nullopt);
+    renderer_.Present();
+}
+
+void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame) {
+    // The camera sees the whole frame: its aspect follows the frame's shape.
+    const_cast<Camera&>(camera).SetAspect(static_cast<float>(frame.w) / static_cast<float>(frame.h));
+    if (camera.ClearsBackground()) renderer_.FillRect(frame, camera.BackgroundColor());
+
+    renderers_.clear();
+    int sequence = 0;
+    for (const Scene* scene : DrawnScenes(scenes_)) {
+        if (!scene || !scene->IsLive()) continue;
+        for (const auto& root : scene->Roots()) {
+            foundRenderers_.clear();
+            root->GetComponentsInChildren(foundRenderers_);
+            for (WorldRenderer* renderer : foundRenderers_) {
+                if (renderer->IsEnabled() && !renderer->GetGameObject().IsDestroyPending()) {
+                    renderers_.push_back({renderer->SortingOrder(), sequence++, renderer});
+                }
+            }
+        }
+    }
+    std::sort(renderers_.begin(), renderers_.end(), BySortKey<Sorted, Sorted>);
+    DrawContext context{renderer_, CameraView(camera.OrthographicSize(), camera.GetTransform().Position(), frame)};
+    for (const Sorted& entry : renderers_) static_cast<WorldRenderer*>(entry.item)->DrawWorld(context);
+}
+
+void FrameDrawer::DrawInterface(const CanvasFit& fit) {
+    traversal_.Collect(scenes_, graphics_);
+    DrawContext context{renderer_, CanvasView(fit)};
+    for (const GraphicVisit& visit : graphics_) {
+        if (visit.alpha <= 0.0f) continue;
+        context.alpha = visit.alpha;
+        visit.graphic->Draw(context);
+    }
+}
+
+}  // namespace Beatclash::Platform

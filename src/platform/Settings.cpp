@@ -1,0 +1,112 @@
+#include "platform/Settings.h"
+
+#include "platform/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Beatclash::Platform {
+namespace {
+
+Settings& CurrentSettings() {
+    static Settings current;
+    return current;
+}
+
+// Writes `text` to a new file that only its owner can read; false when it exists or fails.
+bool CreatePrivateFile(const std::filesystem::path& file, const std::string& text) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool ok = written == text.size();
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+Settings::Settings() : values_(Defaults()) {}
+
+Settings::Settings(nlohmann::json values) : values_(Defaults()) {
+    if (!values.is_object()) return;
+    for (auto& [key, value] : values.items()) values_[key] = value;
+}
+
+nlohmann::json Settings::Defaults() {
+    return {
+        {APP_VERSION, BEATCLASH_VERSION},
+        {PACKAGE_ID, "com.beatclash.game"},
+        {FORCE_OFFLINE, false},
+    };
+}
+
+std::filesystem::path Settings::DefaultFile(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / FILE_NAME;
+}
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (CreatePrivateFile(file, Defaults().dump(2) + "\n")) {
+            LogInfo("Settings: created " + file.string() + " with the defaults");
+        } else {
+            LogWarning("Settings: cannot create " + file.string() + "; using the defaults");
+        }
+        return Settings();
+    }
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        // It holds access keys: nobody but its owner should read it.
+        if (::chmod(file.c_str(), info.st_mode & ~(S_IRWXG | S_IRWXO) & 07777) == 0) {
+            LogWarning("Settings: " + file.string() + " was readable by others; it is now owner-only");
+        }
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    auto values = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!stream || values.is_discarded() || !values.is_object()) {
+        // The parser's message would quote the file's text, which may hold a key: say only where.
+        LogError("Settings: " + file.string() + " is not a JSON object; using the defaults");
+        return Settings();
+    }
+    return Settings(std::move(values));
+}
+
+const Settings& Settings::Current() { return CurrentSettings(); }
+
+void Settings::SetCurrent(Settings settings) { CurrentSettings() = std::move(settings); }
+
+const nlohmann::json* Settings::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+bool Settings::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+std::string Settings::String(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+bool Settings::Bool(std::string_view key, bool fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+double Settings::Number(std::string_view key, double fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_number() ? value->get<double>() : fallback;
+}
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,29 @@
+#include "platform/SkeletonDrawing.h"
+
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Beatclash::Platform {
+
+void DrawSkeleton(Renderer& renderer, const Skeleton& skeleton, const Matrix2D& skeletonToPixels, Color tint,
+                  std::vector<SkeletonQuad>& scratch) {
+    skeleton.ComputeQuads(scratch);
+    for (const SkeletonQuad& quad : scratch) {
+        const Vec2 topLeft = skeletonToPixels.Multiply({quad.corners[0][0], quad.corners[0][1]});
+        const Vec2 topRight = skeletonToPixels.Multiply({quad.corners[1][0], quad.corners[1][1]});
+        const Vec2 bottomLeft = skeletonToPixels.Multiply({quad.corners[3][0], quad.corners[3][1]});
+        const Vec2 across = topRight - topLeft, down = bottomLeft - topLeft;
+        const float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+        if (width < 0.5f && height < 0.5f) continue;
+        const Texture* texture = renderer.Textures().Get(quad.attachment->image, width, height);
+        if (!texture) continue;
+        // The unit square's (1,0) goes to the top-right corner, (0,1) to the bottom-left.
+        const Matrix2D unitToPixels{across.x, across.y, down.x, down.y, topLeft.x, topLeft.y};
+        const Color color{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b, quad.color.a * tint.a};
+        renderer.DrawQuad(texture, UvRect{}, unitToPixels, color);
+    }
+}
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,76 @@
+// A skeleton drawn in the world (the battle's characters): plays its animations on the
+// engine's game clock, so headless runs animate frame for frame alike and a time scale of 0
+// (a full-screen advertisement) freezes it.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/DrawContext.h"
+#include "platform/Matrix2D.h"
+#include "platform/SkeletonInstance.h"
+#include "platform/WorldRenderer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Beatclash::Platform {
+
+class Renderer;
+
+class SkeletonWorldComponent : public CloneableComponent<SkeletonWorldComponent, WorldRenderer> {
+public:
+    // Settings, read when the skeleton is first built.
+    std::string skeletonName;       // a skeleton's name, or the asset path of its file
+    std::shared_ptr<const SkeletonData> skeletonData;  // used instead of the name when set
+    std::string initialSkin;        // empty: the default skin
+    std::string startingAnimation;  // empty: the set-up pose
+    bool startingLoop = true;
+    float pixelsPerUnit = 100.0f;   // skeleton units per world unit
+    float defaultMix = 0.08f;       // cross-fade between animations on a track, seconds
+    Color color = Color::White();
+
+    SkeletonWorldComponent() = default;
+    SkeletonWorldComponent(const SkeletonWorldComponent& other);
+
+    // Builds the skeleton now if it has not been built (normally on first use). False when
+    // the skeleton file cannot be loaded.
+    bool Initialize();
+    bool IsValid() const { return instance_ != nullptr; }
+
+    // Null until built, or when the skeleton cannot be loaded. Built on first access.
+    Skeleton* GetSkeleton();
+    SkeletonAnimationState* GetAnimationState();
+    SkeletonInstance* GetInstance();
+
+    // The animation playing on track 0, or empty.
+    std::string_view CurrentAnimationName();
+    float GetTimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+
+    // Poses the skeleton from its tracks at once, without waiting for the next frame.
+    void Refresh();
+
+    void Awake() override;
+    void Update() override;
+
+    // Drawn by the cameras with the other world renderers.
+    void DrawWorld(DrawContext& context) override;
+    // Draws the skeleton through `worldToPixels` (a camera's view), faded by `alpha`.
+    void DrawThrough(Renderer& renderer, const Matrix2D& worldToPixels, float alpha = 1.0f);
+    // Skeleton space to world: the object's transform, scaled down by pixelsPerUnit.
+    Matrix2D SkeletonToWorld() const;
+
+private:
+    std::unique_ptr<SkeletonInstance> instance_;
+    // What the last failed build was given, so a missing file is not looked up every frame
+    // while new settings are tried at once.
+    std::string failedName_;
+    std::shared_ptr<const SkeletonData> failedData_;
+    bool failed_ = false;
+    float timeScale_ = 1.0f;
+    std::vector<SkeletonQuad> quads_;
+};
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,42 @@
+#include "platform/SpriteRenderer.h"
+
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteDrawing.h"
+
+namespace Beatclash::Platform {
+
+bool SpriteRenderer::SetSprite(std::string_view path) {
+    auto loaded = Sprite::Load(path);
+    sprite_ = loaded.value_or(Sprite{});
+    return loaded.has_value();
+}
+
+Vec2 SpriteRenderer::DrawnSize() const {
+    if (size_.x != 0.0f || size_.y != 0.0f) return size_;
+    if (!sprite_.IsValid()) return {};
+    return sprite_.regionSize / sprite_.pixelsPerUnit;
+}
+
+void SpriteRenderer::DrawWorld(DrawContext& context) {
+    if (!sprite_.IsValid() || color_.a * context.alpha <= 0.0f) return;
+    const Vec2 size = DrawnSize();
+    if (size.x == 0.0f || size.y == 0.0f) return;
+    const Rect rect{-sprite_.pivot.Scaled(size), size};
+    // A flip mirrors about the object's position, so the pivot stays put.
+    const Matrix2D flip{flipX_ ? -1.0f : 1.0f, 0.0f, 0.0f, flipY_ ? -1.0f : 1.0f, 0.0f, 0.0f};
+    const Matrix2D toPixels = context.view * GetTransform().WorldMatrix() * flip;
+    const Color color{color_.r, color_.g, color_.b, color_.a * context.alpha};
+    if (drawMode_ == DrawMode::Sliced && !sprite_.border.IsZero()) {
+        const float unitsPerPixel = 1.0f / sprite_.pixelsPerUnit;
+        const Texture* texture = SpriteDrawing::TextureForPixelScale(context.renderer, sprite_, toPixels, unitsPerPixel);
+        if (texture) SpriteDrawing::DrawSliced(context.renderer, texture, sprite_, toPixels, rect, unitsPerPixel, color);
+        return;
+    }
+    const Texture* texture = SpriteDrawing::TextureFor(context.renderer, sprite_, toPixels, size);
+    if (texture) SpriteDrawing::DrawSimple(context.renderer, texture, sprite_.Uv(), toPixels, rect, color);
+}
+
+}  // namespace Beatclash::Platform

@@ -1,0 +1,34 @@
+// The base of everything drawn in the world through the cameras: sprite renderers, skeletons,
+// particle systems. Each frame every enabled camera (in depth order) draws the live world
+// renderers in ascending sorting order; equal orders draw in hierarchy order.
+//
+//   class MyRenderer : public CloneableComponent<MyRenderer, WorldRenderer> {
+//       void DrawWorld(DrawContext& context) override {
+//           const Matrix2D toPixels = context.view * GetTransform().WorldMatrix();
+//           context.renderer.DrawQuad(texture, uv, toPixels * unitToLocal, color);
+//       }
+//   };
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/DrawContext.h"
+
+namespace Beatclash::Platform {
+
+class WorldRenderer : public Component {
+ public:
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Draws with context.view mapping world units to output pixels.
+    virtual void DrawWorld(DrawContext& context) = 0;
+
+ protected:
+    WorldRenderer() = default;
+    WorldRenderer(const WorldRenderer& other) : Component(other), sortingOrder_(other.sortingOrder_) {}
+
+ private:
+    int sortingOrder_ = 0;
+};
+
+}  // namespace Beatclash::Platform

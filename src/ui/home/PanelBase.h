@@ -1,0 +1,16 @@
+// The base of every panel and pop-up: a group of screen objects that exists from the start
+// and is shown or hidden, never created or destroyed when it opens or closes. Subclasses
+// prepare their content in Show/Hide and then call the base.
+#pragma once
+
+#include "platform/Component.h"
+
+class PanelBase : public Beatclash::Platform::Component {
+ public:
+    virtual void Show();
+    virtual void Hide();
+
+ protected:
+    PanelBase() = default;
+    PanelBase(const PanelBase& other) = default;
+};

@@ -12,12 +12,14 @@
 
 namespace Beatclash::Data {
 
+// `what` names the list; `owner`, when not negative, the entry of the list that holds it.
 template <typename T>
-const T& EntryAt(const std::vector<T>& list, long long index, std::string_view what) {
+const T& EntryAt(const std::vector<T>& list, long long index, std::string_view what, long long owner = -1) {
   if (index >= 0 && index < static_cast<long long>(list.size())) return list[static_cast<std::size_t>(index)];
   static const T fallback{};
-  Platform::LogWarning(std::string(what) + ": no entry " + std::to_string(index) + " (of " +
-                       std::to_string(list.size()) + "); using an empty record");
+  Platform::LogWarning(std::string(what) + (owner >= 0 ? " " + std::to_string(owner) : std::string()) +
+                       ": no entry " + std::to_string(index) + " (of " + std::to_string(list.size()) +
+                       "); using an empty record");
   return fallback;
 }
 

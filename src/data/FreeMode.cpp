@@ -43,7 +43,7 @@ void FreeMode::Unload() { TheAsset().Unload(); }
 
 const FreeModeConfig& FreeMode::Entry(int idTab, int idSong) {
   const FreeModeGenerality& tab = EntryAt(Asset().songConfigGeneral, idTab, "Free-mode tabs");
-  return EntryAt(tab.listModeContain, idSong, "Free-mode tab " + std::to_string(idTab));
+  return EntryAt(tab.listModeContain, idSong, "Free-mode tab", idTab);
 }
 
 const std::vector<FreeModeGenerality>& FreeMode::GetListSongGeneral() { return Asset().songConfigGeneral; }

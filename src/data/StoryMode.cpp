@@ -28,7 +28,7 @@ void StoryMode::Unload() { TheAsset().Unload(); }
 
 const StoryModeConfig& StoryMode::Week(int idWeek) { return EntryAt(Asset().listSongConfig, idWeek, "Story weeks"); }
 const SongInfor& StoryMode::Song(int idWeek, int idSong) {
-  return EntryAt(Week(idWeek).listSongStoryMode, idSong, "Story week " + std::to_string(idWeek));
+  return EntryAt(Week(idWeek).listSongStoryMode, idSong, "Story week", idWeek);
 }
 
 int StoryMode::Count() { return static_cast<int>(Asset().listSongConfig.size()); }

@@ -26,11 +26,4 @@ void DrawSkeleton(Renderer& renderer, const Skeleton& skeleton, const Matrix2D& 
     }
 }
 
-Matrix2D WorldToPixels(Vec2 cameraPosition, float orthographicSize, Vec2 output) {
-    const float viewHeight = orthographicSize * 2.0f;
-    const float viewWidth = viewHeight * (output.x / std::max(1.0f, output.y));
-    const float sx = output.x / viewWidth, sy = output.y / viewHeight;
-    return {sx, 0.0f, 0.0f, -sy, output.x * 0.5f - cameraPosition.x * sx, output.y * 0.5f + cameraPosition.y * sy};
-}
-
 }  // namespace Beatclash::Platform

@@ -399,7 +399,8 @@ def build_body(c, look, skin_name="default", rig=True):
             c.bone("upperArm" + side, "chest", sx * (tw * 0.5 - 6 * k), 6 * k, -90 + sx * 22)
             c.bone("foreArm" + side, "upperArm" + side, upper, 0, sx * 10)
             c.bone("hand" + side, "foreArm" + side, fore, 0, 0)
-        # Back to front.
+        # Back to front: the shadow on the ground first.
+        c.slot("shadow", "root", "shadow")
         c.slot("hairBack", "head", "hairBack")
         for side in ("L", "R"):
             c.slot("thigh" + side, "thigh" + side, "thigh")
@@ -417,6 +418,11 @@ def build_body(c, look, skin_name="default", rig=True):
         c.slot("hairFront", "head", "hairFront")
         c.slot("hat", "head", "hat")
 
+    if rig:
+        sw, sh = tw * 1.5, 22 * k
+        c.picture("shadow.svg", svg(sw, sh, ['<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#120e26" fill-opacity="0.45"/>'
+                                             % (sw / 2, sh / 2, sw / 2 - 1, sh / 2 - 1)]))
+        c.attach("default", "shadow", "shadow", "shadow.svg", sw, sh, y=-2 * k)
     pants, shirt, skin, shoes = look["pants"], look["shirt"], look["skin"], look["shoes"]
     sleeve = look.get("sleeve", shirt)
     picture = lambda base, text: c.picture(base + suffix + ".svg", text)

@@ -4,6 +4,9 @@
 
 #include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/SkeletonWorldComponent.h"
 #include "platform/PixelImage.h"
 #include "platform/Renderer.h"
 
@@ -106,6 +109,31 @@ TEST(SkeletonViewerTest, SkinsChangeTheLookAndUnknownNamesAreRefused) {
     EXPECT_FALSE(Viewer("girl:Skin_Nope", "").started);
     EXPECT_FALSE(Viewer("girl", "backflip").started);
     EXPECT_TRUE(Viewer("lock", "animUnLock").started);
+}
+
+TEST(SkeletonViewerTest, ArrowKeysStepThroughAnimationsAndSkins) {
+    Viewer viewer("girl", "idle");
+    ASSERT_TRUE(viewer.started);
+    auto* character = viewer.engine.Scenes().PersistentScene().Find("SkeletonViewer/girl");
+    ASSERT_TRUE(character);
+    auto* skeleton = character->GetComponent<Platform::SkeletonWorldComponent>();
+    ASSERT_TRUE(skeleton);
+    const auto press = [&](Platform::Key key) {
+        viewer.engine.GetInput().PushKey(key, true, 0.0);
+        viewer.engine.RunFrame();
+        viewer.engine.GetInput().PushKey(key, false, 0.0);
+        viewer.engine.RunFrame();
+    };
+    const auto& animations = skeleton->GetSkeleton()->Data().animations;
+    press(Platform::Key::Right);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), animations[1].name);  // idle is the first
+    press(Platform::Key::Left);
+    press(Platform::Key::Left);
+    EXPECT_EQ(skeleton->CurrentAnimationName(), animations.back().name);  // wraps around
+    press(Platform::Key::Up);
+    EXPECT_EQ(skeleton->GetSkeleton()->Skin()->name, "Skin_AfterTheWeek");
+    press(Platform::Key::Escape);
+    EXPECT_TRUE(viewer.engine.IsQuitting());
 }
 
 }  // namespace

@@ -19,10 +19,18 @@ void DrawSkeleton(Renderer& renderer, const Skeleton& skeleton, const Matrix2D& 
         if (width < 0.5f && height < 0.5f) continue;
         const Texture* texture = renderer.Textures().Get(quad.attachment->image, width, height);
         if (!texture) continue;
-        // The unit square's (1,0) goes to the top-right corner, (0,1) to the bottom-left.
-        const Matrix2D unitToPixels{across.x, across.y, down.x, down.y, topLeft.x, topLeft.y};
         const Color color{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b, quad.color.a * tint.a};
-        renderer.DrawQuad(texture, UvRect{}, unitToPixels, color);
+        // The unit square's (1,0) goes to the top-right corner, (0,1) to the bottom-left. A
+        // mirrored picture (a flipped skeleton) is drawn from its top-right corner with the
+        // texture flipped instead, so the quad itself is never a reflection: SDL's software
+        // renderer draws reflected quads turned a quarter with their texture transposed.
+        if (across.x * down.y - across.y * down.x < 0.0f) {
+            const Matrix2D unitToPixels{-across.x, -across.y, down.x, down.y, topRight.x, topRight.y};
+            renderer.DrawQuad(texture, UvRect{1.0f, 0.0f, 0.0f, 1.0f}, unitToPixels, color);
+        } else {
+            const Matrix2D unitToPixels{across.x, across.y, down.x, down.y, topLeft.x, topLeft.y};
+            renderer.DrawQuad(texture, UvRect{}, unitToPixels, color);
+        }
     }
 }
 

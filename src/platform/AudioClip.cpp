@@ -86,19 +86,19 @@ std::optional<Decoded> DecodeVorbis(std::span<const std::uint8_t> bytes, const s
 
 std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length)) {
         LogError("Cannot decode audio clip " + name + ": " + SDL_GetError());
         return std::nullopt;
     }
     // Convert to interleaved float at the file's own rate; resampling comes after.
-    SDL_AudioStream* convert = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                                  spec.channels, spec.freq);
+    SDL_AudioStream* convert = SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS,
+                                                  format.channels, format.freq);
     Decoded decoded;
-    decoded.rate = spec.freq;
-    decoded.channels = spec.channels;
+    decoded.rate = format.freq;
+    decoded.channels = format.channels;
     bool ok = convert && SDL_AudioStreamPut(convert, buffer, static_cast<int>(length)) == 0 &&
               SDL_AudioStreamFlush(convert) == 0;
     if (ok) {

@@ -17,14 +17,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 
 namespace Beatclash::Data {
 namespace {
 
-namespace fs = std::filesystem;
 
 bool Exists(const std::string& path) { return !path.empty() && Platform::ResolveAsset(path).has_value(); }
 
@@ -239,10 +237,7 @@ TEST(CatalogueRecords, OpponentsHaveNamesPicturesCharactersAndPlaces) {
     EXPECT_EQ(used, roster);
 }
 
-// The characters' skeletons come with the character art; until they are in the assets the
-// records name them by the folder convention checked above.
 TEST(CatalogueRecords, OpponentSkeletonsExist) {
-    if (!fs::exists(fs::path(BEATCLASH_SOURCE_DIR) / "assets/skeletons")) GTEST_SKIP() << "no character skeletons yet";
     for (const BossConfig& boss : DataBoss::GetListBossConfig()) EXPECT_TRUE(Exists(boss.objEnemy)) << boss.objEnemy;
 }
 
@@ -264,11 +259,10 @@ TEST(CatalogueRecords, TheShopSellsSkinsAfterTheFreeCoinItem) {
     }
     // The skin names are the skins of the player's skeleton.
     auto player = LoadRecord("skeletons/boy/boy.json");
-    if (player.is_object()) {
-        std::set<std::string> skeletonSkins;
-        for (const auto& skin : player["skins"]) skeletonSkins.insert(skin["name"].get<std::string>());
-        for (const auto& name : names) EXPECT_TRUE(skeletonSkins.count(name)) << name << " is not a skin of the player";
-    }
+    ASSERT_TRUE(player.is_object()) << "the player's skeleton is missing";
+    std::set<std::string> skeletonSkins;
+    for (const auto& skin : player["skins"]) skeletonSkins.insert(skin["name"].get<std::string>());
+    for (const auto& name : names) EXPECT_TRUE(skeletonSkins.count(name)) << name << " is not a skin of the player";
 }
 
 TEST(CatalogueRecords, QuestsZeroToFiveAreTheDailyTasks) {

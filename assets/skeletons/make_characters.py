@@ -4,7 +4,7 @@
 Each character is a set of body-part pictures (one SVG per part) on a shared humanoid rig,
 with the animations of the battle: idle, the four sing poses, the miss poses, win, lose and
 the opponents' entrance. Run it from anywhere; it rewrites the character folders next to it.
-The lock of the menus is built here too.
+The lock and the flame of the menus are built here too.
 """
 
 import json
@@ -399,7 +399,8 @@ def build_body(c, look, skin_name="default", rig=True):
             c.bone("upperArm" + side, "chest", sx * (tw * 0.5 - 6 * k), 6 * k, -90 + sx * 22)
             c.bone("foreArm" + side, "upperArm" + side, upper, 0, sx * 10)
             c.bone("hand" + side, "foreArm" + side, fore, 0, 0)
-        # Back to front.
+        # Back to front: the shadow on the ground first.
+        c.slot("shadow", "root", "shadow")
         c.slot("hairBack", "head", "hairBack")
         for side in ("L", "R"):
             c.slot("thigh" + side, "thigh" + side, "thigh")
@@ -417,6 +418,11 @@ def build_body(c, look, skin_name="default", rig=True):
         c.slot("hairFront", "head", "hairFront")
         c.slot("hat", "head", "hat")
 
+    if rig:
+        sw, sh = tw * 1.5, 22 * k
+        c.picture("shadow.svg", svg(sw, sh, ['<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#120e26" fill-opacity="0.45"/>'
+                                             % (sw / 2, sh / 2, sw / 2 - 1, sh / 2 - 1)]))
+        c.attach("default", "shadow", "shadow", "shadow.svg", sw, sh, y=-2 * k)
     pants, shirt, skin, shoes = look["pants"], look["shirt"], look["skin"], look["shoes"]
     sleeve = look.get("sleeve", shirt)
     picture = lambda base, text: c.picture(base + suffix + ".svg", text)
@@ -780,8 +786,42 @@ def make_lock():
     return c
 
 
+def flame_svg(w, h, outer, inner):
+    """A flame tongue, wide at its base, pointed at its top."""
+    body = "M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
+        w * 0.5, h - 2, w * 0.02, h - 2, w * 0.02, h * 0.55, w * 0.5, 2,
+        w * 0.98, h * 0.55, w * 0.98, h - 2, w * 0.5, h - 2)
+    core = "M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
+        w * 0.5, h - 6, w * 0.24, h - 6, w * 0.26, h * 0.7, w * 0.5, h * 0.36,
+        w * 0.74, h * 0.7, w * 0.76, h - 6, w * 0.5, h - 6)
+    return svg(w, h, [path(body, outer, width=2.2), path(core, inner, stroke=False)])
+
+
+def make_fire():
+    """The flame on the featured tab of the song list: three tongues flickering in a loop."""
+    c = Character("fire")
+    c.bone("root", None)
+    tongues = [("flameLeft", -16, 0.7, 12), ("flameRight", 16, 0.75, -10), ("flameMiddle", 0, 1.0, 0)]
+    for name, x, size, lean in tongues:
+        c.bone(name, "root", x, 0, lean)
+        c.slot(name, name, name)
+        w, h = 40 * size, 64 * size
+        c.picture(name + ".svg", flame_svg(w, h, "#ff7a3d", "#ffd23d"))
+        c.attach("default", name, name, name + ".svg", w, h, pivot=(0.5, 1.0))
+    bones = {}
+    for i, (name, _, _, _) in enumerate(tongues):
+        phase = i * 0.1
+        bones[name] = {
+            "scale": [key(0, EASE, x=1, y=1), key(0.2 + phase, EASE, x=0.92, y=1.12), key(0.6, None, x=1, y=1)],
+            "rotate": [key(0, EASE, angle=0), key(0.3, EASE, angle=6 if i % 2 else -6), key(0.6, None, angle=0)],
+        }
+    c.animations.append({"name": "idle", "bones": bones})
+    return c
+
+
 def main():
-    characters = [make_player(PLAYER_SKINS), make_simple("girl", GIRL_SKINS, scale=0.92, opponent=False), make_lock()]
+    characters = [make_player(PLAYER_SKINS), make_simple("girl", GIRL_SKINS, scale=0.92, opponent=False), make_lock(),
+                  make_fire()]
     for name, spec in OPPONENTS.items():
         characters.append(make_simple(name, spec["looks"], scale=spec.get("scale", 1.0), head=spec.get("head", 1.0),
                                       width=spec.get("width", 1.0)))

@@ -265,7 +265,7 @@ def background_spotlights():
 
 
 def background_storm():
-    # Voltina's stage: a thunderstorm.
+    # Blaze's stage: a thunderstorm.
     svg = Svg(720, 1280)
     night(svg, "#0f1a3a", "#26306e")
     for cx, cy, r in ((120, 180, 120), (300, 140, 140), (520, 190, 130), (680, 150, 110)):
@@ -280,7 +280,7 @@ def background_storm():
 
 
 def background_cavern():
-    # Grimbolt's stage: a rock cavern lit by glowing cracks, hail falling.
+    # Rift's stage: a rock cavern lit by glowing cracks, hail falling.
     svg = Svg(720, 1280)
     night(svg, "#1c1030", "#45224f")
     for d in ("M0 0 L200 0 L150 160 L60 260 L0 240 Z", "M720 0 L520 0 L560 200 L660 300 L720 280 Z"):
@@ -299,7 +299,7 @@ def background_cavern():
 
 
 def background_highway():
-    # Dash's stage: a neon highway running into the night.
+    # Jade's stage: a neon highway running into the night.
     svg = Svg(720, 1280)
     night(svg, "#1a0f36", "#4b2366")
     svg.add(f'<circle cx="360" cy="640" r="190" fill="#ff4d8d" stroke="{INK}" stroke-width="6"/>')
@@ -379,9 +379,9 @@ def main():
     write(background_city(), assets, f"{art}/backgrounds/random_1.svg")
     write(background_hills(), assets, f"{art}/backgrounds/random_2.svg")
     write(background_spotlights(), assets, f"{art}/backgrounds/random_3.svg")
-    write(background_storm(), assets, f"{art}/backgrounds/BG_Boss05.svg")
-    write(background_cavern(), assets, f"{art}/backgrounds/BG_Boss06.svg")
-    write(background_highway(), assets, f"{art}/backgrounds/BG_Boss07.svg")
+    write(background_storm(), assets, f"{art}/backgrounds/BG_Boss30.svg")
+    write(background_cavern(), assets, f"{art}/backgrounds/BG_Boss31.svg")
+    write(background_highway(), assets, f"{art}/backgrounds/BG_Boss32.svg")
 
 
 if __name__ == "__main__":

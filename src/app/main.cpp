@@ -19,10 +19,12 @@
 #include "platform/Http.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/LogConsole.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
+#include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "data/Catalogue.h"
 
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
   Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
+  Platform::Vibration vibration(engine);  // a short shake of the main camera
+  Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
   if (!display) {

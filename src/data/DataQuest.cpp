@@ -21,9 +21,9 @@ ResourceAsset<DataQuestAsset>& TheAsset() {
   return asset;
 }
 
-void FinishedKey(StoreKey& key, const QuestConfig& quest) {
-  key.Add("Quest").Add(std::to_string(quest.idQuest)).AddSuffix();
-}
+// Keyed by the id asked for (equal to the entry's idQuest in a valid catalogue), so a quest
+// the catalogue lacks never reads or writes another quest's flag.
+void FinishedKey(StoreKey& key, int id) { key.Add("Quest").Add(std::to_string(id)).AddSuffix(); }
 
 void ProgressKey(StoreKey& key, int id, const QuestConfig& quest) {
   key.Add("AmountQuest").Add(std::to_string(id)).Add(quest.strQuest);
@@ -42,14 +42,16 @@ std::string DataQuest::GetNameQuest(int id) { return Entry(id).strQuest; }
 int DataQuest::GetAmountFinishQuest(int id) { return Entry(id).amountQuest; }
 
 bool DataQuest::GetFinishQuest(int id) {
+  Entry(id);  // logs a quest the catalogue lacks
   StoreKey key;
-  FinishedKey(key, Entry(id));
+  FinishedKey(key, id);
   return CustomPlayerPrefs::GetInt(key, 0) == 1;
 }
 
 void DataQuest::SetFinishQuest(int id, bool isFinish) {
+  Entry(id);
   StoreKey key;
-  FinishedKey(key, Entry(id));
+  FinishedKey(key, id);
   CustomPlayerPrefs::SetInt(key, isFinish ? 1 : 0);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/NameScene.h"
 #include "platform/Scene.h"
+#include "platform/Vibration.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,11 @@ void GameplayController::OnDestroy() { instance.Release(this); }
 
 void GameplayController::Start() {
   if (instance.Get() != this) return;
+  // The vibration is made with the engine; a first, barely felt pulse wakes it when the
+  // player has it on.
+  if (VariableSystem::Vibration()) {
+    if (Vibration* vibration = Vibration::Current()) vibration->Vibrate(1, 1);
+  }
   const std::string lastSeen = VariableSystem::TimeEndGame();
   if (!lastSeen.empty()) {
     timeHeart = lastSeen;

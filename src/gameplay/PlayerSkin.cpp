@@ -1,25 +1,21 @@
 #include "gameplay/PlayerSkin.h"
 
+#include "data/CatalogueError.h"
+#include "data/DataSkin.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Beatclash::GamePlay {
 
 std::string ChosenPlayerSkinName() {
-    const int id = VariableSystem::IdSkinUsing();
-    const auto skins = Platform::Resources::LoadJson("SourceData/DataGame/DataSkins");
-    if (!skins || !skins->is_object() || !skins->contains("listSkinConfig")) return {};
-    const auto& list = skins->at("listSkinConfig");
-    if (!list.is_array() || id < 0 || id >= static_cast<int>(list.size())) {
-        Platform::LogWarning("No skin item " + std::to_string(id) + " in the skin catalogue");
+    // A broken or missing skin catalogue leaves the character in the skin it has rather than
+    // stopping the battle.
+    try {
+        return Data::DataSkin::GetNameSkin(VariableSystem::IdSkinUsing());
+    } catch (const Data::CatalogueError& error) {
+        Platform::LogError(std::string("The player's skin: ") + error.what());
         return {};
     }
-    const auto& item = list[static_cast<std::size_t>(id)];
-    if (!item.is_object() || !item.contains("nameSkin") || !item.at("nameSkin").is_string()) return {};
-    return item.at("nameSkin").get<std::string>();
 }
 
 }  // namespace Beatclash::GamePlay

@@ -86,19 +86,19 @@ std::optional<Decoded> DecodeVorbis(std::span<const std::uint8_t> bytes, const s
 
 std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length)) {
         LogError("Cannot decode audio clip " + name + ": " + SDL_GetError());
         return std::nullopt;
     }
     // Convert to interleaved float at the file's own rate; resampling comes after.
-    SDL_AudioStream* convert = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                                  spec.channels, spec.freq);
+    SDL_AudioStream* convert = SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS,
+                                                  format.channels, format.freq);
     Decoded decoded;
-    decoded.rate = spec.freq;
-    decoded.channels = spec.channels;
+    decoded.rate = format.freq;
+    decoded.channels = format.channels;
     bool ok = convert && SDL_AudioStreamPut(convert, buffer, static_cast<int>(length)) == 0 &&
               SDL_AudioStreamFlush(convert) == 0;
     if (ok) {
@@ -117,8 +117,8 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std:
 }
 
 // Any channel count to stereo: mono on both sides, more than two keep the front pair.
-std::vector<float> ToStereo(const Decoded& decoded) {
-    if (decoded.channels == 2) return decoded.samples;
+std::vector<float> ToStereo(Decoded&& decoded) {
+    if (decoded.channels == 2) return std::move(decoded.samples);
     std::size_t frames = decoded.samples.size() / static_cast<std::size_t>(decoded.channels);
     std::vector<float> stereo(frames * 2);
     for (std::size_t frame = 0; frame < frames; ++frame) {
@@ -133,20 +133,38 @@ std::vector<float> ToStereo(const Decoded& decoded) {
 // that the clip's length matches the file's.
 std::optional<std::vector<float>> Resample(std::vector<float> stereo, int rate, const std::string& name) {
     if (rate == AudioClip::SAMPLE_RATE) return stereo;
-    std::size_t frames = stereo.size() / 2;
-    std::size_t wanted = static_cast<std::size_t>(
+    const std::size_t frames = stereo.size() / 2;
+    const std::size_t wanted = static_cast<std::size_t>(
         (static_cast<long double>(frames) * AudioClip::SAMPLE_RATE + rate / 2) / rate);
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 2, rate, AUDIO_F32SYS, 2, AudioClip::SAMPLE_RATE);
-    std::vector<float> out;
-    bool ok = stream && SDL_AudioStreamPut(stream, stereo.data(), static_cast<int>(stereo.size() * sizeof(float))) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-        int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(float)));
-        ok = got >= 0;
-        if (ok) out.resize(static_cast<std::size_t>(got) / sizeof(float));
+    if (!stream) {
+        LogError("Cannot resample audio clip " + name + ": " + SDL_GetError());
+        return std::nullopt;
     }
-    if (stream) SDL_FreeAudioStream(stream);
+    std::vector<float> out;
+    out.reserve(wanted * 2 + 4096);
+    // In slices, so the converter never holds a second copy of a whole song.
+    constexpr std::size_t SLICE_FRAMES = 1 << 16;
+    std::vector<float> slice;
+    auto drain = [&]() {
+        for (int available = SDL_AudioStreamAvailable(stream); available > 0; available = SDL_AudioStreamAvailable(stream)) {
+            std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+            int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+            out.resize(at + static_cast<std::size_t>(std::max(got, 0)) / sizeof(float));
+            if (got <= 0) return got == 0;
+        }
+        return true;
+    };
+    bool ok = true;
+    for (std::size_t first = 0; ok && first < frames; first += SLICE_FRAMES) {
+        std::size_t count = std::min(SLICE_FRAMES, frames - first);
+        ok = SDL_AudioStreamPut(stream, stereo.data() + first * 2, static_cast<int>(count * 2 * sizeof(float))) == 0 &&
+             drain();
+    }
+    stereo = {};  // the source is no longer needed
+    ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
+    SDL_FreeAudioStream(stream);
     if (!ok) {
         LogError("Cannot resample audio clip " + name + ": " + SDL_GetError());
         return std::nullopt;
@@ -171,9 +189,11 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t>
         LogError("Cannot decode audio clip " + name + ": no channels or no rate");
         return nullptr;
     }
-    auto stereo = Resample(ToStereo(*decoded), decoded->rate, name);
+    const int rate = decoded->rate;
+    const int channels = decoded->channels;
+    auto stereo = Resample(ToStereo(std::move(*decoded)), rate, name);
     if (!stereo) return nullptr;
-    return std::make_shared<const AudioClip>(std::move(name), std::move(*stereo), decoded->rate, decoded->channels);
+    return std::make_shared<const AudioClip>(std::move(name), std::move(*stereo), rate, channels);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleavedStereo) {

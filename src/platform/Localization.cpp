@@ -63,6 +63,14 @@ std::string Localization::Translate(std::string_view term) {
     return std::string(term);
 }
 
+std::string Localization::FontFor(std::string_view language, bool bold) {
+    if (language == "Chinese" || language == "Japanese" || language == "Korean") {
+        return bold ? "NotoSansCJK-Bold" : "NotoSansCJK-Regular";
+    }
+    if (language == "Arabic") return bold ? "NotoSansArabic-Bold" : "NotoSansArabic-Regular";
+    return bold ? "DejaVuSans-Bold" : "DejaVuSans";
+}
+
 std::string Localization::TranslateUpper(std::string_view term) { return ToUpper(Translate(term)); }
 
 namespace {

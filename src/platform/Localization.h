@@ -46,6 +46,12 @@ public:
     // Forgets the loaded files (content reloads, tests that swap asset roots).
     void ClearCache() { tables_.clear(); }
 
+    // A font (a name for Text::SetFont, from Debian's DejaVu and Noto packages) that draws
+    // the language's script: Noto Sans CJK for Chinese, Japanese and Korean, Noto Sans
+    // Arabic for Arabic, DejaVu Sans for the Latin, Vietnamese, Turkish and Cyrillic ones.
+    static std::string FontFor(std::string_view language, bool bold = true);
+    std::string CurrentFont(bool bold = true) const { return FontFor(language_, bold); }
+
     // Capitals of UTF-8 text for every script the game ships (Latin with its accents, Greek,
     // Cyrillic, Vietnamese); scripts without cases are left as they are.
     static std::string ToUpper(std::string_view utf8);

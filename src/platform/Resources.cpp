@@ -3,6 +3,7 @@
 #include "platform/AssetRoots.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
+#include "platform/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,9 @@ struct Cache {
     std::mutex mutex;
     std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
     std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
-    std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> clips;
+    // Decoded songs are large: a clip stays cached only while something still holds it.
+    std::map<std::filesystem::path, std::weak_ptr<const AudioClip>> clips;
+    std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -84,6 +87,35 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::FindRelative(std::string_view path,
+                                                   std::initializer_list<std::string_view> extensions) {
+    if (!IsSafeAssetPath(path)) return std::nullopt;
+    for (const auto& root : AssetRootList()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(root / std::string(path), error)) return std::string(path);
+        for (auto extension : extensions) {
+            std::string candidate = std::string(path) + std::string(extension);
+            if (std::filesystem::is_regular_file(root / candidate, error)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
+    auto& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.sprites.find(path); it != cache.sprites.end()) return it->second;
+    }
+    if (!FindOrReport(path, {".svg", ".png"})) return std::nullopt;
+    auto relative = FindRelative(path, {".svg", ".png"});
+    auto sprite = relative ? Sprite::Load(*relative) : std::nullopt;  // logs a picture it cannot size
+    if (!sprite) return std::nullopt;
+    std::lock_guard lock(cache.mutex);
+    cache.sprites.emplace(std::string(path), *sprite);
+    return sprite;
+}
+
 std::shared_ptr<const std::string> Resources::LoadText(std::string_view path) {
     auto file = FindOrReport(path, {".txt", ".json", ".bytes"});
     if (!file) return nullptr;
@@ -133,7 +165,9 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     auto& cache = TheCache();
     {
         std::lock_guard lock(cache.mutex);
-        if (auto it = cache.clips.find(*file); it != cache.clips.end()) return it->second;
+        if (auto it = cache.clips.find(*file); it != cache.clips.end()) {
+            if (auto held = it->second.lock()) return held;
+        }
     }
     auto bytes = ReadWholeFile(*file, path);
     if (!bytes) return nullptr;
@@ -141,7 +175,9 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
                                   std::string(path));
     if (!clip) return nullptr;  // the decoder logged why
     std::lock_guard lock(cache.mutex);
-    return cache.clips.emplace(*file, std::move(clip)).first->second;
+    std::erase_if(cache.clips, [](const auto& entry) { return entry.second.expired(); });
+    cache.clips[*file] = clip;
+    return clip;
 }
 
 void Resources::ClearCache() {
@@ -150,6 +186,7 @@ void Resources::ClearCache() {
     cache.texts.clear();
     cache.documents.clear();
     cache.clips.clear();
+    cache.sprites.clear();
     cache.reportedMissing.clear();
 }
 

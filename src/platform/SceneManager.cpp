@@ -271,10 +271,14 @@ std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   active_->live_ = true;
-  for (std::size_t i = 0; i < active_->roots_.size(); ++i) {
-    GameObject& root = *active_->roots_[i];
-    root.RefreshActiveInHierarchy();
-    root.SyncTree();
+  std::size_t i = 0;
+  while (i < active_->roots_.size()) {
+    GameObject* root = active_->roots_[i].get();
+    root->RefreshActiveInHierarchy();
+    root->SyncTree();
+    // A root that moved to the persistent scene as it woke (a persistent singleton) has
+    // left the list, and the next root now sits where it was.
+    if (i < active_->roots_.size() && active_->roots_[i].get() == root) ++i;
   }
 }
 

@@ -50,7 +50,15 @@ SkeletonTrackEntry* SkeletonAnimationState::SetAnimation(int track, std::string_
 SkeletonTrackEntry* SkeletonAnimationState::SetAnimation(int track, const SkeletonAnimation* animation, bool loop) {
     if (!animation || track < 0) return nullptr;
     if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
-    auto entry = std::make_unique<SkeletonTrackEntry>();
+    // Entries are reused, so changing animations during a battle allocates nothing.
+    std::unique_ptr<SkeletonTrackEntry> entry;
+    if (!spare_.empty()) {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = SkeletonTrackEntry{};
+    } else {
+        entry = std::make_unique<SkeletonTrackEntry>();
+    }
     entry->animation = animation;
     entry->track = track;
     entry->loop = loop;
@@ -100,7 +108,11 @@ void SkeletonAnimationState::Retire(std::unique_ptr<SkeletonTrackEntry> entry) {
     // Queued notifications may still name it; drop it once they have been delivered.
     const bool named = std::any_of(pending_.begin(), pending_.end(),
                                    [&](const Pending& p) { return p.entry == entry.get(); });
-    if (named || dispatching_ > 0) retired_.push_back(std::move(entry));
+    if (named || dispatching_ > 0) {
+        retired_.push_back(std::move(entry));
+    } else {
+        spare_.push_back(std::move(entry));
+    }
 }
 
 void SkeletonAnimationState::QueueEvents(SkeletonTrackEntry& entry, float from, float to) {
@@ -179,6 +191,7 @@ void SkeletonAnimationState::Dispatch() {
     }
     pending_.clear();
     --dispatching_;
+    for (auto& entry : retired_) spare_.push_back(std::move(entry));
     retired_.clear();
     std::erase_if(listeners_, [](const Listener& l) { return !l.onEvent && !l.onComplete; });
 }
@@ -217,7 +230,9 @@ void SkeletonAnimationState::ApplyAnimation(const SkeletonTrackEntry& entry, Ske
         }
         case TimelineKind::Attachment: {
             const int key = timeline.KeyIndexAt(time);
-            if (key >= 0) skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+            if (key >= 0) {
+                skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+            }
             continue;
         }
         }

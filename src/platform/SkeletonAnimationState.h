@@ -91,6 +91,7 @@ private:
     std::vector<std::unique_ptr<SkeletonTrackEntry>> tracks_;
     // Replaced entries stay alive until queued notifications naming them have been delivered.
     std::vector<std::unique_ptr<SkeletonTrackEntry>> retired_;
+    std::vector<std::unique_ptr<SkeletonTrackEntry>> spare_;  // entries kept for reuse
     // Animations whose slot changes must be undone on the next Apply: they stopped playing.
     std::vector<const SkeletonAnimation*> slotsToReset_;
     std::vector<Pending> pending_;

@@ -19,18 +19,19 @@ void DrawSkeleton(Renderer& renderer, const Skeleton& skeleton, const Matrix2D& 
         if (width < 0.5f && height < 0.5f) continue;
         const Texture* texture = renderer.Textures().Get(quad.attachment->image, width, height);
         if (!texture) continue;
-        // The unit square's (1,0) goes to the top-right corner, (0,1) to the bottom-left.
-        const Matrix2D unitToPixels{across.x, across.y, down.x, down.y, topLeft.x, topLeft.y};
         const Color color{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b, quad.color.a * tint.a};
-        renderer.DrawQuad(texture, UvRect{}, unitToPixels, color);
+        // The unit square's (1,0) goes to the top-right corner, (0,1) to the bottom-left. A
+        // mirrored picture (a flipped skeleton) is drawn from its top-right corner with the
+        // texture flipped instead, so the quad itself is never a reflection: SDL's software
+        // renderer draws reflected quads turned a quarter with their texture transposed.
+        if (across.x * down.y - across.y * down.x < 0.0f) {
+            const Matrix2D unitToPixels{-across.x, -across.y, down.x, down.y, topRight.x, topRight.y};
+            renderer.DrawQuad(texture, UvRect{1.0f, 0.0f, 0.0f, 1.0f}, unitToPixels, color);
+        } else {
+            const Matrix2D unitToPixels{across.x, across.y, down.x, down.y, topLeft.x, topLeft.y};
+            renderer.DrawQuad(texture, UvRect{}, unitToPixels, color);
+        }
     }
-}
-
-Matrix2D WorldToPixels(Vec2 cameraPosition, float orthographicSize, Vec2 output) {
-    const float viewHeight = orthographicSize * 2.0f;
-    const float viewWidth = viewHeight * (output.x / std::max(1.0f, output.y));
-    const float sx = output.x / viewWidth, sy = output.y / viewHeight;
-    return {sx, 0.0f, 0.0f, -sy, output.x * 0.5f - cameraPosition.x * sx, output.y * 0.5f + cameraPosition.y * sy};
 }
 
 }  // namespace Beatclash::Platform

@@ -17,8 +17,4 @@ class Renderer;
 void DrawSkeleton(Renderer& renderer, const Skeleton& skeleton, const Matrix2D& skeletonToPixels, Color tint,
                   std::vector<SkeletonQuad>& scratch);
 
-// The matrix from world units to output pixels of a camera at `cameraPosition` with
-// orthographic size `orthographicSize` (half the visible height), drawing into `output`.
-Matrix2D WorldToPixels(Vec2 cameraPosition, float orthographicSize, Vec2 output);
-
 }  // namespace Beatclash::Platform

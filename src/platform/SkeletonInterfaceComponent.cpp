@@ -17,7 +17,6 @@ SkeletonInterfaceComponent::SkeletonInterfaceComponent(const SkeletonInterfaceCo
       initialSkinName(other.initialSkinName),
       pixelsPerUnit(other.pixelsPerUnit),
       defaultMix(other.defaultMix),
-      color(other.color),
       timeScale_(other.timeScale_) {}
 
 bool SkeletonInterfaceComponent::Initialize(bool overwrite) {
@@ -60,9 +59,13 @@ Matrix2D SkeletonInterfaceComponent::SkeletonToCanvas() const {
     return GetTransform().WorldMatrix() * Matrix2D::TRS({0, 0}, 0.0f, {scale, scale});
 }
 
-void SkeletonInterfaceComponent::Draw(Renderer& renderer, const Matrix2D& canvasToPixels) {
+void SkeletonInterfaceComponent::Draw(DrawContext& context) {
+    DrawThrough(context.renderer, context.view, DrawColor(context));
+}
+
+void SkeletonInterfaceComponent::DrawThrough(Renderer& renderer, const Matrix2D& canvasToPixels, Color tint) {
     if (!instance_) return;
-    DrawSkeleton(renderer, instance_->GetSkeleton(), canvasToPixels * SkeletonToCanvas(), color, quads_);
+    DrawSkeleton(renderer, instance_->GetSkeleton(), canvasToPixels * SkeletonToCanvas(), tint, quads_);
 }
 
 }  // namespace Beatclash::Platform

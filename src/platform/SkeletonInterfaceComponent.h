@@ -5,6 +5,8 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/DrawContext.h"
+#include "platform/Graphic.h"
 #include "platform/Matrix2D.h"
 #include "platform/SkeletonInstance.h"
 
@@ -17,7 +19,7 @@ namespace Beatclash::Platform {
 
 class Renderer;
 
-class SkeletonInterfaceComponent : public CloneableComponent<SkeletonInterfaceComponent> {
+class SkeletonInterfaceComponent : public CloneableComponent<SkeletonInterfaceComponent, Graphic> {
 public:
     std::string skeletonName;       // a skeleton's name, or the asset path of its file
     std::shared_ptr<const SkeletonData> skeletonData;  // used instead of the name when set
@@ -26,9 +28,9 @@ public:
     std::string initialSkinName;    // worn whenever the component is (re)built; empty: default
     float pixelsPerUnit = 1.0f;     // skeleton units per canvas unit
     float defaultMix = 0.0f;
-    Color color = Color::White();
 
-    SkeletonInterfaceComponent() = default;
+    // Tinted by the graphic's colour; catches no presses unless told to.
+    SkeletonInterfaceComponent() { SetRaycastTarget(false); }
     SkeletonInterfaceComponent(const SkeletonInterfaceComponent& other);
 
     // Builds the skeleton from the settings; with `overwrite`, throws away the current pose,
@@ -47,8 +49,10 @@ public:
     void Awake() override;
     void Update() override;
 
+    // Drawn with the canvas's other graphics, in hierarchy order.
+    void Draw(DrawContext& context) override;
     // Draws through `canvasToPixels` (the canvas fit of the window or offscreen picture).
-    void Draw(Renderer& renderer, const Matrix2D& canvasToPixels);
+    void DrawThrough(Renderer& renderer, const Matrix2D& canvasToPixels, Color tint);
     Matrix2D SkeletonToCanvas() const;
 
 private:

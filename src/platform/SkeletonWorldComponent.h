@@ -5,8 +5,10 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/DrawContext.h"
 #include "platform/Matrix2D.h"
 #include "platform/SkeletonInstance.h"
+#include "platform/WorldRenderer.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ namespace Beatclash::Platform {
 
 class Renderer;
 
-class SkeletonWorldComponent : public CloneableComponent<SkeletonWorldComponent> {
+class SkeletonWorldComponent : public CloneableComponent<SkeletonWorldComponent, WorldRenderer> {
 public:
     // Settings, read when the skeleton is first built.
     std::string skeletonName;       // a skeleton's name, or the asset path of its file
@@ -53,8 +55,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Draws the skeleton through `worldToPixels` (a camera's view).
-    void Draw(Renderer& renderer, const Matrix2D& worldToPixels);
+    // Drawn by the cameras with the other world renderers.
+    void DrawWorld(DrawContext& context) override;
+    // Draws the skeleton through `worldToPixels` (a camera's view), faded by `alpha`.
+    void Draw(Renderer& renderer, const Matrix2D& worldToPixels, float alpha = 1.0f);
     // Skeleton space to world: the object's transform, scaled down by pixelsPerUnit.
     Matrix2D SkeletonToWorld() const;
 

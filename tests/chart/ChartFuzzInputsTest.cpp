@@ -13,6 +13,7 @@
 namespace fs = std::filesystem;
 
 TEST(ChartFuzzInputs, SeedsAndCaughtInputsHoldEveryProperty) {
+  const auto level = Beatclash::Platform::GetLogLevel();
   Beatclash::Platform::SetLogLevel(Beatclash::Platform::LogLevel::Warning);
   std::size_t seen = 0;
   for (const char* folder : {"corpus", "regressions"}) {
@@ -27,5 +28,6 @@ TEST(ChartFuzzInputs, SeedsAndCaughtInputsHoldEveryProperty) {
       ++seen;
     }
   }
+  Beatclash::Platform::SetLogLevel(level);
   EXPECT_GT(seen, 0u) << "no fuzz inputs found";
 }

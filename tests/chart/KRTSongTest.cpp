@@ -117,10 +117,13 @@ TEST(KRTSong, SavingWithMissingSectionsLogsEachAndStillWrites) {
   song.Sections.resize(1);
   song.Sections[0]->AddNote(std::make_shared<KRTSong::KRTNote>(Decimal(9), Decimal(3), Decimal(0)));
   std::vector<std::string> lines;
+  const auto level = Beatclash::Platform::GetLogLevel();
+  Beatclash::Platform::SetLogLevel(Beatclash::Platform::LogLevel::Info);
   const int handle = Beatclash::Platform::AddLogListener(
       [&](Beatclash::Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
   song.SaveSong(dir.path / "out.json");
   Beatclash::Platform::RemoveLogListener(handle);
+  Beatclash::Platform::SetLogLevel(level);
   const std::vector<std::string> want = {
       "Compiling song with 1 sections.",
       "Section 0",

@@ -67,6 +67,11 @@ TEST_F(CatalogueTest, AllQuestsFinished) {
   EXPECT_TRUE(DataQuest::IsFinishAllQuest());
   DataQuest::SetFinishQuest(4, false);
   EXPECT_FALSE(DataQuest::IsFinishAllQuest());
+
+  // A quest the catalogue lacks keeps its own key and never touches quest 0's.
+  DataQuest::SetFinishQuest(9, false);
+  EXPECT_TRUE(DataQuest::GetFinishQuest(0));
+  EXPECT_EQ(StoredInt("Quest9_KRT"), 0);
 }
 
 namespace {

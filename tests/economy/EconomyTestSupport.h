@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
+#include "platform/Vibration.h"
 
 #include <chrono>
 #include <functional>
@@ -27,6 +28,7 @@ class HeadlessGame {
  public:
   HeadlessGame() : store_(Beatclash::Platform::Store::OpenInMemory()) { CustomPlayerPrefs::AttachStore(*store_); }
   ~HeadlessGame() {
+    vibration_.reset();
     engine_.reset();
     CustomPlayerPrefs::DetachStore();
     VariableSystem::SetHeartRefillMinutesSource(nullptr);
@@ -39,6 +41,7 @@ class HeadlessGame {
     Beatclash::Platform::EngineConfig config;
     config.now = now;
     engine_ = std::make_unique<Beatclash::Platform::Engine>(config);
+    vibration_ = std::make_unique<Beatclash::Platform::Vibration>(*engine_);  // as the game makes it
     engine_->Scenes().RegisterScene(Beatclash::Platform::NameScene::SceneBegin, "SceneBegin", std::move(build));
     engine_->Scenes().LoadScene(Beatclash::Platform::NameScene::SceneBegin);
     Frames(frames);
@@ -51,10 +54,12 @@ class HeadlessGame {
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
   Beatclash::Platform::Engine& GetEngine() { return *engine_; }
   Beatclash::Platform::Store& GetStore() { return *store_; }
+  Beatclash::Platform::Vibration& GetVibration() { return *vibration_; }
 
  private:
   std::unique_ptr<Beatclash::Platform::Store> store_;
   std::unique_ptr<Beatclash::Platform::Engine> engine_;
+  std::unique_ptr<Beatclash::Platform::Vibration> vibration_;
 };
 
 }  // namespace EconomyTest

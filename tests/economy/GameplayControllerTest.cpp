@@ -175,3 +175,20 @@ TEST(GameplayControllerTest, ASecondControllerDestroysItselfAndTheFirstCountsAlo
   game.Seconds(3);
   EXPECT_EQ(VariableSystem::CountTimeGetHeart(), before - 3) << "one timer, one tick a second";
 }
+
+TEST(GameplayControllerTest, StartingWakesTheVibrationOnlyWhenThePlayerHasItOn) {
+  for (bool vibrationOn : {true, false}) {
+    HeadlessGame game;
+    VariableSystem::Vibration(vibrationOn);
+    game.Start(Noon(), BuildWithController);
+    game.Seconds(1);
+    const auto& requests = game.GetVibration().Requests();
+    if (vibrationOn) {
+      ASSERT_EQ(requests.size(), 1u) << "once, at the start";
+      EXPECT_EQ(requests.front().milliseconds, 1);
+      EXPECT_EQ(requests.front().amplitude, 1);
+    } else {
+      EXPECT_TRUE(requests.empty());
+    }
+  }
+}

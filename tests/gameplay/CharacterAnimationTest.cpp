@@ -3,6 +3,7 @@
 // chosen skin, and the character holders' start-up and copies.
 #include "CharacterTestSupport.h"
 
+#include "data/DataSkin.h"
 #include "gameplay/Boy.h"
 #include "gameplay/BoyAnimation.h"
 #include "gameplay/Enemy.h"
@@ -154,6 +155,7 @@ struct ChosenSkinTest : EngineFixture {
         savedRoots = Platform::AssetRootList();
         Platform::SetAssetRoots({root});
         Platform::Resources::ClearCache();
+        Data::DataSkin::Unload();
         store = Platform::Store::OpenInMemory();
         CustomPlayerPrefs::AttachStore(*store);
     }
@@ -161,6 +163,7 @@ struct ChosenSkinTest : EngineFixture {
         CustomPlayerPrefs::DetachStore();
         Platform::SetAssetRoots(savedRoots);
         Platform::Resources::ClearCache();
+        Data::DataSkin::Unload();
     }
 };
 

@@ -60,8 +60,13 @@ TEST_F(AudioTest, AnOggFileDecodesOnceAndPlaysToItsExactEnd) {
     SetAssetRoots({ToneDir()});
     Resources::ClearCache();
     auto clip = Resources::LoadAudioClip("tone");
-    SetAssetRoots(saved);
     ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Resources::LoadAudioClip("tone.ogg"), clip) << "decoded once while it is held";
+    std::weak_ptr<const AudioClip> watched = clip;
+    clip.reset();
+    EXPECT_TRUE(watched.expired()) << "the cache does not keep a song nobody plays";
+    clip = Resources::LoadAudioClip("tone");
+    SetAssetRoots(saved);
     EXPECT_EQ(clip->SourceRate(), 48000);
     EXPECT_EQ(clip->SourceChannels(), 2);
     EXPECT_EQ(clip->Frames(), 36000) << "the encoder keeps the exact number of frames";

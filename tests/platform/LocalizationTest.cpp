@@ -3,6 +3,7 @@
 #include "platform/AssetRoots.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
+#include "platform/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,15 @@ TEST_F(LocalizationTest, TheChosenLanguageIsRememberedInTheStore) {
     nextRun.AttachStore(store.get());
     EXPECT_EQ(nextRun.CurrentLanguage(), "Vietnamese");
     EXPECT_EQ(nextRun.Translate("Loading"), "Đang tải");
+}
+
+TEST(LocalizationFonts, EveryShippedLanguageHasAnInstalledFont) {
+    for (auto language : Localization::LANGUAGES) {
+        for (bool bold : {true, false}) {
+            auto font = Localization::FontFor(language, bold);
+            EXPECT_TRUE(FontLibrary::Resolve(font).has_value()) << language << ": " << font << " is not installed";
+        }
+    }
+    EXPECT_EQ(Localization::FontFor("Japanese"), "NotoSansCJK-Bold");
+    EXPECT_EQ(Localization::FontFor("Vietnamese"), "DejaVuSans-Bold");
 }

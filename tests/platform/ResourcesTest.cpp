@@ -2,6 +2,7 @@
 
 #include "platform/AssetRoots.h"
 #include "platform/Log.h"
+#include "platform/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,4 +83,15 @@ TEST_F(ResourcesTest, MissingRefusedAndBrokenAssetsAreErrorsNamingThePath) {
         EXPECT_NE(errors_[0].find(path), std::string::npos) << "the error names the path: " << errors_[0];
     }
     EXPECT_EQ(Resources::LoadText("../resources/SourceData/Notes.txt"), nullptr);
+}
+
+TEST_F(ResourcesTest, SpritesAreFoundWithTheirPictureExtension) {
+    auto sprite = Resources::LoadSprite("art/coin");
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_EQ(sprite->path, "art/coin.svg");
+    EXPECT_EQ(sprite->Size(), (Vec2{40, 20}));
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_FALSE(Resources::LoadSprite("art/missing").has_value());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("art/missing"), std::string::npos);
 }

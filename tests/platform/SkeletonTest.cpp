@@ -203,6 +203,26 @@ TEST(SkeletonSkinTest, SkinReplacesOnlyTheAttachmentsItNames) {
     EXPECT_EQ(skeleton.Slots()[static_cast<std::size_t>(head)].attachment->image, "skeletons/fixture/head.svg");
 }
 
+TEST(SkeletonSkinTest, HiddenAttachmentRemovesAPictureForOneSkin) {
+    auto result = ParseSkeletonJson(R"({"bones": [{"name": "root"}],
+      "slots": [{"name": "hat", "bone": "root", "attachment": "hat"}],
+      "skins": [{"name": "default", "attachments": {"hat": {"hat": {"image": "hat.svg", "width": 4, "height": 4}}}},
+                {"name": "Bare", "attachments": {"hat": {"hat": {"hidden": true}}}}]})");
+    ASSERT_TRUE(result.data) << result.error;
+    Skeleton skeleton(std::make_shared<const SkeletonData>(std::move(*result.data)));
+    std::vector<SkeletonQuad> quads;
+    skeleton.ComputeQuads(quads);
+    EXPECT_EQ(quads.size(), 1u);
+    ASSERT_TRUE(skeleton.SetSkin("Bare"));
+    skeleton.ComputeQuads(quads);
+    EXPECT_TRUE(quads.empty());
+    ASSERT_TRUE(skeleton.SetSkin("default"));
+    skeleton.ComputeQuads(quads);
+    EXPECT_EQ(quads.size(), 1u);
+    EXPECT_FALSE(ParseSkeletonJson(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+      "skins": [{"name": "default", "attachments": {"s": {"a": {"hidden": false}}}}]})").data);
+}
+
 TEST(SkeletonSkinTest, SetAttachmentShowsHidesAndRefusesUnknownNames) {
     const auto data = LoadFixture();
     ASSERT_TRUE(data);

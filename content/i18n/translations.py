@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""The interface texts of Beatclash in every language of the settings panel.
+
+Writes assets/i18n/<Language>.json: one flat JSON object of term -> text per language.
+The game shows these texts in upper case. Quest lines are put together as
+term + " " + n + " " + term ("Spin lucky wheel" 3 "time"), so each language's pieces are
+worded to read well in that order.
+
+Usage: content/i18n/translations.py [ASSETS_DIR]
+"""
+
+import json
+import os
+import sys
+
+TERMS = ["Score", "MISS", "Eazy", "Normal", "Hard", "Loading", "Week", "High score", "Boss", "DAY", "USING",
+         "OWNED", "LANGUAGE", "Setting", "You are out of hearts.", "Watch a video to get one.", "Total Score",
+         "Not Enough Heart", "Not Enough Coin", "Next song in", "Log in", "Spin lucky wheel", "time", "Win",
+         "song in any level", "Play", "song in normal level", "song in hard level", "Fight a boss in story mode",
+         "READY!"]
+
+TEXTS = {
+    "English": ["Score", "Miss", "Easy", "Normal", "Hard", "Loading", "Week", "High score", "Boss", "Day", "Using",
+                "Owned", "Language", "Settings", "You are out of hearts.", "Watch a video to get one.", "Total score",
+                "Not enough hearts", "Not enough coins", "Next song in", "Log in", "Spin the lucky wheel", "times",
+                "Win", "song on any difficulty", "Play", "song on Normal", "song on Hard",
+                "Battle a boss in story mode", "Ready!"],
+    "Vietnamese": ["Điểm", "Trượt", "Dễ", "Thường", "Khó", "Đang tải", "Tuần", "Điểm cao", "Trùm", "Ngày",
+                   "Đang dùng", "Đã có", "Ngôn ngữ", "Cài đặt", "Bạn đã hết tim.", "Xem video để nhận một tim.",
+                   "Tổng điểm", "Không đủ tim", "Không đủ xu", "Bài tiếp theo sau", "Đăng nhập",
+                   "Quay vòng quay may mắn", "lần", "Thắng", "bài ở mức bất kỳ", "Chơi", "bài ở mức Thường",
+                   "bài ở mức Khó", "Đấu trùm trong chế độ cốt truyện", "Sẵn sàng!"],
+    "Portuguese": ["Pontos", "Erros", "Fácil", "Normal", "Difícil", "Carregando", "Semana", "Recorde", "Chefe", "Dia",
+                   "Em uso", "Adquirido", "Idioma", "Configurações", "Você ficou sem corações.",
+                   "Assista a um vídeo para ganhar um.", "Pontuação total", "Corações insuficientes",
+                   "Moedas insuficientes", "Próxima música em", "Entre no jogo", "Gire a roda da sorte", "vezes",
+                   "Vença", "música em qualquer nível", "Jogue", "música no nível normal", "música no nível difícil",
+                   "Enfrente um chefe no modo história", "Pronto!"],
+    "Spanish": ["Puntos", "Fallos", "Fácil", "Normal", "Difícil", "Cargando", "Semana", "Récord", "Jefe", "Día",
+                "En uso", "Obtenido", "Idioma", "Ajustes", "Te has quedado sin corazones.",
+                "Mira un vídeo para conseguir uno.", "Puntuación total", "Corazones insuficientes",
+                "Monedas insuficientes", "Siguiente canción en", "Entra en el juego", "Gira la ruleta de la suerte",
+                "veces", "Gana", "canción en cualquier nivel", "Juega", "canción en nivel normal",
+                "canción en nivel difícil", "Enfréntate a un jefe en el modo historia", "¡Listos!"],
+    "German": ["Punkte", "Fehler", "Leicht", "Normal", "Schwer", "Lädt", "Woche", "Bestwert", "Boss", "Tag", "Aktiv",
+               "Im Besitz", "Sprache", "Einstellungen", "Du hast keine Herzen mehr.",
+               "Sieh dir ein Video an, um eins zu bekommen.", "Gesamtpunkte", "Nicht genug Herzen",
+               "Nicht genug Münzen", "Nächster Song in", "Einloggen", "Drehe das Glücksrad", "Mal", "Gewinne",
+               "Song auf beliebiger Stufe", "Spiele", "Song auf Stufe Normal", "Song auf Stufe Schwer",
+               "Kämpfe im Story-Modus gegen einen Boss", "Bereit!"],
+    "Italian": ["Punti", "Errori", "Facile", "Normale", "Difficile", "Caricamento", "Settimana", "Record", "Boss",
+                "Giorno", "In uso", "Posseduto", "Lingua", "Impostazioni", "Hai finito i cuori.",
+                "Guarda un video per averne uno.", "Punteggio totale", "Cuori insufficienti", "Monete insufficienti",
+                "Prossimo brano tra", "Accedi", "Gira la ruota della fortuna", "volte", "Vinci",
+                "brano a qualsiasi livello", "Gioca", "brano a livello normale", "brano a livello difficile",
+                "Sfida un boss in modalità storia", "Pronti!"],
+    "Korean": ["점수", "미스", "쉬움", "보통", "어려움", "로딩 중", "주차", "최고 점수", "보스", "일차", "사용 중",
+               "보유 중", "언어", "설정", "하트가 모두 떨어졌어요.", "영상을 보고 하트를 받으세요.", "총점",
+               "하트가 부족해요", "코인이 부족해요", "다음 곡까지", "접속하기", "행운의 룰렛 돌리기", "회", "승리",
+               "곡 (난이도 무관)", "플레이", "곡 (보통 난이도)", "곡 (어려움 난이도)", "스토리 모드에서 보스와 대결하기",
+               "준비!"],
+    "Russian": ["Очки", "Промахи", "Легко", "Нормально", "Сложно", "Загрузка", "Неделя", "Рекорд", "Босс", "День",
+                "Используется", "Куплено", "Язык", "Настройки", "У вас закончились сердца.",
+                "Посмотрите видео, чтобы получить одно.", "Общий счёт", "Недостаточно сердец",
+                "Недостаточно монет", "Следующая песня через", "Войдите в игру", "Крутите колесо удачи", "раза",
+                "Победите в", "песне на любой сложности", "Сыграйте", "песню на нормальной сложности",
+                "песню на высокой сложности", "Сразитесь с боссом в режиме истории", "Готовы!"],
+    "Arabic": ["النقاط", "أخطاء", "سهل", "عادي", "صعب", "جارٍ التحميل", "الأسبوع", "أعلى نتيجة", "الزعيم", "اليوم",
+               "قيد الاستخدام", "مملوك", "اللغة", "الإعدادات", "نفدت قلوبك.", "شاهد فيديو لتحصل على قلب.",
+               "مجموع النقاط", "لا توجد قلوب كافية", "لا توجد عملات كافية", "الأغنية التالية خلال", "سجّل الدخول",
+               "أدر عجلة الحظ", "مرات", "اربح", "أغنية بأي مستوى", "العب", "أغنية بالمستوى العادي",
+               "أغنية بالمستوى الصعب", "واجه زعيمًا في وضع القصة", "استعد!"],
+    "Indonesian": ["Skor", "Meleset", "Mudah", "Normal", "Sulit", "Memuat", "Minggu", "Skor tertinggi", "Bos", "Hari",
+                   "Dipakai", "Dimiliki", "Bahasa", "Pengaturan", "Hatimu sudah habis.",
+                   "Tonton video untuk mendapatkan satu.", "Total skor", "Hati tidak cukup", "Koin tidak cukup",
+                   "Lagu berikutnya dalam", "Masuk", "Putar roda keberuntungan", "kali", "Menangkan",
+                   "lagu di level apa pun", "Mainkan", "lagu di level normal", "lagu di level sulit",
+                   "Lawan bos di mode cerita", "Siap!"],
+    "Chinese": ["得分", "失误", "简单", "普通", "困难", "加载中", "周", "最高分", "首领", "天", "使用中", "已拥有",
+                "语言", "设置", "你的爱心用完了。", "观看视频即可获得一颗。", "总分", "爱心不足", "金币不足",
+                "下一首歌倒计时", "登录游戏", "转动幸运转盘", "次", "赢得", "首任意难度的歌曲", "玩",
+                "首普通难度的歌曲", "首困难难度的歌曲", "在故事模式中挑战首领", "准备！"],
+    "Turkish": ["Puan", "Iska", "Kolay", "Normal", "Zor", "Yükleniyor", "Hafta", "En yüksek puan", "Patron", "Gün",
+                "Kullanılıyor", "Sahip olunan", "Dil", "Ayarlar", "Kalplerin bitti.",
+                "Bir tane kazanmak için video izle.", "Toplam puan", "Yeterli kalp yok", "Yeterli jeton yok",
+                "Sonraki şarkıya", "Giriş yap", "Şans çarkını çevir", "kez", "Kazan", "şarkı (herhangi bir seviye)",
+                "Oyna", "şarkı (normal seviye)", "şarkı (zor seviye)", "Hikâye modunda bir patronla savaş", "Hazır!"],
+    "Japanese": ["スコア", "ミス", "イージー", "ノーマル", "ハード", "ロード中", "ウィーク", "ハイスコア", "ボス", "デイ",
+                 "使用中", "所持", "言語", "設定", "ハートがなくなりました。", "動画を見てハートを1つもらおう。",
+                 "合計スコア", "ハートが足りません", "コインが足りません", "次の曲まで", "ログインする",
+                 "ラッキールーレットを回す", "回", "勝利", "曲（難易度自由）", "プレイ", "曲（ノーマル）", "曲（ハード）",
+                 "ストーリーモードでボスと対戦する", "準備OK！"],
+}
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    folder = os.path.join(assets, "i18n")
+    os.makedirs(folder, exist_ok=True)
+    for language, texts in TEXTS.items():
+        if len(texts) != len(TERMS):
+            raise SystemExit(f"{language}: {len(texts)} texts for {len(TERMS)} terms")
+        table = dict(zip(TERMS, texts))
+        with open(os.path.join(folder, f"{language}.json"), "w", encoding="utf-8") as f:
+            json.dump(table, f, ensure_ascii=False, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

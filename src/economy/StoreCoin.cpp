@@ -1,0 +1,195 @@
+#include "economy/StoreCoin.h"
+
+#include "economy/CounterLayout.h"
+#include "economy/IconFlight.h"
+#include "economy/SaturatingMath.h"
+#include "options/SoundMusicManager.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+#include <string>
+#include <utility>
+
+using namespace Beatclash::Platform;
+
+StoreCoin::StoreCoin(const StoreCoin& other)
+    : CloneableComponent(other),
+      txtCoin(other.txtCoin),
+      curve(other.curve),
+      timeInit(other.timeInit),
+      coinSpawn(other.coinSpawn),
+      parentSpawn(other.parentSpawn),
+      amountCoin(other.amountCoin),
+      timeSpawnCoin(other.timeSpawnCoin),
+      timeMoveCoin(other.timeMoveCoin),
+      amountCoinSpawn(other.amountCoinSpawn),
+      positionSpawn(other.positionSpawn),
+      sizeDeltaOrigin(other.sizeDeltaOrigin),
+      parentSpawnBegin(other.parentSpawnBegin),
+      rangeRandom(other.rangeRandom),
+      isChaneText(other.isChaneText),
+      storeCoin(other.storeCoin),
+      isIncress(other.isIncress) {}
+
+StoreCoin& StoreCoin::Build(GameObject& parent) {
+  CounterLayout layout = CounterLayout::Build(parent, "StoreCoin", "imgCoin", "txtCoin", CounterLayout::COIN_ICON);
+  auto& counter = layout.root->AddComponent<StoreCoin>();
+  counter.txtCoin = layout.label;
+  counter.parentSpawn = layout.icon;
+  counter.parentSpawnBegin = layout.rootRect;
+  counter.coinSpawn = CounterLayout::FlyingIcon("coinSpawn", CounterLayout::COIN_ICON);
+  return counter;
+}
+
+void StoreCoin::OnEnable() { InitCoin(); }
+
+void StoreCoin::OnCloned(const CloneMap& copies) {
+  CounterLayout::Repoint(txtCoin, copies);
+  CounterLayout::Repoint(parentSpawn, copies);
+  CounterLayout::Repoint(parentSpawnBegin, copies);
+}
+
+void StoreCoin::ShowNumber(int value) {
+  if (txtCoin) txtCoin->SetText(std::to_string(value));
+}
+
+void StoreCoin::InitCoin() { ShowNumber(VariableSystem::StoreCoin()); }
+
+bool StoreCoin::IsCounting() const { return Engine::Current().Tasks().IsRunning(counting_); }
+
+void StoreCoin::SetCoin(int amount, int increase, std::function<void()> callback) {
+  if (IsCounting()) {
+    Engine::Current().Tasks().Stop(counting_);
+    if (auto replaced = std::exchange(countingDone_, {})) replaced();
+  }
+  amountCoin = amount;
+  isIncress = increase;
+  storeCoin = SaturatingSubtract(VariableSystem::StoreCoin(), SaturateToInt32(static_cast<std::int64_t>(amount) * increase));
+  countingDone_ = std::move(callback);
+  countingElapsed_ = 0.0;
+  if (timeInit <= 0.0f) {
+    FinishCounting();
+    return;
+  }
+  // At the end of every frame: the frame's time moves the number along the curve.
+  counting_ = Engine::Current().Tasks().EachFrame(
+      [this] {
+        countingElapsed_ += Engine::Current().GetClock().DeltaTime();
+        const float share = curve.Evaluate(static_cast<float>(countingElapsed_ / timeInit));
+        const int shown = TruncateToInt32(static_cast<double>(share) * amountCoin);
+        ShowNumber(SaturateToInt32(static_cast<std::int64_t>(storeCoin) + static_cast<std::int64_t>(isIncress) * shown));
+        if (countingElapsed_ < timeInit) return true;
+        FinishCounting();
+        return false;
+      },
+      &GetGameObject(), TaskPhase::EndOfFrame);
+}
+
+void StoreCoin::FinishCounting() {
+  counting_ = {};
+  if (auto done = std::exchange(countingDone_, {})) done();
+  InitCoin();
+}
+
+void StoreCoin::StartPulse(float halfPeriod) {
+  TweenManager& tweens = Engine::Current().Tweens();
+  tweens.Kill(pulse_);
+  pulse_ = tweens.Scale(GetTransform(), 0.95f, halfPeriod)
+               .From(Vec2{1.0f, 1.0f})
+               .SetEase(Ease::Linear)
+               .SetLoops(-1, LoopType::Yoyo);
+}
+
+void StoreCoin::StopPulse() {
+  Engine::Current().Tweens().Kill(pulse_);
+  pulse_ = {};
+  GetTransform().SetLocalScale(1.0f);
+}
+
+void StoreCoin::SetSoundAddCoin() {
+  if (SoundMusicManager::instance) SoundMusicManager::instance->AddCoin();
+}
+
+void StoreCoin::EffectCoin(Vec2 position, Vec2 size, int amount, int iconCount, float moveTime, float interval,
+                           bool isChangeTextCoin) {
+  positionSpawn = position;
+  sizeDeltaOrigin = size;
+  amountCoin = amount;
+  amountCoinSpawn = iconCount;
+  timeMoveCoin = moveTime;
+  timeSpawnCoin = interval;
+  StartPulse(0.1f);
+  if (isChangeTextCoin) {
+    timeInit = timeSpawnCoin * static_cast<float>(amountCoinSpawn);
+    SetCoin(amountCoin, +1);
+  }
+  IconFlight::Straight flight;
+  flight.icon = coinSpawn.get();
+  flight.target = parentSpawn;
+  flight.from = positionSpawn;
+  flight.size = sizeDeltaOrigin;
+  flight.count = amountCoinSpawn;
+  flight.moveTime = timeMoveCoin;
+  flight.interval = timeSpawnCoin;
+  IconFlight::FlyStraight(GetGameObject(), flight, [this] { StopPulse(); });
+  SetSoundAddCoin();
+}
+
+void StoreCoin::SpawnCoinRandomPosition(Vec2 position, RectTransform* startParent, std::array<float, 2> range,
+                                        Vec2 size, int amount, int iconCount, float moveTime, float interval,
+                                        bool countText, std::function<void()> callbackComplete) {
+  positionSpawn = position;
+  parentSpawnBegin = startParent;
+  rangeRandom = range;
+  sizeDeltaOrigin = size;
+  amountCoin = amount;
+  amountCoinSpawn = iconCount;
+  timeMoveCoin = moveTime;
+  timeSpawnCoin = interval;
+  isChaneText = countText;
+  timeInit = timeSpawnCoin * static_cast<float>(amountCoinSpawn);
+  GameObject& owner = GetGameObject();
+  TimedTasks& tasks = Engine::Current().Tasks();
+  // The coin sound as the first coins arrive home.
+  tasks.After(timeInit + timeMoveCoin * 0.5f, [this] { SetSoundAddCoin(); }, &owner);
+
+  IconFlight::Scattered flight;
+  flight.icon = coinSpawn.get();
+  flight.startParent = parentSpawnBegin;
+  flight.target = parentSpawn;
+  flight.from = positionSpawn;
+  flight.rangeBelow = rangeRandom[0];
+  flight.rangeAbove = rangeRandom[1];
+  flight.size = sizeDeltaOrigin;
+  flight.count = amountCoinSpawn;
+  flight.moveTime = timeMoveCoin;
+  flight.interval = timeSpawnCoin;
+  // A tick for each coin, unless they come too fast to tell apart.
+  if (timeSpawnCoin >= 0.1f) {
+    flight.onEachIcon = [] {
+      if (SoundMusicManager::instance) SoundMusicManager::instance->Total();
+    };
+  }
+  flight.targetAlive = alive_;
+  IconFlight::FlyScattered(owner, flight, [this, &owner, callbackComplete = std::move(callbackComplete)]() mutable {
+    TimedTasks& later = Engine::Current().Tasks();
+    later.After(
+        timeMoveCoin,
+        [this, &owner, callbackComplete = std::move(callbackComplete)]() mutable {
+          StartPulse(0.2f);
+          if (isChaneText) SetCoin(amountCoin, +1, std::move(callbackComplete));
+          Engine::Current().Tasks().After(
+              timeInit,
+              [this] {
+                Engine::Current().Tweens().KillTarget(GetTransform());
+                pulse_ = {};
+                GetTransform().SetLocalScale(1.0f);
+              },
+              &owner);
+        },
+        &owner);
+  });
+}

@@ -1,0 +1,195 @@
+#include "economy/StoreHeart.h"
+
+#include "economy/CounterLayout.h"
+#include "economy/GameplayController.h"
+#include "economy/IconFlight.h"
+#include "economy/SaturatingMath.h"
+#include "options/SoundMusicManager.h"
+#include "persistence/CustomPlayerPrefs.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+using namespace Beatclash::Platform;
+
+namespace {
+
+// The number a label shows; 0 when it shows none.
+int LabelNumber(const Text* label) {
+  if (!label) return 0;
+  const std::string& text = label->GetText();
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace
+
+StoreHeart::StoreHeart(const StoreHeart& other)
+    : CloneableComponent(other),
+      txtHeart(other.txtHeart),
+      txtCountTime(other.txtCountTime),
+      curve(other.curve),
+      timeInit(other.timeInit),
+      coinSpawn(other.coinSpawn),
+      parentSpawn(other.parentSpawn),
+      amountHeart(other.amountHeart),
+      timeSpawnHeart(other.timeSpawnHeart),
+      timeMoveHeart(other.timeMoveHeart),
+      amountHeartSpawn(other.amountHeartSpawn),
+      positionSpawn(other.positionSpawn),
+      sizeDeltaOrigin(other.sizeDeltaOrigin),
+      parentSpawnBegin(other.parentSpawnBegin),
+      rangeRandom(other.rangeRandom),
+      isChaneText(other.isChaneText),
+      isIncress(other.isIncress) {}
+
+StoreHeart& StoreHeart::Build(GameObject& parent) {
+  CounterLayout layout = CounterLayout::Build(parent, "StoreHeart", "imgHeart", "txtHeart", CounterLayout::HEART_ICON);
+  auto& counter = layout.root->AddComponent<StoreHeart>();
+  counter.txtHeart = layout.label;
+  counter.txtCountTime = &CounterLayout::AddSmallLabel(layout, "txtCountTime");
+  counter.parentSpawn = layout.icon;
+  counter.parentSpawnBegin = layout.rootRect;
+  counter.coinSpawn = CounterLayout::FlyingIcon("heartSpawn", CounterLayout::HEART_ICON);
+  return counter;
+}
+
+void StoreHeart::Awake() { InitHeart(); }
+
+void StoreHeart::OnDisable() { SettleCounting(); }
+
+void StoreHeart::Update() { CountTimeGetHeart(); }
+
+void StoreHeart::OnCloned(const CloneMap& copies) {
+  CounterLayout::Repoint(txtHeart, copies);
+  CounterLayout::Repoint(txtCountTime, copies);
+  CounterLayout::Repoint(parentSpawn, copies);
+  CounterLayout::Repoint(parentSpawnBegin, copies);
+}
+
+void StoreHeart::SetLabel(Text* label, std::string_view text) {
+  if (label && label->GetText() != text) label->SetText(std::string(text));
+}
+
+void StoreHeart::InitHeart() {
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%d", VariableSystem::StoreHeart());
+  SetLabel(txtHeart, std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+std::string StoreHeart::CountdownText(int seconds) {
+  // A countdown the start-up catch-up left below zero is about to bring its heart.
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d : %02d)", seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+void StoreHeart::CountTimeGetHeart() {
+  const int hearts = VariableSystem::StoreHeart();
+  // While a reward counts up, the counting owns the number.
+  if (!IsCounting() && (hearts <= 0 || LabelNumber(txtHeart) <= 0)) SetLabel(txtHeart, "0");
+  if (CustomPlayerPrefs::GetInt(GameplayController::INIT_HEART, 0) == 1) {
+    InitHeart();
+    CustomPlayerPrefs::SetInt(GameplayController::INIT_HEART, 0);
+  }
+  if (!txtCountTime) return;
+  GameObject& countdown = txtCountTime->GetGameObject();
+  if (hearts >= VariableSystem::MaxHeart()) {
+    if (countdown.ActiveSelf()) countdown.SetActive(false);
+    return;
+  }
+  if (!countdown.ActiveSelf()) countdown.SetActive(true);
+  SetLabel(txtCountTime, CountdownText(VariableSystem::CountTimeGetHeart()));
+}
+
+bool StoreHeart::IsCounting() const { return countingPending_; }
+
+void StoreHeart::SettleCounting() {
+  if (!countingPending_) return;
+  countingPending_ = false;
+  Engine::Current().Tasks().Stop(counting_);
+  counting_ = {};
+  VariableSystem::StoreHeart(
+      SaturateToInt32(static_cast<std::int64_t>(VariableSystem::StoreHeart()) + static_cast<std::int64_t>(amountHeart) * isIncress));
+}
+
+void StoreHeart::SetHeart(int amount, int increase) {
+  // A reward still counting is added now rather than lost.
+  SettleCounting();
+  amountHeart = amount;
+  isIncress = increase;
+  timeCurrent = 0.0f;
+  countingElapsed_ = 0.0;
+  countingPending_ = true;
+  if (timeInit <= 0.0f) {
+    SettleCounting();
+    InitHeart();
+    return;
+  }
+  counting_ = Engine::Current().Tasks().EachFrame(
+      [this] {
+        countingElapsed_ += Engine::Current().GetClock().DeltaTime();
+        timeCurrent = static_cast<float>(countingElapsed_);
+        const float share = curve.Evaluate(static_cast<float>(countingElapsed_ / timeInit));
+        const int shown = TruncateToInt32(static_cast<double>(share) * amountHeart);
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "%d",
+                                         SaturateToInt32(static_cast<std::int64_t>(VariableSystem::StoreHeart()) +
+                                                         static_cast<std::int64_t>(isIncress) * shown));
+        SetLabel(txtHeart, std::string_view(text, static_cast<std::size_t>(length)));
+        if (countingElapsed_ < timeInit) return true;
+        SettleCounting();
+        InitHeart();
+        return false;
+      },
+      &GetGameObject(), TaskPhase::EndOfFrame);
+}
+
+void StoreHeart::StartPulse(float halfPeriod) {
+  TweenManager& tweens = Engine::Current().Tweens();
+  tweens.Kill(pulse_);
+  pulse_ = tweens.Scale(GetTransform(), 0.95f, halfPeriod)
+               .From(Vec2{1.0f, 1.0f})
+               .SetEase(Ease::Linear)
+               .SetLoops(-1, LoopType::Yoyo);
+}
+
+void StoreHeart::StopPulse() {
+  Engine::Current().Tweens().Kill(pulse_);
+  pulse_ = {};
+  GetTransform().SetLocalScale(1.0f);
+}
+
+void StoreHeart::EffectHeart(Vec2 position, Vec2 size, int amount, int iconCount, float moveTime, float interval,
+                             bool isChangeTextHeart) {
+  positionSpawn = position;
+  sizeDeltaOrigin = size;
+  amountHeart = amount;
+  amountHeartSpawn = iconCount;
+  timeMoveHeart = moveTime;
+  timeSpawnHeart = interval;
+  StartPulse(0.2f);
+  if (isChangeTextHeart) {
+    timeInit = timeSpawnHeart * static_cast<float>(amountHeartSpawn);
+    SetHeart(amountHeart, +1);
+  }
+  IconFlight::Straight flight;
+  flight.icon = coinSpawn.get();
+  flight.target = parentSpawn;
+  flight.from = positionSpawn;
+  flight.size = sizeDeltaOrigin;
+  flight.count = amountHeartSpawn;
+  flight.moveTime = timeMoveHeart;
+  flight.interval = timeSpawnHeart;
+  IconFlight::FlyStraight(GetGameObject(), flight, [this] { StopPulse(); });
+  if (SoundMusicManager::instance) SoundMusicManager::instance->AddCoin();
+}

@@ -1,0 +1,81 @@
+// The interface texts in the thirteen languages of the settings panel.
+#include "platform/Localization.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const LANGUAGES[] = {"English", "Vietnamese", "Portuguese", "Spanish", "German", "Italian", "Korean",
+                                 "Russian", "Arabic", "Indonesian", "Chinese", "Turkish", "Japanese"};
+
+// Every term the interface looks up.
+const char* const TERMS[] = {"Score", "MISS", "Eazy", "Normal", "Hard", "Loading", "Week", "High score", "Boss",
+                             "DAY", "USING", "OWNED", "LANGUAGE", "Setting", "You are out of hearts.",
+                             "Watch a video to get one.", "Total Score", "Not Enough Heart", "Not Enough Coin",
+                             "Next song in", "Log in", "Spin lucky wheel", "time", "Win", "song in any level", "Play",
+                             "song in normal level", "song in hard level", "Fight a boss in story mode"};
+
+nlohmann::json Load(const std::string& language) {
+    std::ifstream file(fs::path(BEATCLASH_SOURCE_DIR) / "assets/i18n" / (language + ".json"));
+    if (!file) return nullptr;
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
+TEST(Translations, EveryLanguageTranslatesEveryTerm) {
+    const nlohmann::json english = Load("English");
+    ASSERT_TRUE(english.is_object());
+    for (const char* language : LANGUAGES) {
+        const nlohmann::json table = Load(language);
+        ASSERT_TRUE(table.is_object()) << language << ".json is missing or not a JSON object";
+        for (const char* term : TERMS) {
+            ASSERT_TRUE(table.contains(term)) << language << " lacks \"" << term << "\"";
+        }
+        std::set<std::string> keys, englishKeys;
+        for (const auto& [term, text] : table.items()) {
+            keys.insert(term);
+            ASSERT_TRUE(text.is_string()) << language << ": \"" << term << "\" is not a text";
+            const std::string value = text;
+            ASSERT_FALSE(value.empty()) << language << ": \"" << term << "\"";
+            EXPECT_NE(value.front(), ' ') << language << ": \"" << term << "\" starts with a space";
+            EXPECT_NE(value.back(), ' ') << language << ": \"" << term << "\" ends with a space";
+            std::size_t characters = 0;
+            for (unsigned char c : value) characters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+            EXPECT_LE(characters, 44u) << language << ": \"" << term << "\" is long for a game screen";
+        }
+        for (const auto& [term, text] : english.items()) englishKeys.insert(term);
+        EXPECT_EQ(keys, englishKeys) << language << " and English name different terms";
+    }
+}
+
+TEST(Translations, OtherLanguagesAreReallyTranslated) {
+    const nlohmann::json english = Load("English");
+    for (const char* language : LANGUAGES) {
+        if (std::string(language) == "English") continue;
+        const nlohmann::json table = Load(language);
+        int unchanged = 0;
+        for (const auto& [term, text] : table.items()) unchanged += text == english[term];
+        // Words such as "Normal" or "Boss" are the same in some languages; whole sentences are not.
+        EXPECT_LE(unchanged, 4) << language << " keeps " << unchanged << " English texts";
+        EXPECT_NE(table["You are out of hearts."], english["You are out of hearts."]) << language;
+    }
+}
+
+TEST(Translations, TheGameFindsEveryLanguageFile) {
+    Beatclash::Platform::Localization localization;
+    for (const auto language : Beatclash::Platform::Localization::LANGUAGES) {
+        localization.SetLanguage(language);
+        const std::string text = localization.Translate("Not Enough Coin");
+        EXPECT_NE(text, "Not Enough Coin") << language << ": the game fell back to the bare term";
+        EXPECT_EQ(text, Load(std::string(language))["Not Enough Coin"].get<std::string>()) << language;
+    }
+}
+
+}  // namespace

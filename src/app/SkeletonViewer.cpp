@@ -121,7 +121,9 @@ bool StartSkeletonViewer(const CommandLineOptions& options, Platform::Engine& en
         return false;
     }
     std::string animation = options.animation.value_or("");
-    if (animation.empty()) animation = data->FindAnimation("idle") ? "idle" : data->animations.empty() ? "" : data->animations[0].name;
+    if (animation.empty() && !data->animations.empty()) {
+        animation = data->FindAnimation("idle") ? "idle" : data->animations[0].name;
+    }
     if (!animation.empty() && !data->FindAnimation(animation)) {
         std::vector<std::string> animations;
         for (const auto& a : data->animations) animations.push_back(a.name);

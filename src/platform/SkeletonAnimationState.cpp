@@ -230,7 +230,9 @@ void SkeletonAnimationState::ApplyAnimation(const SkeletonTrackEntry& entry, Ske
         }
         case TimelineKind::Attachment: {
             const int key = timeline.KeyIndexAt(time);
-            if (key >= 0) skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+            if (key >= 0) {
+                skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+            }
             continue;
         }
         }

@@ -74,7 +74,9 @@ int HexDigit(char c) {
 SkeletonColor ParseColor(const Json& value, const std::string& where) {
     if (!value.is_string()) Fail(where, "colour is not a text");
     const std::string text = value.get<std::string>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') Fail(where, "colour \"" + text + "\" is not #rrggbb[aa]");
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+        Fail(where, "colour \"" + text + "\" is not #rrggbb[aa]");
+    }
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         const int high = HexDigit(text[1 + i * 2]), low = HexDigit(text[2 + i * 2]);

@@ -64,9 +64,9 @@ Matrix2D SkeletonWorldComponent::SkeletonToWorld() const {
     return GetTransform().WorldMatrix() * Matrix2D::TRS({0, 0}, 0.0f, {scale, scale});
 }
 
-void SkeletonWorldComponent::DrawWorld(DrawContext& context) { DrawThrough(context.renderer, context.view, context.alpha); }
+void SkeletonWorldComponent::DrawWorld(DrawContext& context) { Draw(context.renderer, context.view, context.alpha); }
 
-void SkeletonWorldComponent::DrawThrough(Renderer& renderer, const Matrix2D& worldToPixels, float alpha) {
+void SkeletonWorldComponent::Draw(Renderer& renderer, const Matrix2D& worldToPixels, float alpha) {
     if (!instance_) return;
     const Color tint{color.r, color.g, color.b, color.a * alpha};
     DrawSkeleton(renderer, instance_->GetSkeleton(), worldToPixels * SkeletonToWorld(), tint, quads_);

@@ -58,7 +58,7 @@ public:
     // Drawn by the cameras with the other world renderers.
     void DrawWorld(DrawContext& context) override;
     // Draws the skeleton through `worldToPixels` (a camera's view), faded by `alpha`.
-    void DrawThrough(Renderer& renderer, const Matrix2D& worldToPixels, float alpha = 1.0f);
+    void Draw(Renderer& renderer, const Matrix2D& worldToPixels, float alpha = 1.0f);
     // Skeleton space to world: the object's transform, scaled down by pixelsPerUnit.
     Matrix2D SkeletonToWorld() const;
 

@@ -54,6 +54,7 @@ class BattleHud : public Platform::CloneableComponent<BattleHud> {
     Platform::Text* songDurationText = nullptr;
     Platform::Text* txtNameSong = nullptr;
     Platform::Text* txtDifficul = nullptr;
+    Platform::Text* txtPaused = nullptr;
     Platform::RectTransform* rectFrameSong = nullptr;
     Platform::RectTransform* rectTxtNameSong = nullptr;
     std::array<Platform::GameObject*, 4> holdHighlights{};

@@ -95,9 +95,10 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
         song.soundSource = parts.makeAudio("sound");
         song.oopsSource = parts.makeAudio("oops");
     }
-    song.noteMissClip = {"missnote1", "missnote2", "missnote3"};
-    song.deadNoise = "fnf_loss_sfx";
-    song.deadConfirm = "gameOverEnd";
+    song.startSound = "Sounds/BattleStart";
+    song.noteMissClip = {"Sounds/MissNote1", "Sounds/MissNote2", "Sounds/MissNote3"};
+    song.deadNoise = "Sounds/DeadNoise";
+    song.deadConfirm = "Sounds/DeadConfirm";
 
     // The cameras: the stage, the note field over it, and the death camera over both.
     Platform::GameObject& mainCamera = scene.CreateObject("mainCamera");

@@ -82,6 +82,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
 
     // The song's title in its frame, the difficulty under it and the time left beside it.
     GameObject& info = MakeRect(canvas, "PanelInforSong", {0, 0}, {0, 0});
+    hud.panelInforSong = &info;
     info.GetComponent<RectTransform>()->Stretch();
     Image& frame = MakeImage(info, "rectFrameSong", {0, 598}, {300, 52}, nullptr);
     frame.SetColor(Color::FromHex(0x1d1a2e, 0.8f));
@@ -151,6 +152,9 @@ void BattleHud::Sync() {
     if (!song) return;
     if (battleCanvas && battleCanvas->ActiveSelf() != song->battleCanvasEnabled) battleCanvas->SetActive(song->battleCanvasEnabled);
     if (healthBar && healthBar->ActiveSelf() != song->healthBarShown) healthBar->SetActive(song->healthBarShown);
+    if (panelInforSong && panelInforSong->ActiveSelf() != song->songInformationShown) {
+        panelInforSong->SetActive(song->songInformationShown);
+    }
 
     if (!song->selection.bossIcon.empty() && bossIconPath_ != song->selection.bossIcon) {
         bossIconPath_ = song->selection.bossIcon;

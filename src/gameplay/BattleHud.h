@@ -43,6 +43,7 @@ class BattleHud : public Platform::CloneableComponent<BattleHud> {
     const BattleArt* art = nullptr;
     Platform::GameObject* battleCanvas = nullptr;
     Platform::GameObject* healthBar = nullptr;
+    Platform::GameObject* panelInforSong = nullptr;
     Platform::Image* boyfriendHealthBar = nullptr;
     Platform::Image* enemyHealthBar = nullptr;
     Platform::Image* boyfriendHealthIcon = nullptr;

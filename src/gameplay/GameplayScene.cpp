@@ -31,8 +31,8 @@ const char* const POOL_NAMES[4] = {"leftNotesPool", "downNotesPool", "upNotesPoo
 constexpr Platform::Vec2 BOY_POSITION{1.5f, -1.0f};
 constexpr Platform::Vec2 GIRL_POSITION{0.0f, -0.55f};
 constexpr float GIRL_SCALE = 0.8f;
-constexpr Platform::Vec2 PLAYER_ONE_OFFSET{-1.0f, 0.0f};
-constexpr Platform::Vec2 PLAYER_TWO_OFFSET{1.0f, 0.0f};
+constexpr Platform::Vec2 PLAYER_ONE_OFFSET{-1.2f, 0.0f};
+constexpr Platform::Vec2 PLAYER_TWO_OFFSET{1.3f, 0.0f};
 // The background is drawn larger than the view so the moving camera never shows its edges.
 constexpr float BACKGROUND_SCALE = 1.6f;
 constexpr int RATING_POPUPS = 12;

@@ -214,6 +214,7 @@ class Song : public Platform::CloneableComponent<Song> {
     std::string songDurationText;
     std::string txtNameSong, txtDifficul;
     bool battleCanvasEnabled = false;
+    bool songInformationShown = false;  // the title, difficulty and time left
     bool healthBarShown = true;
     bool gamePlayCameraEnabled = true;
     bool deadCameraEnabled = false;

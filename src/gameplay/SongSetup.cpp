@@ -93,6 +93,7 @@ void Song::SetUp() {
     LoadCharacter();
     services_->SetPlayButtonsInteractable(false);
     services_->ShowSongInformation(true);
+    songInformationShown = true;
     musicClip = selection.musicClip;
     const BattleServices::Volumes volumes = services_->ChannelVolumes();
     if (musicSources.size() > 0) musicSources[0]->SetVolume(volumes.inst);

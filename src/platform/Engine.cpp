@@ -40,7 +40,7 @@ bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 int Engine::AddHook(FrameHook step, std::function<void()> work, int order) {
   const int handle = nextHook_++;
-  Hook hook{handle, step, order, std::move(work)};
+  Hook hook{handle, step, order, std::make_shared<const std::function<void()>>(std::move(work))};
   // Kept sorted by step, then order, then registration.
   auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
     return a.step != b.step ? a.step < b.step : a.order < b.order;
@@ -55,15 +55,16 @@ void Engine::RemoveHook(int handle) {
 
 void Engine::RunHooks(FrameHook step) {
   // Handles, not positions: a hook may add or remove hooks.
-  std::vector<int> due;
+  std::vector<int>& due = dueHooks_[static_cast<std::size_t>(step)];
+  due.clear();
   for (const Hook& h : hooks_) {
     if (h.step == step) due.push_back(h.handle);
   }
   for (int handle : due) {
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [handle](const Hook& h) { return h.handle == handle; });
     if (it == hooks_.end()) continue;
-    std::function<void()> work = it->work;
-    work();
+    std::shared_ptr<const std::function<void()>> work = it->work;
+    (*work)();
   }
 }
 

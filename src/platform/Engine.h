@@ -20,6 +20,9 @@
 // Nothing else decides what runs before what.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,7 +96,8 @@ class Engine {
     int handle;
     FrameHook step;
     int order;
-    std::function<void()> work;
+    // Shared so a hook that removes itself while running is not destroyed mid-call.
+    std::shared_ptr<const std::function<void()>> work;
   };
   struct ScreenshotRequest {
     std::filesystem::path file;
@@ -111,6 +115,8 @@ class Engine {
   SceneManager scenes_;  // last: its objects' destruction reaches the tasks and tweens
   int destroyListener_ = 0;
   std::vector<Hook> hooks_;
+  // One reusable list per step of the handles due this frame, so running hooks allocates nothing.
+  std::array<std::vector<int>, static_cast<std::size_t>(FrameHook::EndOfFrame) + 1> dueHooks_;
   int nextHook_ = 1;
   bool quitting_ = false;
   int exitCode_ = 0;

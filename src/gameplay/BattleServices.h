@@ -10,6 +10,7 @@
 
 #include "data/DataEnums.h"
 #include "gameplay/Rating.h"
+#include "platform/Vec2.h"
 
 namespace Beatclash::GamePlay {
 
@@ -36,6 +37,12 @@ struct BattleSelection {
     Data::TypeSong typeSong = Data::TypeSong::Normal;
     int weekSongCount = 0;                 // story mode: songs in the week
     float visualOffset = 0.0f;             // the stored "Visual Offset", ms
+
+    // The opponent: its identity, skeleton, place on the stage and health-bar icons.
+    Data::NameBoss nameBoss = Data::NameBoss::Boss00;
+    std::string enemySkeleton;
+    Platform::Vec2 enemyPosition{-1.6f, -1.0f};
+    std::string bossIcon, bossIconDead;
 };
 
 class BattleServices {
@@ -43,6 +50,9 @@ class BattleServices {
     virtual ~BattleServices() = default;
 
     virtual BattleSelection ReadSelection() = 0;
+    // The battle skeleton of a catalogue opponent by roster name (the second singer of a
+    // special cast); empty when the catalogue has none.
+    virtual std::string OpponentSkeleton(Data::NameBoss) { return {}; }
 
     // Switches, read each time they are needed.
     virtual bool AutoPlay() = 0;

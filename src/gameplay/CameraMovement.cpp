@@ -2,6 +2,7 @@
 
 #include "gameplay/CameraAim.h"
 #include "gameplay/Song.h"
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 
@@ -11,6 +12,7 @@ void CameraMovement::Awake() { instance.Claim(this); }
 
 void CameraMovement::Start() {
     instance.Claim(this);
+    _camera = GetGameObject().GetComponent<Platform::Camera>();
     _defaultPos = GetTransform().Position();
 }
 
@@ -43,6 +45,7 @@ void CameraMovement::Update() {
     // A one-second move restarted every frame: the camera eases continuously.
     const Platform::Vec2 now = GetTransform().Position();
     GetTransform().SetPosition({StepTowards(now.x, target.x, dt), StepTowards(now.y, target.y, dt)});
+    if (_camera) _camera->SetOrthographicSize(orthographicSize);
 }
 
 }  // namespace Beatclash::GamePlay

@@ -7,6 +7,7 @@
 #include "platform/Vec2.h"
 
 namespace Beatclash::Platform {
+class Camera;
 class Transform;
 class Clock;
 }
@@ -34,6 +35,7 @@ class CameraMovement : public Platform::CloneableComponent<CameraMovement> {
     float speed = 1.0f;
     Platform::Vec2 _defaultPos{};
     int posBoss = 0;
+    Platform::Camera* _camera = nullptr;  // the camera on this object, found when it starts
     float orthographicSize = 5.0f;  // applied to the camera on this object
 
  private:

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "gameplay/BattleAudio.h"
-#include "gameplay/BattleCharacter.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/DelayQueue.h"
 #include "gameplay/NoteBehaviour.h"
@@ -26,11 +25,19 @@
 #include "platform/Singleton.h"
 #include "platform/TimedTasks.h"
 
+namespace Beatclash::Platform {
+class Camera;
+class GameObject;
+}
+
 namespace Beatclash::GamePlay {
 
 class NoteObject;
 class CameraMovement;
 class RatingPopups;
+class Enemy;
+class Boy;
+class GirlBackground;
 
 // Engine services the battle runs on: one clock, its timed tasks and the seeded generator.
 struct BattleEngine {
@@ -53,6 +60,8 @@ class Song : public Platform::CloneableComponent<Song> {
 
     static inline Platform::SingletonSlot<Song> instance;
     static constexpr float MAXHealth = 200.0f;
+    // The death camera closes in this far above the player's feet.
+    static constexpr float DEAD_CAMERA_RISE = 2.95f;
     // The play loop runs first in every frame.
     static constexpr int UPDATE_ORDER = 100;
     int UpdateOrder() const override { return UPDATE_ORDER; }
@@ -98,6 +107,9 @@ class Song : public Platform::CloneableComponent<Song> {
     void BoyfriendPlayAnimation(int type, bool isHit);
     void AnimateNote(int player, int type, const std::string& animName, bool isStateAnim);
     void SetSpriteIconBar();
+    // The opponents, the player and the background character, by what the battle plays.
+    void PlayIdleEnemies();
+    void PlayIdleBoy();
 
     // Lane-list upkeep; every insertion and removal goes through these so a note knows
     // whether it is still filed.
@@ -165,11 +177,13 @@ class Song : public Platform::CloneableComponent<Song> {
     int _currentRatingLayer = 0;
     std::string scoreText, missText;
     RatingPopups* ratingPopups = nullptr;
+    std::shared_ptr<RatingPopups> ratingPopupsOwner;  // the scene's pop-ups, kept with the battle
 
     // Characters and camera.
-    std::vector<BattleCharacter*> listEnemy;
-    BattleCharacter* boy = nullptr;
-    BattleCharacter* girlBackground = nullptr;
+    std::vector<Enemy*> listEnemy;
+    Boy* boy = nullptr;
+    GirlBackground* girlBackground = nullptr;
+    Platform::GameObject* stage = nullptr;  // where the opponents are created
     float enemyIdleTimer = 0.3f;
     float _currentEnemyIdleTimer = 0.0f;
     float boyfriendIdleTimer = 0.3f;
@@ -179,6 +193,9 @@ class Song : public Platform::CloneableComponent<Song> {
     bool isActionNoteEnemyHit = false;
     bool isActionNotePlayerHit = false;
     CameraMovement* cameraMovement = nullptr;
+    Platform::Camera* mainCamera = nullptr;
+    Platform::Camera* gamePlayCamera = nullptr;
+    Platform::Camera* deadCamera = nullptr;
     float beatZoomTime = 0.25f;
     float _defaultZoom = 5.0f;
     float defaultGameZoom = 5.0f;
@@ -209,9 +226,6 @@ class Song : public Platform::CloneableComponent<Song> {
     std::function<void(BattleEnding)> onEnded;  // the hand-off has been reached
     std::function<void(NoteObject&)> onNoteDestroyed;  // a note left play for good
     std::function<void()> onReceptorsPlaced;            // the receptor row was laid out
-    // The scene creates the characters: the argument is the free-mode song name in lower
-    // case (empty in story mode), which picks the two special casts.
-    std::function<void(const std::string&)> onLoadCharacter;
     bool setupFailed = false;        // the chart could not be read: the battle never starts
     float gameCameraSize = 5.0f;
     float ratioStored = 0.0f;
@@ -235,6 +249,9 @@ class Song : public Platform::CloneableComponent<Song> {
     void ClearLanesAndPools();
     void CameraToggleStep();
     void EndBattle(BattleEnding how);
+    void EnableGamePlayCamera(bool enabled);
+    void EnableDeadCamera(bool enabled);
+    void MoveDeadCameraToPlayer();
     bool IsAfterWeekSong() const;
     static std::string FloatTextOf(float value);
 

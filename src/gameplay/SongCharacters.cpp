@@ -1,24 +1,47 @@
 // The singers: each played note makes its side sing, idle timers bring them back on the
 // beat, and before the song starts they dance at random.
+#include "gameplay/Boy.h"
+#include "gameplay/Enemy.h"
+#include "gameplay/GirlBackground.h"
 #include "gameplay/Song.h"
 
 namespace Beatclash::GamePlay {
 
+namespace {
+// Whether a character's playing animation is (a form of) its idle.
+bool Idles(const BaseAnimation& animation) {
+    return animation.CurrentAnimationName().find(animation.GetStringIdle()) != std::string_view::npos;
+}
+}  // namespace
+
 void Song::EnemyPlayAnimation(int type, bool /*isNoteHold*/) {
     _currentEnemyIdleTimer = enemyIdleTimer;
-    for (BattleCharacter* enemy : listEnemy) enemy->Sing(type);
+    for (Enemy* enemy : listEnemy) {
+        if (enemy->enemyAnim) enemy->enemyAnim->SetAction(type, true, 0.0f);
+    }
 }
 
 void Song::BoyfriendPlayAnimation(int type, bool isHit) {
-    if (girlBackground) girlBackground->Sing(type);
-    if (boy) {
+    if (girlBackground && girlBackground->girlAnim) girlBackground->girlAnim->SetAction(type, true, 0.0f);
+    if (boy && boy->boyAnimation) {
         if (isHit) {
-            boy->Sing(type);
+            boy->boyAnimation->SetAction(type, true, 0.0f);
         } else {
-            boy->SingMiss(type);
+            boy->boyAnimation->SetActionMiss(type, true, 0.0f, nullptr);
         }
     }
     _currentBoyfriendIdleTimer = boyfriendIdleTimer;
+}
+
+void Song::PlayIdleEnemies() {
+    for (Enemy* enemy : listEnemy) {
+        if (enemy->enemyAnim) enemy->enemyAnim->SetIdle(true);
+    }
+}
+
+void Song::PlayIdleBoy() {
+    if (boy && boy->boyAnimation) boy->boyAnimation->SetIdle(true);
+    if (girlBackground && girlBackground->girlAnim) girlBackground->girlAnim->SetIdle(true);
 }
 
 void Song::AnimateNote(int /*player*/, int type, const std::string& /*animName*/, bool isStateAnim) {
@@ -42,18 +65,18 @@ void Song::RandomDances(float deltaTime) {
 // goes back to idle once its timer has run out.
 void Song::IdleReturns(float deltaTime) {
     const bool musicPlaying = !musicSources.empty() && musicSources[0]->IsPlaying();
-    for (BattleCharacter* enemy : listEnemy) {
+    for (Enemy* enemy : listEnemy) {
         _currentEnemyIdleTimer -= deltaTime;
-        if (!enemy->IsIdle() && !songStarted && musicPlaying && _currentEnemyIdleTimer <= 0.0f) {
-            enemy->Idle();
+        if (!enemy->enemyAnim) continue;
+        if (!Idles(*enemy->enemyAnim) && !songStarted && musicPlaying && _currentEnemyIdleTimer <= 0.0f) {
+            enemy->enemyAnim->SetIdle(true);
             _currentEnemyIdleTimer = enemyIdleTimer;
         }
     }
-    if (boy) {
+    if (boy && boy->boyAnimation) {
         _currentBoyfriendIdleTimer -= deltaTime;
-        if (!boy->IsIdle() && !songStarted && musicPlaying && _currentBoyfriendIdleTimer <= 0.0f) {
-            boy->Idle();
-            if (girlBackground) girlBackground->Idle();
+        if (!Idles(*boy->boyAnimation) && !songStarted && musicPlaying && _currentBoyfriendIdleTimer <= 0.0f) {
+            PlayIdleBoy();
             _currentBoyfriendIdleTimer = boyfriendIdleTimer;
         }
     }

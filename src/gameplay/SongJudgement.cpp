@@ -70,8 +70,7 @@ void Song::NoteHit(NoteObject* note, const std::function<void()>& callback,
 void Song::NoteMiss(NoteObject& note) {
     if (note.susNote) {
         playerOneStats.currentCombo = 0;
-        if (boy) boy->Idle();
-        if (girlBackground) girlBackground->Idle();
+        PlayIdleBoy();
         return;
     }
     if (oopsSource && !noteMissClip.empty()) {

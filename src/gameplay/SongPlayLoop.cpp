@@ -4,14 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
+#include "gameplay/Enemy.h"
 #include "gameplay/Judgement.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Song.h"
 #include "gameplay/SongDurationText.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/TweenManager.h"
 
 namespace Beatclash::GamePlay {
 
@@ -88,13 +92,8 @@ void Song::PlayLoop() {
 
 void Song::Beat() {
     if (currentBeat % 2 != 0) return;
-    if (_currentBoyfriendIdleTimer <= 0.0f) {
-        if (boy) boy->Idle();
-        if (girlBackground) girlBackground->Idle();
-    }
-    if (_currentEnemyIdleTimer <= 0.0f) {
-        for (BattleCharacter* enemy : listEnemy) enemy->Idle();
-    }
+    if (_currentBoyfriendIdleTimer <= 0.0f) PlayIdleBoy();
+    if (_currentEnemyIdleTimer <= 0.0f) PlayIdleEnemies();
     if (services_->LiteMode()) return;
     if (!_portraitsZooming) {
         _portraitsZooming = true;
@@ -158,7 +157,10 @@ void Song::TimedStep() {
         iconPulseScale = iconPulse_.Step(dt);
         if (!iconPulse_.running) _portraitsZooming = false;
     }
-    if (gameCameraPulse_.running) gameCameraSize = gameCameraPulse_.Step(dt);
+    if (gameCameraPulse_.running) {
+        gameCameraSize = gameCameraPulse_.Step(dt);
+        if (gamePlayCamera) gamePlayCamera->SetOrthographicSize(gameCameraSize);
+    }
     if (mainCameraPulse_.running) {
         const float size = mainCameraPulse_.Step(dt);
         if (cameraMovement) cameraMovement->orthographicSize = size;
@@ -218,8 +220,10 @@ void Song::WinSequence() {
     Platform::LogInfo("playerOneStats.hitNotes = " + std::to_string(s.hitNotes));
     ratioStored = services_->SetRatioRating(total);
 
-    for (BattleCharacter* enemy : listEnemy) enemy->Win();
-    if (boy) boy->Win();
+    for (Enemy* enemy : listEnemy) {
+        if (enemy->enemyAnim) enemy->enemyAnim->SetAnimIdle_Win(nullptr);
+    }
+    if (boy && boy->boyAnimation) boy->boyAnimation->SetWin(true, 0.0f, nullptr);
 
     if (story && selection.weekSongCount != selection.currentSong + 1) {
         services_->ShowNextSong();
@@ -229,7 +233,7 @@ void Song::WinSequence() {
     if (story) {
         engine_.tasks.After(1.0, [this] { LogInforWin(); }, &GetGameObject());
         engine_.tasks.After(2.0, [this] {
-            gamePlayCameraEnabled = false;
+            EnableGamePlayCamera(false);
             services_->ShowWin();
             EndBattle(BattleEnding::Win);
         }, &GetGameObject());
@@ -240,7 +244,7 @@ void Song::WinSequence() {
     }, &GetGameObject());
     engine_.tasks.After(2.0, [this] {
         if (services_->CheckSongUnlock(selection.nameSong)) {
-            gamePlayCameraEnabled = false;
+            EnableGamePlayCamera(false);
             services_->ShowWin();
             EndBattle(BattleEnding::Win);
         } else {
@@ -262,14 +266,14 @@ void Song::StartDeath() {
     for (auto& source : musicSources) source->Stop();
     if (!musicSources.empty()) musicSources[0]->PlayOneShot(deadNoise);
     services_->ShowSongInformation(false);
-    gamePlayCameraEnabled = false;
+    EnableGamePlayCamera(false);
     if (beatStopwatch) beatStopwatch->Reset();
     stopwatch.Reset();
     if (oopsSource) oopsSource->Stop();
     if (soundSource) soundSource->Stop();
-    deadCameraEnabled = true;
-    if (boy) {
-        boy->Lose([this] { DeathHandOff(); });
+    MoveDeadCameraToPlayer();
+    if (boy && boy->boyAnimation) {
+        boy->boyAnimation->SetLose(false, 0.0f, [this] { DeathHandOff(); });
     } else {
         DeathHandOff();
     }
@@ -287,7 +291,7 @@ void Song::DeathHandOff() {
         EndBattle(BattleEnding::Dead);
         return;
     }
-    gamePlayCameraEnabled = false;
+    EnableGamePlayCamera(false);
     services_->ShowLose();
     Platform::LogInfo("====SHOW LOSE");
     LogInforLose();
@@ -319,6 +323,29 @@ std::string Song::FloatTextOf(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+}
+
+void Song::EnableGamePlayCamera(bool enabled) {
+    gamePlayCameraEnabled = enabled;
+    if (gamePlayCamera) gamePlayCamera->SetEnabled(enabled);
+}
+
+void Song::EnableDeadCamera(bool enabled) {
+    deadCameraEnabled = enabled;
+    if (deadCamera) deadCamera->SetEnabled(enabled);
+}
+
+// The death camera starts where the main camera stands and closes in on the player.
+void Song::MoveDeadCameraToPlayer() {
+    EnableDeadCamera(true);
+    if (!deadCamera || !mainCamera) return;
+    deadCamera->SetOrthographicSize(mainCamera->OrthographicSize());
+    deadCamera->GetTransform().SetPosition(mainCamera->GetTransform().Position());
+    if (!boy) return;
+    const Platform::Vec2 player = boy->GetTransform().Position();
+    engine_.host.Tweens()
+        .Move(deadCamera->GetTransform(), {player.x, player.y + DEAD_CAMERA_RISE}, 0.5f)
+        .SetEase(Platform::Ease::OutExpo);
 }
 
 void Song::PauseSong() {

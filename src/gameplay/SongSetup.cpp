@@ -5,13 +5,19 @@
 #include <exception>
 
 #include "gameplay/BattleChart.h"
+#include "gameplay/BattleCharacters.h"
+#include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
+#include "gameplay/Enemy.h"
+#include "gameplay/GirlBackground.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "gameplay/SongDurationText.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/SkeletonWorldComponent.h"
 #include "platform/Log.h"
 
 namespace Beatclash::GamePlay {
@@ -24,6 +30,22 @@ std::string Upper(std::string text) {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The skin the cast of the after-the-week songs wears, and the player's own name for it.
+constexpr const char* AFTER_THE_WEEK_SKIN = "Skin_AfterTheWeek";
+constexpr const char* AFTER_THE_WEEK_PLAYER_SKIN = "AfterTheWeek";
+// The opponent's special skin in "midnight".
+constexpr const char* MIDNIGHT_OPPONENT_SKIN = "Skin_AfterTheWeek";
+
+// Wears `skin`; a skeleton that only knows it under the skin prefix wears that one.
+void WearSkin(SetupAnimation& animation, const std::string& skin) {
+    const Platform::Skeleton* skeleton = animation.mySkeleton;
+    if (skeleton && !skeleton->Data().FindSkin(skin) && skeleton->Data().FindSkin("Skin_" + skin)) {
+        animation.SetSkin("Skin_" + skin);
+        return;
+    }
+    animation.SetSkin(skin);
 }
 }  // namespace
 
@@ -61,7 +83,7 @@ bool Song::IsAfterWeekSong() const {
 void Song::SetUp() {
     services_->SetIsStartNote(false);
     SetDataVariable();
-    // The icons: the player's happy portrait for the two after-the-week songs.
+    // The icons: the opponent's own, the player's happy portrait for the two after-the-week songs.
     enemyIcon = BossIcon::Normal;
     boyfriendIcon = IsAfterWeekSong() ? PlayerIcon::AfterWeekHappy : PlayerIcon::Normal;
     SetScaleNoteClick();
@@ -76,6 +98,7 @@ void Song::SetUp() {
     if (oopsSource) oopsSource->SetVolume(volumes.miss);
     inputChart = selection.chartText;
     battleCanvasEnabled = true;
+    if (gamePlayCamera) _defaultZoom = gamePlayCamera->OrthographicSize();
     scoreLabel_ = Upper(services_->Localize("Score"));
     missLabel_ = Upper(services_->Localize("MISS"));
     UpdateScoringInfo();
@@ -109,7 +132,31 @@ void Song::LoadInforSong() {
 
 void Song::LoadCharacter() {
     const std::string lower = Lower(selection.nameSong);
-    if (onLoadCharacter) onLoadCharacter(selection.typeMode == Data::NameMode::FreeMode ? lower : std::string());
+    const bool freeMode = selection.typeMode == Data::NameMode::FreeMode;
+    const bool midnight = freeMode && lower == "midnight";
+    const bool tutorial = freeMode && lower == "tutorial";
+    if (stage) {
+        const std::string skin = midnight ? MIDNIGHT_OPPONENT_SKIN : tutorial ? AFTER_THE_WEEK_SKIN : "";
+        Enemy& first = MakeOpponent(*stage, "Enemy", selection.enemySkeleton, selection.nameBoss, selection.enemyPosition, skin);
+        listEnemy.push_back(&first);
+        if (midnight) {
+            const Platform::Vec2 at = selection.enemyPosition + Platform::Vec2{-0.5f, -0.5f};
+            Enemy& second = MakeOpponent(*stage, "Enemy2", services_->OpponentSkeleton(Data::NameBoss::Boss02),
+                                         Data::NameBoss::Boss02, at);
+            SetCharacterSortingOrder(second.GetGameObject(), SECOND_ENEMY_SORTING_ORDER);
+            listEnemy.push_back(&second);
+        }
+    }
+    if (midnight) {
+        if (girlBackground && girlBackground->girlAnim) WearSkin(*girlBackground->girlAnim, AFTER_THE_WEEK_SKIN);
+        if (boy && boy->boyAnimation) WearSkin(*boy->boyAnimation, AFTER_THE_WEEK_PLAYER_SKIN);
+    }
+    if (tutorial) {
+        if (girlBackground) girlBackground->GetGameObject().Destroy();
+        girlBackground = nullptr;
+        if (boy && boy->boyAnimation) WearSkin(*boy->boyAnimation, AFTER_THE_WEEK_PLAYER_SKIN);
+    }
+    if (cameraMovement && !listEnemy.empty()) cameraMovement->playerTwo = &listEnemy.front()->GetTransform();
 }
 
 void Song::GenerateSong() {
@@ -143,7 +190,7 @@ void Song::GenerateSong() {
     if (isDead) {
         isDead = false;
         respawning = false;
-        deadCameraEnabled = false;
+        EnableDeadCamera(false);
     }
     if (services_->SongDuration() && !musicSources.empty()) {
         songDurationText = FormatRemainingTime(musicSources[0]->ClipLength() - musicSources[0]->Time(), ":");

@@ -4,6 +4,8 @@
 // interface on top.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Vec2.h"
@@ -23,6 +25,10 @@ class Camera : public CloneableComponent<Camera> {
   void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
   bool ClearsBackground() const { return clearsBackground_; }
   void SetClearsBackground(bool clears) { clearsBackground_ = clears; }
+  // The world renderer layers it draws, one bit per layer (every layer by default).
+  std::uint32_t CullingMask() const { return cullingMask_; }
+  void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+  bool Sees(int layer) const { return (cullingMask_ >> layer) & 1u; }
 
   // The visible world height and width.
   Vec2 ViewSize() const { return {orthographicSize_ * 2.0f * aspect_, orthographicSize_ * 2.0f}; }
@@ -37,6 +43,7 @@ class Camera : public CloneableComponent<Camera> {
   int depth_ = 0;
   Color backgroundColor_ = Color::FromHex(0x221b45);
   bool clearsBackground_ = true;
+  std::uint32_t cullingMask_ = 0xffffffffu;
 };
 
 }  // namespace Beatclash::Platform

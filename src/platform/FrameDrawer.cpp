@@ -79,7 +79,7 @@ void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame) {
             foundRenderers_.clear();
             root->GetComponentsInChildren(foundRenderers_);
             for (WorldRenderer* renderer : foundRenderers_) {
-                if (renderer->IsEnabled() && !renderer->GetGameObject().IsDestroyPending()) {
+                if (renderer->IsEnabled() && camera.Sees(renderer->Layer()) && !renderer->GetGameObject().IsDestroyPending()) {
                     renderers_.push_back({renderer->SortingOrder(), sequence++, renderer});
                 }
             }

@@ -19,16 +19,20 @@ class WorldRenderer : public Component {
  public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Which cameras see it: a camera draws the renderers whose layer is in its culling mask.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
     // Draws with context.view mapping world units to output pixels.
     virtual void DrawWorld(DrawContext& context) = 0;
 
  protected:
     WorldRenderer() = default;
-    WorldRenderer(const WorldRenderer& other) : Component(other), sortingOrder_(other.sortingOrder_) {}
+    WorldRenderer(const WorldRenderer& other) : Component(other), sortingOrder_(other.sortingOrder_), layer_(other.layer_) {}
 
  private:
     int sortingOrder_ = 0;
+    int layer_ = 0;
 };
 
 }  // namespace Beatclash::Platform

@@ -1,0 +1,36 @@
+#include "gameplay/ArtSprite.h"
+
+#include "platform/GameObject.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteDrawing.h"
+
+namespace Beatclash::GamePlay {
+
+void DrawArtSprite(Platform::DrawContext& context, const Platform::Sprite& sprite, const Platform::Matrix2D& world,
+                   Platform::Color color, bool flipX, bool flipY, Platform::Vec2 slicedSize) {
+    color.a *= context.alpha;
+    if (!sprite.IsValid() || color.a <= 0.0f) return;
+    const bool sliced = (slicedSize.x != 0.0f || slicedSize.y != 0.0f) && !sprite.border.IsZero();
+    const Platform::Vec2 size = sliced ? slicedSize : sprite.regionSize / sprite.pixelsPerUnit;
+    if (size.x == 0.0f || size.y == 0.0f) return;
+    const Platform::Rect rect{-sprite.pivot.Scaled(size), size};
+    // A flip mirrors about the object's position, so the pivot stays put.
+    const Platform::Matrix2D flip{flipX ? -1.0f : 1.0f, 0.0f, 0.0f, flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
+    const Platform::Matrix2D toPixels = context.view * world * flip;
+    if (sliced) {
+        const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
+        const Platform::Texture* texture =
+            Platform::SpriteDrawing::TextureForPixelScale(context.renderer, sprite, toPixels, unitsPerPixel);
+        if (texture) Platform::SpriteDrawing::DrawSliced(context.renderer, texture, sprite, toPixels, rect, unitsPerPixel, color);
+        return;
+    }
+    const Platform::Texture* texture = Platform::SpriteDrawing::TextureFor(context.renderer, sprite, toPixels, size);
+    if (texture) Platform::SpriteDrawing::DrawSimple(context.renderer, texture, sprite.Uv(), toPixels, rect, color);
+}
+
+void ArtSprite::DrawWorld(Platform::DrawContext& context) {
+    if (!visible || !sprite) return;
+    DrawArtSprite(context, *sprite, GetTransform().WorldMatrix(), color, flipX, flipY);
+}
+
+}  // namespace Beatclash::GamePlay

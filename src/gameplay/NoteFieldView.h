@@ -1,0 +1,37 @@
+// Keeps the note field's pictures in step with the battle: each receptor shows its pressed
+// picture while its lane is pressed, and the player's hits light the sparks over the receptors
+// (a burst per tap, a flicker per hold piece, put out when the controller drops its hold effect).
+#pragma once
+
+#include <array>
+
+#include "gameplay/Player.h"
+#include "platform/Component.h"
+
+namespace Beatclash::GamePlay {
+
+struct BattleArt;
+class ArtSprite;
+class HitSpark;
+class Song;
+
+class NoteFieldView : public Platform::CloneableComponent<NoteFieldView> {
+ public:
+    // After the input scan, so this frame's hits show in this frame's picture.
+    static constexpr int UPDATE_ORDER = 500;
+    int UpdateOrder() const override { return UPDATE_ORDER; }
+
+    const BattleArt* art = nullptr;
+    Song* song = nullptr;
+    std::array<ArtSprite*, 4> receptors{};
+    std::array<HitSpark*, 4> tapSparks{};
+    std::array<HitSpark*, 4> holdSparks{};
+
+    void Update() override;
+
+ private:
+    PlayerEffects seen_{};
+    HitSpark* lastHold_ = nullptr;
+};
+
+}  // namespace Beatclash::GamePlay

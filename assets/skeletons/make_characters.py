@@ -180,13 +180,16 @@ def hair_svgs(style, colour, w, h):
     return back, front
 
 
-def eyes_svg(kind, w, h, colour="#ffffff", pupil=OUTLINE):
+def eyes_svg(kind, w, h, colour="#ffffff", pupil=OUTLINE, look=(0.0, 0.0)):
+    """Both eyes; `look` moves the pupils (fractions of an eye's half size, y down)."""
     body = []
     lx, rx, cy = w * 0.27, w * 0.73, h * 0.5
+    px, py = look[0] * w * 0.08, look[1] * h * 0.18
     if kind == "open":
         for x in (lx, rx):
-            body += [ellipse(x, cy, w * 0.16, h * 0.42, colour, width=2.5), ellipse(x + 2, cy + 1, w * 0.07, h * 0.22, pupil, stroke=False),
-                     ellipse(x + 4, cy - 3, w * 0.025, h * 0.07, "#ffffff", stroke=False)]
+            body += [ellipse(x, cy, w * 0.16, h * 0.42, colour, width=2.5),
+                     ellipse(x + 2 + px, cy + 1 + py, w * 0.07, h * 0.22, pupil, stroke=False),
+                     ellipse(x + 4 + px, cy - 3 + py, w * 0.025, h * 0.07, "#ffffff", stroke=False)]
     elif kind == "closed":
         for x in (lx, rx):
             body.append(line("M%g %g Q%g %g %g %g" % (x - w * 0.14, cy, x, cy + h * 0.3, x + w * 0.14, cy), 3.5))
@@ -199,7 +202,8 @@ def eyes_svg(kind, w, h, colour="#ffffff", pupil=OUTLINE):
                      line("M%g %g L%g %g" % (x - w * 0.15, cy - h * 0.2 - s * 4, x + w * 0.15, cy - h * 0.2 + s * 4), 3)]
     elif kind == "angry":
         for x, s in ((lx, 1), (rx, -1)):
-            body += [ellipse(x, cy + 2, w * 0.15, h * 0.34, colour, width=2.5), ellipse(x + 1, cy + 3, w * 0.07, h * 0.2, pupil, stroke=False),
+            body += [ellipse(x, cy + 2, w * 0.15, h * 0.34, colour, width=2.5),
+                     ellipse(x + 1 + px, cy + 3 + py, w * 0.07, h * 0.2, pupil, stroke=False),
                      line("M%g %g L%g %g" % (x - w * 0.16, cy - h * 0.35 + s * -5, x + w * 0.16, cy - h * 0.35 + s * 5), 3.5)]
     elif kind == "shades":
         body += [rrect(w * 0.06, h * 0.2, w * 0.4, h * 0.6, 6, OUTLINE, width=2), rrect(w * 0.54, h * 0.2, w * 0.4, h * 0.6, 6, OUTLINE, width=2),
@@ -479,6 +483,11 @@ def build_body(c, look, skin_name="default", rig=True):
     for kind in ("open", "closed", "happy", "sad"):
         picture("eyes_" + kind, eyes_svg(look.get("eyes", "open") if kind == "open" else kind, ew, eh, eye_colour, look.get("pupil", OUTLINE)))
         c.attach(skin_name, "eyes", "eyes_" + kind, "eyes_" + kind + suffix + ".svg", ew, eh, y=hh * 0.42)
+    # While singing, the eyes follow the direction.
+    for direction, gaze in EYE_GAZE.items():
+        name = "eyes_" + direction
+        picture(name, eyes_svg(look.get("eyes", "open"), ew, eh, eye_colour, look.get("pupil", OUTLINE), gaze))
+        c.attach(skin_name, "eyes", name, name + suffix + ".svg", ew, eh, y=hh * 0.42)
     mw, mh = hw * 0.3, hh * 0.2
     for kind in ("idle", "open", "smile", "sad"):
         picture("mouth_" + kind, mouth_svg(look.get("mouth", "idle") if kind == "idle" else kind, mw, mh))
@@ -538,6 +547,7 @@ POSES = {
               "shinL": (-10, 0, 0), "shinR": (-10, 0, 0)},
 }
 DIRECTIONS = ["left", "down", "up", "right"]
+EYE_GAZE = {"left": (-1.0, 0.0), "down": (0.0, 0.8), "up": (0.0, -1.0), "right": (1.0, 0.0)}
 
 
 def pose_timelines(poses, k):
@@ -593,7 +603,7 @@ def add_animations(c, player=False, opponent=False):
         c.animations.append({"name": direction, "bones": pose_timelines(
             [(0, pose, 1.12, SNAP), (0.1, pose, 1.0, EASE), (0.3, bounce, 1.0, EASE), (0.5, pose, 1.0, None)], k),
             "slots": {"mouth": {"attachment": [key(0) | {"name": "mouth_open"}, key(0.42) | {"name": "mouth_smile"}]},
-                      "eyes": {"attachment": [key(0) | {"name": "eyes_open"}]}}})
+                      "eyes": {"attachment": [key(0) | {"name": "eyes_" + direction}]}}})
         if player:
             flinch = combine({bone: (r * 0.55, dx * 0.55, dy * 0.55) for bone, (r, dx, dy) in pose.items()},
                              {"head": (0, 0, 3), "torso": (0, 0, -2), "chest": (0, 0, -2)})

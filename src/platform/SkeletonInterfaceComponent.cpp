@@ -23,6 +23,7 @@ bool SkeletonInterfaceComponent::Initialize(bool overwrite) {
     if (instance_ && !overwrite) return true;
     if (skeletonName.empty() && !skeletonData) return false;
     if (!overwrite && failed_ && failedName_ == skeletonName && failedData_ == skeletonData) return false;
+    if (instance_) replaced_ = std::move(instance_);
     instance_ = BuildSkeletonInstance(skeletonData ? skeletonData : LoadSkeleton(skeletonName), initialSkinName,
                                       startingAnimation, startingLoop, defaultMix);
     failed_ = instance_ == nullptr;
@@ -50,6 +51,7 @@ void SkeletonInterfaceComponent::Refresh() {
 void SkeletonInterfaceComponent::Awake() { Initialize(); }
 
 void SkeletonInterfaceComponent::Update() {
+    replaced_.reset();
     if (!instance_ || !Engine::HasCurrent()) return;
     instance_->Advance(static_cast<float>(Engine::Current().GetClock().DeltaTime()) * timeScale_);
 }

@@ -57,6 +57,9 @@ public:
 
 private:
     std::unique_ptr<SkeletonInstance> instance_;
+    // A rebuild may be asked from inside the old state's own event delivery, so the old
+    // instance lives on until the next frame.
+    std::unique_ptr<SkeletonInstance> replaced_;
     // What the last failed build was given, so a missing file is not looked up every frame
     // while new settings are tried at once.
     std::string failedName_;

@@ -5,6 +5,10 @@
 #include "data/DataSkin.h"
 #include "gameplay/BoyAnimation.h"
 #include "gameplay/EnemyAnimation.h"
+#include "gameplay/SetupAnimationCanvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SkeletonInterfaceComponent.h"
 #include "platform/SkeletonLibrary.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +46,30 @@ TEST(CatalogueCharactersTest, EveryShopSkinIsAPlayerSkin) {
     for (const auto& animation : names.actionMiss) EXPECT_GT(boy->GetAnimationDuration(animation), 0.0f) << animation;
     EXPECT_GT(boy->GetAnimationDuration(names.win), 0.0f);
     EXPECT_GT(boy->GetAnimationDuration(names.lose), 0.0f);
+}
+
+struct EffectCounter : Platform::CloneableComponent<EffectCounter, SetupAnimationCanvas> {
+    std::vector<double> effects;  // game times of each "Effect"
+    void Event(Platform::SkeletonTrackEntry&, const Platform::EventData& event) override {
+        if (event.name == "Effect") effects.push_back(Platform::Engine::Current().GetClock().Time());
+    }
+};
+
+TEST(CatalogueCharactersTest, TheLockRaisesEffectOnceAsItOpens) {
+    Platform::Engine engine{Platform::EngineConfig{}};
+    auto& lock = engine.Scenes().PersistentScene().CreateObject("skeletonLock");
+    auto& graphic = lock.AddComponent<Platform::SkeletonInterfaceComponent>();
+    graphic.skeletonName = "lock";
+    graphic.startingAnimation = "idle";
+    auto& wrapper = lock.AddComponent<EffectCounter>();
+    engine.RunFrame();
+    const double start = engine.GetClock().Time();
+    wrapper.DoResetAnimation("animUnLock", false);
+    const float duration = graphic.GetSkeleton()->Data().GetAnimationDuration("animUnLock");
+    while (engine.GetClock().Time() < start + duration + 1.0) engine.RunFrame();
+    ASSERT_EQ(wrapper.effects.size(), 1u);
+    EXPECT_GT(wrapper.effects[0] - start, 0.0);
+    EXPECT_LT(wrapper.effects[0] - start, duration);
 }
 
 }  // namespace

@@ -173,6 +173,26 @@ TEST_F(SetupAnimationCanvasTest, StartingAnimationGuardsAndRebuilds) {
     EXPECT_EQ(graphic.CurrentAnimationName(), "idle_win");
 }
 
+struct RestartOnEvent : Platform::CloneableComponent<RestartOnEvent, SetupAnimationCanvas> {
+    int events = 0;
+    void Event(Platform::SkeletonTrackEntry&, const Platform::EventData&) override {
+        if (++events == 1) DoResetAnimation("idle_win", false);  // rebuilt while being notified
+    }
+};
+
+TEST_F(SetupAnimationCanvasTest, RebuildingFromInsideAnEventIsSafe) {
+    auto& object = NewObject("lock");
+    auto& graphic = object.AddComponent<Platform::SkeletonInterfaceComponent>();
+    graphic.skeletonData = Testing::CharacterData();
+    graphic.startingAnimation = "idle_win";
+    auto& wrapper = object.AddComponent<RestartOnEvent>();
+    RunSeconds(0.6);
+    EXPECT_EQ(wrapper.events, 1);
+    EXPECT_LT(graphic.GetAnimationState()->GetCurrent(0)->trackTime, 0.2f);
+    RunSeconds(0.6);
+    EXPECT_EQ(wrapper.events, 2);  // the rebuilt animation raises its event again, once
+}
+
 TEST_F(SetupAnimationCanvasTest, WithoutAComponentNothingHappens) {
     auto& object = NewObject("empty");
     auto& wrapper = object.AddComponent<SetupAnimationCanvas>();

@@ -15,6 +15,7 @@
 #include "persistence/VariableSystem.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSystem.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -55,8 +56,13 @@ struct BenchBattle {
         VariableSystem::AutoPlay(true);
         VariableSystem::TypePlay(Data::TypePlay::Hard);
         services = std::make_unique<GameBattleServices>([chart](BattleSelection& s) {
+            // The bench's own chart over silence, with no start delays and no thinning.
             s.catalogueName = "bench";
             s.chartText = chart;
+            s.musicClip.clear();
+            s.voicesClip.clear();
+            s.timeDelayNote = s.timeDelayMusic = 0.0f;
+            s.isCutNote = s.isCutNoteHorizon = false;
         });
         BattleSceneParts parts;
         parts.services = services.get();
@@ -123,6 +129,38 @@ void BM_BattleFrameWith200LiveNotes(benchmark::State& state) {
     state.counters["live_notes_min"] = static_cast<double>(liveMin);
 }
 BENCHMARK(BM_BattleFrameWith200LiveNotes)->Iterations(1200);
+
+// One drawn 720x1280 frame of a battle in full swing, offscreen: the stage with its background
+// and three characters, both sides' notes and holds, pop-ups, sparks and the display. The
+// battle runs one frame between draws; only the drawing is timed.
+void BM_DrawnBattleFrame(benchmark::State& state) {
+    BenchBattle battle(DenseChart(60.0, 8, true), 61.0, 60);
+    auto display = Platform::Display::Create(battle.engine, {.headless = true});
+    while (!(battle.song->songSetupDone && battle.song->songStarted)) battle.engine.RunFrame();
+    // Warm up: every picture rasterised at its size, every text rendered once.
+    for (int i = 0; i < 240; ++i) {
+        battle.engine.RunFrame();
+        display->DrawFrame();
+    }
+    std::vector<double> millis;
+    std::size_t live = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.engine.RunFrame();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        display->DrawFrame();
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        for (const auto& lane : battle.song->player1NotesObjects) live += lane.size();
+        for (const auto& lane : battle.song->player2NotesObjects) live += lane.size();
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+    state.counters["draw_calls"] = static_cast<double>(display->GetRenderer().DrawCalls());
+    state.counters["live_notes_avg"] = static_cast<double>(live) / static_cast<double>(millis.size());
+}
+BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

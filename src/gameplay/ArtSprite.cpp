@@ -1,5 +1,7 @@
 #include "gameplay/ArtSprite.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteDrawing.h"
@@ -17,6 +19,15 @@ void DrawArtSprite(Platform::DrawContext& context, const Platform::Sprite& sprit
     // A flip mirrors about the object's position, so the pivot stays put.
     const Platform::Matrix2D flip{flipX ? -1.0f : 1.0f, 0.0f, 0.0f, flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
     const Platform::Matrix2D toPixels = context.view * world * flip;
+    // Pictures wholly outside the frame (notes still far above the screen) are not sent on.
+    const Platform::Matrix2D box = Platform::SpriteDrawing::RectToPixels(toPixels, rect);
+    const float xs[4] = {box.tx, box.tx + box.a, box.tx + box.c, box.tx + box.a + box.c};
+    const float ys[4] = {box.ty, box.ty + box.b, box.ty + box.d, box.ty + box.b + box.d};
+    const Platform::Vec2 output = context.renderer.OutputSize();
+    if (*std::max_element(xs, xs + 4) < 0.0f || *std::min_element(xs, xs + 4) > output.x ||
+        *std::max_element(ys, ys + 4) < 0.0f || *std::min_element(ys, ys + 4) > output.y) {
+        return;
+    }
     if (sliced) {
         const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
         const Platform::Texture* texture =

@@ -21,8 +21,10 @@ constexpr int STAGE_LAYER = 0;
 constexpr int NOTE_LAYER = 1;
 
 struct BattleArt {
-    // Arrows and receptors: 128-pixel pictures, 1.28 world units before the receptor scale.
-    static constexpr float ARROW_PIXELS_PER_UNIT = 100.0f;
+    // Arrows and receptors: 128-pixel pictures, one world unit across at the wide receptor
+    // scale; at the note field's 128 pixels per unit they are drawn at their own size, which
+    // the software renderer copies fastest.
+    static constexpr float ARROW_PIXELS_PER_UNIT = 102.4f;
     // Hold bodies: one piece is 0.55 units tall, a little more than the distance between two
     // pieces at any tempo and speed, so a hold reads as one unbroken bar.
     static constexpr float HOLD_PIXELS_PER_UNIT = 116.0f;

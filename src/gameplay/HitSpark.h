@@ -12,7 +12,7 @@ class HitSpark : public Platform::CloneableComponent<HitSpark> {
  public:
     static constexpr float BURST_SECONDS = 0.25f;
     static constexpr float BURST_START_SCALE = 0.8f;
-    static constexpr float BURST_END_SCALE = 1.8f;
+    static constexpr float BURST_END_SCALE = 1.4f;
 
     ArtSprite* sprite = nullptr;  // on the same object
     float seconds = BURST_SECONDS;

@@ -98,6 +98,8 @@ void Renderer::SetClip(std::optional<PixelRect> clip) {
 void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
     if (tint.a <= 0.0f) return;
     const SDL_Color c = ToSdl(tint);
+    // An opaque picture is copied without blending, unless it is being faded.
+    if (texture && texture->Opaque()) SDL_SetTextureBlendMode(texture->Native(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float xy[8] = {m.tx, m.ty, m.a + m.tx, m.b + m.ty, m.a + m.c + m.tx, m.b + m.d + m.ty, m.c + m.tx, m.d + m.ty};
     const float uv[8] = {region.u0, region.v0, region.u1, region.v0, region.u1, region.v1, region.u0, region.v1};
     const SDL_Color colors[4] = {c, c, c, c};
@@ -122,6 +124,9 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
     scratchUv_.resize(vertices.size() * 2);
     scratchColors_.resize(vertices.size() * sizeof(SDL_Color));
     auto* colors = reinterpret_cast<SDL_Color*>(scratchColors_.data());
+    bool faded = false;
+    for (const RenderVertex& vertex : vertices) faded = faded || vertex.color.a < 1.0f;
+    if (texture && texture->Opaque()) SDL_SetTextureBlendMode(texture->Native(), faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         scratchXy_[2 * i] = vertices[i].position.x;
         scratchXy_[2 * i + 1] = vertices[i].position.y;
@@ -140,7 +145,10 @@ void Renderer::FillRect(PixelRect rect, Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    // An opaque fill needs no blending (the software renderer blends every pixel otherwise).
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
 }
 

@@ -11,7 +11,7 @@ Texture::~Texture() {
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_) {}
+    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_), opaque_(other.opaque_) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -19,6 +19,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         texture_ = std::exchange(other.texture_, nullptr);
         width_ = other.width_;
         height_ = other.height_;
+        opaque_ = other.opaque_;
     }
     return *this;
 }

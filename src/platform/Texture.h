@@ -19,11 +19,16 @@ class Texture {
     // Bytes the pixels take on the renderer (four per pixel), for cache budgets.
     long long Bytes() const { return 4LL * width_ * height_; }
     SDL_Texture* Native() const { return texture_; }
+    // Every pixel fully opaque: drawn without blending unless it is faded, which is much
+    // faster in the software renderer and gives the same pixels.
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
 
  private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 // A rectangle of a texture in normalised coordinates: u across, v down, 0 to 1.

@@ -6,6 +6,17 @@
 
 namespace Beatclash::Platform {
 
+std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const int width = surface->w, height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return std::nullopt;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return Texture(texture, width, height);
+}
+
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }

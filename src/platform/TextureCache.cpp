@@ -20,18 +20,6 @@ bool IsSvgPath(std::string_view path) {
     return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG"));
 }
 
-// Surface to texture, blended and smoothly scaled. Frees the surface.
-std::optional<Texture> Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return std::nullopt;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const int width = surface->w, height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) return std::nullopt;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Texture(texture, width, height);
-}
-
 }  // namespace
 
 TextureCache::~TextureCache() = default;
@@ -81,7 +69,7 @@ bool TextureCache::Rasterise(Picture& picture, int longSide, std::string_view pa
         surface = IMG_Load_RW(stream, 0);
     }
     SDL_RWclose(stream);
-    auto texture = Upload(renderer_, surface);
+    auto texture = Texture::FromSurface(renderer_, surface);
     if (!texture) {
         LogError("Cannot load picture " + std::string(path) + ": " + SDL_GetError());
         return false;

@@ -211,7 +211,7 @@ A rhythm battle game. Without options it opens the game window at the loading sc
   --script FILE                   run an automation script
   --screenshot FILE --at SECONDS  save the frame at that game time as PNG and exit
   --catalogue                     print the content catalogue as JSON and exit
-  --skeleton NAME [--animation ANIM]  show one animated character
+  --skeleton NAME[:SKIN] [--animation ANIM]  show one animated character (arrows: animations, skins)
   --log-level info|warning|error|off
   --help                          this text
 )";

@@ -6,6 +6,11 @@
 #include <memory>
 
 #include "app/AppCommands.h"
+#include "app/BattleScene.h"
+#include "data/DataBoss.h"
+#include "data/DataSong.h"
+#include "data/FreeMode.h"
+#include "data/StoryMode.h"
 #include "gameplay/BattleChart.h"
 #include "gameplay/BattleReport.h"
 #include "gameplay/EngineBattleAudio.h"
@@ -52,10 +57,69 @@ struct PlaySession {
     std::optional<std::string> chartText;
     double silentLength = 0.0;  // a chart without its song audio plays over this much silence
     GamePlay::Song* song = nullptr;
+    GamePlay::EngineBattleAudio* music = nullptr;
     bool reported = false;
 };
 
 PlaySession* session = nullptr;
+
+// The catalogue's id of a song named so (in any letter case).
+std::optional<int> CatalogueSongId(const std::string& name) {
+    const auto& songs = Data::DataSong::GetListSongConfig();
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        if (Lower(songs[i].nameSong) == Lower(name)) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+// Writes the registry's selection as the menus do: mode first (the selection keys are kept
+// per mode), then the song, its place in its tab or week, its opponent and the difficulty.
+bool WriteSelection(const CommandLineOptions& options, const std::string& lower, int idSong, Data::TypePlay typePlay) {
+    const bool story = options.mode == PlayMode::Story;
+    VariableSystem::TypeMode(story ? Data::NameMode::StoryMode : Data::NameMode::FreeMode);
+    VariableSystem::NameSong(lower);
+    VariableSystem::IDSong(idSong);
+    int idTab = 0, currentSong = 0, week = 0;
+    Data::NameBoss boss = Data::NameBoss::Boss00;
+    if (story) {
+        week = options.week.value_or(Data::StoryMode::GetIDWeekByNameSong(lower));
+        const auto weeks = Data::StoryMode::GetListSongConfig(week);
+        bool found = false;
+        if (!weeks.empty()) {
+            const auto& songs = weeks.front().listSongStoryMode;
+            for (std::size_t i = 0; i < songs.size() && !found; ++i) {
+                if (Lower(songs[i].nameSong) == lower) {
+                    currentSong = static_cast<int>(i);
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            Platform::LogError("--play: " + lower + " is not a song of story week " + std::to_string(week));
+            return false;
+        }
+        boss = Data::StoryMode::GetNameBoss(week, currentSong);
+    } else {
+        const auto& tabs = Data::FreeMode::GetListSongGeneral();
+        bool found = false;
+        for (std::size_t t = 0; t < tabs.size() && !found; ++t) {
+            const auto& songs = tabs[t].listModeContain;
+            for (std::size_t i = 0; i < songs.size() && !found; ++i) {
+                if (Lower(songs[i].nameSong) != lower) continue;
+                idTab = static_cast<int>(t);
+                currentSong = static_cast<int>(i);
+                boss = songs[i].nameBoss;
+                found = true;
+            }
+        }
+    }
+    VariableSystem::IdTabSelected(idTab);
+    VariableSystem::CurrentSong(currentSong);
+    VariableSystem::CurrentWeek(week);
+    VariableSystem::IdBoss(Data::DataBoss::GetIDByNameBoss(boss));
+    VariableSystem::TypePlay(typePlay);
+    return true;
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,21 +170,18 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
     }
 
-    // The chart: the given file, else the song's chart of the difficulty.
+    // The song: a catalogue song, or with --chart any name (played with neutral settings).
+    const std::optional<int> idSong = CatalogueSongId(name);
+    if (!idSong && !options.chart) {
+        Platform::LogError("--play: no song '" + name + "' in the catalogue");
+        return false;
+    }
     if (options.chart) {
         state.chartText = ReadFile(*options.chart);
         if (!state.chartText) {
             Platform::LogError("--chart: cannot read " + options.chart->string());
             return false;
         }
-    } else {
-        const std::string suffix = options.difficulty == PlayDifficulty::Easy ? "-easy"
-                                   : options.difficulty == PlayDifficulty::Hard ? "-hard" : "";
-        if (auto text = Platform::Resources::LoadText("Song/" + name + "/" + name + suffix)) state.chartText = *text;
-    }
-    if (!state.chartText) {
-        Platform::LogError("--play: no chart for " + name + " at " + DifficultyText(options.difficulty));
-        return false;
     }
     if (options.input) {
         std::string error;
@@ -131,17 +192,26 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         }
     }
 
-    // The selection, as the song list would write it.
-    VariableSystem::TypeMode(options.mode == PlayMode::Story ? Data::NameMode::StoryMode : Data::NameMode::FreeMode);
-    VariableSystem::TypePlay(options.difficulty == PlayDifficulty::Easy ? Data::TypePlay::Easy
-                             : options.difficulty == PlayDifficulty::Hard ? Data::TypePlay::Hard
-                                                                          : Data::TypePlay::Normal);
-    VariableSystem::NameSong(lower);
-    VariableSystem::CurrentWeek(options.week.value_or(0));
-    VariableSystem::CurrentSong(0);
+    // The selection, as the song list or the week list would write it.
+    const Data::TypePlay typePlay = options.difficulty == PlayDifficulty::Easy   ? Data::TypePlay::Easy
+                                    : options.difficulty == PlayDifficulty::Hard ? Data::TypePlay::Hard
+                                                                                 : Data::TypePlay::Normal;
+    if (!WriteSelection(options, lower, idSong.value_or(0), typePlay)) return false;
     VariableSystem::AutoPlay(options.autoplay);
     VariableSystem::NoDie(options.noDie);
     VariableSystem::MaxScore(0);
+
+    // The chart of the difficulty must exist before the scene is built.
+    if (!state.chartText) {
+        GamePlay::BattleSelection probe;
+        probe.idSong = *idSong;
+        probe.typePlay = typePlay;
+        GamePlay::GameBattleServices::ReadCatalogue(probe);
+        if (!probe.chartText) {
+            Platform::LogError("--play: no chart for " + name + " at " + DifficultyText(options.difficulty));
+            return false;
+        }
+    }
 
     // Sound: the speakers windowed, a device that follows the clock headless.
     if (!Platform::AudioSystem::Current()) {
@@ -151,44 +221,50 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         engine.AddHook(Platform::FrameHook::AfterClock, [system, &engine] { system->AfterClock(engine.GetClock().RealTime()); });
     }
 
-    const std::string musicPath = "Song/" + name + "/Inst";
-    const bool hasMusic = Platform::Resources::Find(musicPath, {".ogg", ".wav"}).has_value();
-    if (!hasMusic) {
+    state.services = std::make_unique<GamePlay::GameBattleServices>([custom = !idSong](GamePlay::BattleSelection& s) {
+        if (custom) {
+            // A chart outside the catalogue: no start delays, no thinning, no song audio.
+            s.catalogueName = session->options.play.value_or("");
+            s.timeDelayNote = s.timeDelayMusic = 0.0f;
+            s.isCutNote = s.isCutNoteHorizon = false;
+            s.typeSong = Data::TypeSong::Normal;
+            s.musicClip.clear();
+            s.voicesClip.clear();
+        }
+        if (session->chartText) s.chartText = session->chartText;
+        if (!s.musicClip.empty() && !Platform::Resources::Find(s.musicClip, {".ogg", ".wav"})) {
+            Platform::LogWarning("--play: no audio " + s.musicClip + "; playing the chart over silence");
+            s.musicClip.clear();
+            s.voicesClip.clear();
+        }
         // Without the song's audio the chart plays over silence until two seconds after its
         // last note.
-        try {
-            const GamePlay::BattleChart chart = GamePlay::ReadBattleChart(*state.chartText);
-            for (const auto& n : chart.notes) state.silentLength = std::max(state.silentLength, (n.note[0] + n.note[2]) / 1000.0);
-        } catch (const std::exception&) {
+        session->silentLength = 0.0;
+        if (s.musicClip.empty() && s.chartText) {
+            try {
+                const GamePlay::BattleChart chart = GamePlay::ReadBattleChart(*s.chartText);
+                for (const auto& n : chart.notes) {
+                    session->silentLength = std::max(session->silentLength, (n.note[0] + n.note[2]) / 1000.0);
+                }
+            } catch (const std::exception&) {
+            }
+            session->silentLength += 2.0;
         }
-        state.silentLength += 2.0;
-        Platform::LogWarning("--play: no audio for " + name + "; playing the chart over silence");
-    }
-
-    state.services = std::make_unique<GamePlay::GameBattleServices>([name, hasMusic, musicPath](GamePlay::BattleSelection& s) {
-        s.catalogueName = name;
-        s.chartText = session->chartText;
-        s.musicClip = hasMusic ? musicPath : "";
     });
-    state.services->songOpen = [](const std::string&) { return true; };
 
     engine.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
-        GamePlay::BattleSceneParts parts;
-        parts.services = session->services.get();
-        parts.makeAudio = [](const std::string& role) {
-            auto audio = std::make_unique<GamePlay::EngineBattleAudio>();
-            if (role == "music" && session->silentLength > 0.0) {
-                const auto frames = static_cast<std::size_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
-                audio->SetClip(Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
-            }
-            return audio;
-        };
-        GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
+        BattleSceneOptions sceneOptions;
+        sceneOptions.replay = &session->replay;
+        sceneOptions.music = &session->music;
+        GamePlay::Song& song = BuildBattleScene(scene, engine, *session->services, sceneOptions);
         session->song = &song;
-        if (Platform::GameObject* player = scene.Find("Player")) {
-            auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput());
-            if (session->replay) input.SetReplay(*session->replay);
-        }
+        // A song without audio plays over silence: the scene's own clip on the music source.
+        song.onSelectionRead = [] {
+            if (session->silentLength <= 0.0 || !session->music) return;
+            const auto frames = static_cast<std::size_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
+            session->music->SetClip(
+                Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
+        };
         song.onEnded = [&engine](BattleEnding how) {
             WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
             engine.Quit(0);

@@ -1,5 +1,6 @@
 #include "app/SceneWiring.h"
 
+#include "app/BattleScene.h"
 #include "ui/home/SceneBeginBuilder.h"
 
 namespace Beatclash::App {
@@ -11,7 +12,7 @@ using Platform::Scene;
 // makes which scene. Until a scene's screens exist its builder leaves it empty.
 void RegisterScenes(Platform::SceneManager& scenes, const CommandLineOptions& /*options*/) {
   scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", UI::HomeUI::BuildSceneBegin);
-  scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", [](Scene&) {});
+  scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", BuildGameplaySceneOfTheGame);
   scenes.RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene&) {});
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -54,6 +55,7 @@ Text& MakeText(GameObject& parent, const char* name, Vec2 at, Vec2 size, float f
     text.SetWrap(false);
     text.SetColor(colour);
     text.SetOutline(3.0f, OUTLINE);
+    text.SetFont(Platform::Localization::Instance().CurrentFont());
     return text;
 }
 
@@ -80,6 +82,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
 
     // The song's title in its frame, the difficulty under it and the time left beside it.
     GameObject& info = MakeRect(canvas, "PanelInforSong", {0, 0}, {0, 0});
+    hud.panelInforSong = &info;
     info.GetComponent<RectTransform>()->Stretch();
     Image& frame = MakeImage(info, "rectFrameSong", {0, 598}, {300, 52}, nullptr);
     frame.SetColor(Color::FromHex(0x1d1a2e, 0.8f));
@@ -110,6 +113,11 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
 
     hud.playerOneScoringText = &MakeText(canvas, "playerOneScoringText", {-120, 366}, {320, 40}, 26.0f, TextAnchor::MiddleCenter);
     hud.playerOneMissText = &MakeText(canvas, "playerOneMissText", {150, 366}, {240, 40}, 26.0f, TextAnchor::MiddleCenter);
+
+    // Shown while the pause key holds the battle (the pause panel will take its place).
+    hud.txtPaused = &MakeText(canvas, "txtPaused", {0, 120}, {600, 80}, 56.0f, TextAnchor::MiddleCenter);
+    hud.txtPaused->SetText(Platform::Localization::ToUpper(Platform::Localization::Instance().Translate("Paused")));
+    hud.txtPaused->GetGameObject().SetActive(false);
 
     // The lane buttons cover the lower part of the screen, one column per receptor. They draw
     // nothing themselves; the second child lights up while a hold is being played.
@@ -144,6 +152,9 @@ void BattleHud::Sync() {
     if (!song) return;
     if (battleCanvas && battleCanvas->ActiveSelf() != song->battleCanvasEnabled) battleCanvas->SetActive(song->battleCanvasEnabled);
     if (healthBar && healthBar->ActiveSelf() != song->healthBarShown) healthBar->SetActive(song->healthBarShown);
+    if (panelInforSong && panelInforSong->ActiveSelf() != song->songInformationShown) {
+        panelInforSong->SetActive(song->songInformationShown);
+    }
 
     if (!song->selection.bossIcon.empty() && bossIconPath_ != song->selection.bossIcon) {
         bossIconPath_ = song->selection.bossIcon;
@@ -186,6 +197,7 @@ void BattleHud::Sync() {
         boyfriendHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
 
+    if (txtPaused && txtPaused->GetGameObject().ActiveSelf() != song->isPause) txtPaused->GetGameObject().SetActive(song->isPause);
     SetWords(playerOneScoringText, song->scoreText);
     SetWords(playerOneMissText, song->missText);
     SetWords(songDurationText, song->songDurationText);

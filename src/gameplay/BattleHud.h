@@ -43,6 +43,7 @@ class BattleHud : public Platform::CloneableComponent<BattleHud> {
     const BattleArt* art = nullptr;
     Platform::GameObject* battleCanvas = nullptr;
     Platform::GameObject* healthBar = nullptr;
+    Platform::GameObject* panelInforSong = nullptr;
     Platform::Image* boyfriendHealthBar = nullptr;
     Platform::Image* enemyHealthBar = nullptr;
     Platform::Image* boyfriendHealthIcon = nullptr;
@@ -54,6 +55,7 @@ class BattleHud : public Platform::CloneableComponent<BattleHud> {
     Platform::Text* songDurationText = nullptr;
     Platform::Text* txtNameSong = nullptr;
     Platform::Text* txtDifficul = nullptr;
+    Platform::Text* txtPaused = nullptr;
     Platform::RectTransform* rectFrameSong = nullptr;
     Platform::RectTransform* rectTxtNameSong = nullptr;
     std::array<Platform::GameObject*, 4> holdHighlights{};

@@ -28,6 +28,7 @@ struct BattleSelection {
     std::string catalogueName;           // the catalogue's own spelling, for logs and reports
     std::optional<std::string> chartText;  // none: no chart for this difficulty
     std::string musicClip;                 // the song's audio asset; empty: the scene's own clip
+    std::string voicesClip;                // the voices played along with it; empty: none
     float timeDelayNote = 0.0f;            // seconds
     float timeDelayMusic = 0.0f;
     bool isCutNote = false;

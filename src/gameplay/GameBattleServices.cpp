@@ -5,29 +5,52 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/DataBoss.h"
+#include "data/DataSong.h"
+#include "data/FreeMode.h"
+#include "data/StoryMode.h"
+#include "economy/ActionHelper.h"
+#include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
+#include "platform/Localization.h"
 
 namespace Beatclash::GamePlay {
 
-namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-std::string ModeName(Data::NameMode mode) { return mode == Data::NameMode::StoryMode ? "StoryMode" : "FreeMode"; }
-std::string DifficultyName(Data::TypePlay t) {
-    switch (t) {
-        case Data::TypePlay::Normal: return "Normal";
-        case Data::TypePlay::Hard: return "Hard";
-        default: return "Easy";
+void GameBattleServices::ReadCatalogue(BattleSelection& s) {
+    using Data::DataSong;
+    s.catalogueName = DataSong::GetNameSongByID(s.idSong);
+    if (auto chart = DataSong::GetJsonFile(s.idSong, s.typePlay)) {
+        s.chartText = *chart;
+    } else {
+        s.chartText.reset();
     }
+    s.musicClip = DataSong::GetSongByID(s.idSong);
+    const auto& songs = DataSong::GetListSongConfig();
+    s.voicesClip = s.idSong >= 0 && s.idSong < static_cast<int>(songs.size()) ? songs[static_cast<std::size_t>(s.idSong)].voices
+                                                                             : std::string();
+    s.timeDelayNote = DataSong::GetTimeDelayNote(s.idSong, s.typePlay);
+    s.timeDelayMusic = DataSong::GetTimeDelayMusic(s.idSong, s.typePlay);
+    s.isCutNote = DataSong::GetIsCutNote(s.idSong);
+    s.offsetCutNote = DataSong::GetOffsetCutNot(s.idSong, s.typePlay);
+    s.isCutNoteHorizon = DataSong::GetIsCutNoteHorizon(s.idSong);
+    s.offsetHorizon = DataSong::GetOffsetCutNotHorizon(s.idSong, s.typePlay);
+    s.typeSong = DataSong::GetTypeSong(s.idSong);
+
+    if (s.typeMode == Data::NameMode::StoryMode) {
+        const auto weeks = Data::StoryMode::GetListSongConfig(s.currentWeek);
+        s.weekSongCount = weeks.empty() ? 0 : static_cast<int>(weeks.front().listSongStoryMode.size());
+    }
+
+    using Data::DataBoss;
+    const auto& bosses = DataBoss::GetListBossConfig();
+    if (s.idBoss >= 0 && s.idBoss < static_cast<int>(bosses.size())) s.nameBoss = bosses[static_cast<std::size_t>(s.idBoss)].nameBoss;
+    s.enemySkeleton = DataBoss::GetEnemy(s.idBoss);
+    const Data::Vector3 at = DataBoss::GetPositionLoadBossInGame(s.idBoss);
+    s.enemyPosition = {at.x, at.y};
+    s.bossIcon = DataBoss::GetSprite(s.idBoss, Data::TypeSprite::Icon);
+    s.bossIconDead = DataBoss::GetSprite(s.idBoss, Data::TypeSprite::IconDie);
 }
-// The best score of a song at a difficulty in the current mode.
-std::string ScoreKey(const std::string& nameSong, Data::TypePlay t) {
-    return Lower(nameSong) + "_" + DifficultyName(t) + "_" + ModeName(VariableSystem::TypeMode()) + "_Score";
-}
-}  // namespace
 
 BattleSelection GameBattleServices::ReadSelection() {
     BattleSelection s;
@@ -39,15 +62,19 @@ BattleSelection GameBattleServices::ReadSelection() {
     s.typePlay = VariableSystem::TypePlay();
     s.typeMode = VariableSystem::TypeMode();
     s.idBoss = VariableSystem::IdBoss();
-    s.visualOffset = CustomPlayerPrefs::GetFloat("Visual Offset", 0.0f);
-    if (record_) record_(s);
+    s.visualOffset = OptionsV2::VisualOffset();
+    ReadCatalogue(s);
+    if (adjust_) adjust_(s);
     return s;
 }
+
+std::string GameBattleServices::OpponentSkeleton(Data::NameBoss nameBoss) { return Data::DataBoss::GetEnemy(nameBoss); }
 
 // The "Volume" record holds per-cent values; a missing or unreadable record keeps the defaults.
 BattleServices::Volumes GameBattleServices::ChannelVolumes() {
     Volumes v;
-    const nlohmann::json record = nlohmann::json::parse(CustomPlayerPrefs::GetString("Volume", "{}"), nullptr, false);
+    const nlohmann::json record =
+        nlohmann::json::parse(CustomPlayerPrefs::GetString(std::string(OptionsV2::VOLUME_KEY), "{}"), nullptr, false);
     if (!record.is_object()) return v;
     auto read = [&](const char* field, float& out) {
         const auto it = record.find(field);
@@ -63,6 +90,11 @@ bool GameBattleServices::AutoPlay() { return VariableSystem::AutoPlay(); }
 bool GameBattleServices::NoDie() { return VariableSystem::NoDie(); }
 bool GameBattleServices::IsVideo() { return VariableSystem::IsVideo(); }
 bool GameBattleServices::OnNoteEnemy() { return VariableSystem::OnNoteEnemy(); }
+bool GameBattleServices::LiteMode() { return OptionsV2::LiteMode(); }
+bool GameBattleServices::Downscroll() { return OptionsV2::Downscroll(); }
+bool GameBattleServices::Middlescroll() { return OptionsV2::Middlescroll(); }
+bool GameBattleServices::SongDuration() { return OptionsV2::SongDuration(); }
+void GameBattleServices::SetSongDuration(bool on) { OptionsV2::SongDuration(on); }
 bool GameBattleServices::IsStartNote() { return VariableSystem::IsStartNote(); }
 void GameBattleServices::SetIsStartNote(bool value) { VariableSystem::IsStartNote(value); }
 int GameBattleServices::MaxScore() { return VariableSystem::MaxScore(); }
@@ -73,64 +105,40 @@ void GameBattleServices::SetTotalCombo(int value) { VariableSystem::TotalCombo(v
 void GameBattleServices::SetShowListSong(bool value) { VariableSystem::ShowListSong(value); }
 float GameBattleServices::CountTimePlay() { return VariableSystem::CountTimePlay(); }
 
+// The results screens read the story song's score under the same key.
 void GameBattleServices::SetStoryScoreTmp(const std::string& nameSong, int score) {
-    CustomPlayerPrefs::SetInt(Lower(nameSong) + "_StoryMode_Score_TMP", score);
+    std::string key = nameSong;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    CustomPlayerPrefs::SetInt(key + "_StoryMode_Score_TMP", score);
 }
 
 int GameBattleServices::GetBestScore(const BattleSelection& s) {
-    return CustomPlayerPrefs::GetInt(ScoreKey(s.nameSong, s.typePlay), 0);
+    return s.typeMode == Data::NameMode::StoryMode ? Data::StoryMode::GetScoreSong(s.currentWeek, s.currentSong, s.typePlay)
+                                                   : Data::FreeMode::GetScoreSong(s.idTab, s.currentSong, s.typePlay);
 }
 
 void GameBattleServices::SetBestScore(const BattleSelection& s, int score) {
-    CustomPlayerPrefs::SetInt(ScoreKey(s.nameSong, s.typePlay), score);
-}
-
-bool GameBattleServices::CheckSongUnlock(const std::string& nameSong) {
-    const std::string key = Lower(nameSong) + "_FreeMode_IsUnLock";
-    if (songOpen && songOpen(Lower(nameSong))) CustomPlayerPrefs::SetInt(key, 1);
-    return CustomPlayerPrefs::GetInt(key, 0) == 1;
-}
-
-bool GameBattleServices::CheckWeekUnlock(int week) { return weekOpen ? weekOpen(week) : true; }
-
-int GameBattleServices::DifficultyBonus(Data::TypePlay t) {
-    switch (t) {
-        case Data::TypePlay::Normal: return 1;
-        case Data::TypePlay::Hard: return 2;
-        default: return 0;
+    if (s.typeMode == Data::NameMode::StoryMode) {
+        Data::StoryMode::SetScoreSong(s.nameSong, score, s.typePlay);
+    } else {
+        Data::FreeMode::SetScoreSong(s.nameSong, score, s.typePlay);
     }
 }
 
-int GameBattleServices::ScorePlus(Rating rating, int player, Data::TypePlay t) {
-    const int h = DifficultyBonus(t);
-    switch (rating) {
-        case Rating::Sick: return 10 + h;
-        case Rating::Good: return (player == 1 ? 7 : 5) + h;
-        case Rating::Bad: return 1 + h;
-        default: return 0;
-    }
+bool GameBattleServices::CheckSongUnlock(const std::string& nameSong) { return Data::FreeMode::CheckSongUnlock(nameSong); }
+bool GameBattleServices::CheckWeekUnlock(int week) { return Data::StoryMode::CheckUnlock(week); }
+int GameBattleServices::DifficultyBonus(Data::TypePlay t) { return ActionHelper::GetScorePlus(t); }
+int GameBattleServices::ScorePlus(Rating rating, int player, Data::TypePlay t) { return ActionHelper::GetScorePlus(rating, player, t); }
+float GameBattleServices::SetRatioRating(int totalScore) { return ActionHelper::SetRatioRating(totalScore); }
+std::string GameBattleServices::LocalizedDifficulty(Data::TypePlay t) { return ActionHelper::GetLocalizeTypePlay(t); }
+std::string GameBattleServices::Localize(const std::string& term) { return Platform::Localization::Instance().Translate(term); }
+
+void GameBattleServices::CheckShowInter(const std::string& where, const std::string& nameSong) {
+    ActionHelper::CheckShowInter(where, nameSong, TypeInter::Gameplay);
 }
 
-float GameBattleServices::SetRatioRating(int totalScore) {
-    const Data::TypePlay t = VariableSystem::TypePlay();
-    const int perfect = VariableSystem::MaxScore() * (10 + DifficultyBonus(t));
-    float ratio = 0.0f;
-    if (VariableSystem::TypeMode() == Data::NameMode::FreeMode) {
-        ratio = static_cast<float>(totalScore) / static_cast<float>(perfect) * 100.0f;
-        const std::string key = "RatioRatingSong" + Lower(VariableSystem::NameSong()) + "FreeMode" + DifficultyName(t);
-        if (ratio > CustomPlayerPrefs::GetFloat(key, 0.0f)) CustomPlayerPrefs::SetFloat(key, std::min(ratio, 100.0f));
-    }
-    VariableSystem::RatioRatingTMP(ratio);
-    VariableSystem::MaxScore(0);
-    return ratio;
-}
-
-std::string GameBattleServices::LocalizedDifficulty(Data::TypePlay t) {
-    switch (t) {
-        case Data::TypePlay::Normal: return "NORMAL";
-        case Data::TypePlay::Hard: return "HARD";
-        default: return "EAZY";
-    }
+void GameBattleServices::LogStatusWinLose(bool pass, const std::string& time, const std::string& nameSong) {
+    ActionHelper::LogStatusWinLose(pass ? LevelPassStatus::Pass : LevelPassStatus::Fail, time, nameSong);
 }
 
 }  // namespace Beatclash::GamePlay

@@ -1,5 +1,7 @@
-// The battle's services in the running game: the saved-state registry and stored settings,
-// the song's record, the shared scoring rules and the ending hand-offs.
+// The battle's services in the running game: the player's selection from the saved-state
+// registry with the song's and the opponent's catalogue records, the display switches and
+// offsets of the options, the stored channel volumes, best scores and unlocks through free
+// and story mode, the shared scoring rules, localised texts, and the ending hand-offs.
 #pragma once
 
 #include <functional>
@@ -11,22 +13,26 @@ namespace Beatclash::GamePlay {
 
 class GameBattleServices : public BattleServices {
  public:
-    // `record` fills the catalogue values of the selected song (chart, audio, delays,
-    // thinning switches) into the selection read from the registry.
-    explicit GameBattleServices(std::function<void(BattleSelection&)> record, float aspect = 720.0f / 1280.0f)
-        : record_(std::move(record)), aspect_(aspect) {}
+    // `adjust` may change the selection after it was read (a chart given on the command line).
+    explicit GameBattleServices(std::function<void(BattleSelection&)> adjust = {}, float aspect = 720.0f / 1280.0f)
+        : adjust_(std::move(adjust)), aspect_(aspect) {}
+
+    // The selection of the registry completed from the catalogue: chart, audio, delays and
+    // thinning switches of the song at the difficulty, the story week's length, the opponent.
+    static void ReadCatalogue(BattleSelection& s);
 
     BattleSelection ReadSelection() override;
+    std::string OpponentSkeleton(Data::NameBoss nameBoss) override;
     bool AutoPlay() override;
     bool NoDie() override;
     bool IsVideo() override;
     bool OnNoteEnemy() override;
-    bool LiteMode() override { return liteMode; }
-    bool Downscroll() override { return downscroll; }
-    bool Middlescroll() override { return middlescroll; }
-    bool SongDuration() override { return songDuration; }
+    bool LiteMode() override;
+    bool Downscroll() override;
+    bool Middlescroll() override;
+    bool SongDuration() override;
     Volumes ChannelVolumes() override;
-    void SetSongDuration(bool on) override { songDuration = on; }
+    void SetSongDuration(bool on) override;
     bool IsStartNote() override;
     void SetIsStartNote(bool value) override;
     int MaxScore() override;
@@ -45,30 +51,30 @@ class GameBattleServices : public BattleServices {
     int DifficultyBonus(Data::TypePlay typePlay) override;
     float SetRatioRating(int totalScore) override;
     std::string LocalizedDifficulty(Data::TypePlay typePlay) override;
-    std::string Localize(const std::string& term) override { return term; }
+    std::string Localize(const std::string& term) override;
     float AspectCamera() override { return aspect_; }
     bool IsPausePanelShown() override { return pausePanelShown; }
     void SetPlayButtonsInteractable(bool) override {}
     void ShowSongInformation(bool) override {}
     void ShowLoadingAdsPanel(bool) override {}
-    // Until the result screens exist the hand-offs end the battle where they stand.
-    void ShowWin() override {}
-    void ShowLose() override {}
-    void ShowNextSong() override {}
-    void BackHome() override {}
-    void CheckShowInter(const std::string&, const std::string&) override {}
-    void LogStatusWinLose(bool, const std::string&, const std::string&) override {}
+    void ShowWin() override { HandOff(onShowWin); }
+    void ShowLose() override { HandOff(onShowLose); }
+    void ShowNextSong() override { HandOff(onShowNextSong); }
+    void BackHome() override { HandOff(onBackHome); }
+    void CheckShowInter(const std::string& where, const std::string& nameSong) override;
+    void LogStatusWinLose(bool pass, const std::string& time, const std::string& nameSong) override;
     void Vibrate() override {}
 
-    // The display switches of the options (all off until an options screen loads them).
-    bool liteMode = false, downscroll = false, middlescroll = false, songDuration = false;
     bool pausePanelShown = false;
-    // Songs unlocked without the free-mode catalogue: those open from the start.
-    std::function<bool(const std::string&)> songOpen;
-    std::function<bool(int)> weekOpen;
+    // The result screens and the way home; until they exist the battle ends where it stands.
+    std::function<void()> onShowWin, onShowLose, onShowNextSong, onBackHome;
 
  private:
-    std::function<void(BattleSelection&)> record_;
+    static void HandOff(const std::function<void()>& action) {
+        if (action) action();
+    }
+
+    std::function<void(BattleSelection&)> adjust_;
     float aspect_;
 };
 

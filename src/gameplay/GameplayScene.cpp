@@ -31,8 +31,8 @@ const char* const POOL_NAMES[4] = {"leftNotesPool", "downNotesPool", "upNotesPoo
 constexpr Platform::Vec2 BOY_POSITION{1.5f, -1.0f};
 constexpr Platform::Vec2 GIRL_POSITION{0.0f, -0.55f};
 constexpr float GIRL_SCALE = 0.8f;
-constexpr Platform::Vec2 PLAYER_ONE_OFFSET{-1.0f, 0.0f};
-constexpr Platform::Vec2 PLAYER_TWO_OFFSET{1.0f, 0.0f};
+constexpr Platform::Vec2 PLAYER_ONE_OFFSET{-1.2f, 0.0f};
+constexpr Platform::Vec2 PLAYER_TWO_OFFSET{1.3f, 0.0f};
 // The background is drawn larger than the view so the moving camera never shows its edges.
 constexpr float BACKGROUND_SCALE = 1.6f;
 constexpr int RATING_POPUPS = 12;
@@ -95,9 +95,10 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
         song.soundSource = parts.makeAudio("sound");
         song.oopsSource = parts.makeAudio("oops");
     }
-    song.noteMissClip = {"missnote1", "missnote2", "missnote3"};
-    song.deadNoise = "fnf_loss_sfx";
-    song.deadConfirm = "gameOverEnd";
+    song.startSound = "Sounds/BattleStart";
+    song.noteMissClip = {"Sounds/MissNote1", "Sounds/MissNote2", "Sounds/MissNote3"};
+    song.deadNoise = "Sounds/DeadNoise";
+    song.deadConfirm = "Sounds/DeadConfirm";
 
     // The cameras: the stage, the note field over it, and the death camera over both.
     Platform::GameObject& mainCamera = scene.CreateObject("mainCamera");

@@ -131,7 +131,7 @@ class Song : public Platform::CloneableComponent<Song> {
     std::unique_ptr<BattleAudio> soundSource;
     std::vector<std::unique_ptr<BattleAudio>> musicSources;
     std::unique_ptr<BattleAudio> oopsSource;
-    std::string startSound = "startSound";
+    std::string startSound;
     std::vector<std::string> noteMissClip;
     std::string musicClip;
     std::string deadNoise, deadConfirm;
@@ -214,6 +214,7 @@ class Song : public Platform::CloneableComponent<Song> {
     std::string songDurationText;
     std::string txtNameSong, txtDifficul;
     bool battleCanvasEnabled = false;
+    bool songInformationShown = false;  // the title, difficulty and time left
     bool healthBarShown = true;
     bool gamePlayCameraEnabled = true;
     bool deadCameraEnabled = false;
@@ -226,6 +227,7 @@ class Song : public Platform::CloneableComponent<Song> {
     std::function<void(BattleEnding)> onEnded;  // the hand-off has been reached
     std::function<void(NoteObject&)> onNoteDestroyed;  // a note left play for good
     std::function<void()> onReceptorsPlaced;            // the receptor row was laid out
+    std::function<void()> onSelectionRead;              // the set-up has read the selection
     bool setupFailed = false;        // the chart could not be read: the battle never starts
     float gameCameraSize = 5.0f;
     float ratioStored = 0.0f;

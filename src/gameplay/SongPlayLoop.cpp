@@ -266,6 +266,7 @@ void Song::StartDeath() {
     for (auto& source : musicSources) source->Stop();
     if (!musicSources.empty()) musicSources[0]->PlayOneShot(deadNoise);
     services_->ShowSongInformation(false);
+    songInformationShown = false;
     EnableGamePlayCamera(false);
     if (beatStopwatch) beatStopwatch->Reset();
     stopwatch.Reset();

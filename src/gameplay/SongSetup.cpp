@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SkeletonWorldComponent.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 
 namespace Beatclash::GamePlay {
@@ -83,6 +84,7 @@ bool Song::IsAfterWeekSong() const {
 void Song::SetUp() {
     services_->SetIsStartNote(false);
     SetDataVariable();
+    if (onSelectionRead) onSelectionRead();
     // The icons: the opponent's own, the player's happy portrait for the two after-the-week songs.
     enemyIcon = BossIcon::Normal;
     boyfriendIcon = IsAfterWeekSong() ? PlayerIcon::AfterWeekHappy : PlayerIcon::Normal;
@@ -91,6 +93,7 @@ void Song::SetUp() {
     LoadCharacter();
     services_->SetPlayButtonsInteractable(false);
     services_->ShowSongInformation(true);
+    songInformationShown = true;
     musicClip = selection.musicClip;
     const BattleServices::Volumes volumes = services_->ChannelVolumes();
     if (musicSources.size() > 0) musicSources[0]->SetVolume(volumes.inst);
@@ -99,8 +102,8 @@ void Song::SetUp() {
     inputChart = selection.chartText;
     battleCanvasEnabled = true;
     if (gamePlayCamera) _defaultZoom = gamePlayCamera->OrthographicSize();
-    scoreLabel_ = Upper(services_->Localize("Score"));
-    missLabel_ = Upper(services_->Localize("MISS"));
+    scoreLabel_ = Platform::Localization::ToUpper(services_->Localize("Score"));
+    missLabel_ = Platform::Localization::ToUpper(services_->Localize("MISS"));
     UpdateScoringInfo();
     services_->SetSongDuration(true);
     Player::twoPlayers = false;
@@ -127,7 +130,7 @@ void Song::SetScaleNoteClick() {
 
 void Song::LoadInforSong() {
     txtNameSong = Upper(selection.nameSong);
-    txtDifficul = Upper(services_->LocalizedDifficulty(selection.typePlay));
+    txtDifficul = Platform::Localization::ToUpper(services_->LocalizedDifficulty(selection.typePlay));
 }
 
 void Song::LoadCharacter() {
@@ -215,6 +218,8 @@ void Song::SongStart() {
         }, &GetGameObject());
     }
     if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
+    // The voices ride along on the second source, started and stopped with the song.
+    if (musicSources.size() > 1 && !selection.voicesClip.empty()) musicSources[1]->SetClip(selection.voicesClip);
     services_->SetPlayButtonsInteractable(false);
 
     const float delayNote = selection.timeDelayNote;

@@ -41,6 +41,9 @@ struct RegionAttachment {
     float x = 0.0f, y = 0.0f, rotation = 0.0f;
     float width = 0.0f, height = 0.0f;
     float pivotX = 0.5f, pivotY = 0.5f;
+    // The part of the picture shown, as fractions of its width and height from its top-left
+    // (a region of a sheet of parts); the whole picture by default.
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
 };
 
 // A skin maps (slot, attachment name) to the attachment it shows. A slot asks its attachment

@@ -240,6 +240,21 @@ RegionAttachment ParseAttachment(const std::string& name, const Json& value, std
     attachment.width = Number(value, "width", 0.0f, where);
     attachment.height = Number(value, "height", 0.0f, where);
     if (attachment.width <= 0.0f || attachment.height <= 0.0f) Fail(where, "width and height must be positive");
+    if (value.contains("region")) {
+        const Json& region = value.at("region");
+        float uv[4];
+        if (!region.is_array() || region.size() != 4) Fail(where, "\"region\" is not [u0, v0, u1, v1]");
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!region[i].is_number()) Fail(where, "\"region\" is not [u0, v0, u1, v1]");
+            uv[i] = region[i].get<float>();
+            if (!(uv[i] >= 0.0f && uv[i] <= 1.0f)) Fail(where, "\"region\" values must lie within 0..1");
+        }
+        if (uv[0] >= uv[2] || uv[1] >= uv[3]) Fail(where, "\"region\" must have u0 < u1 and v0 < v1");
+        attachment.u0 = uv[0];
+        attachment.v0 = uv[1];
+        attachment.u1 = uv[2];
+        attachment.v1 = uv[3];
+    }
     if (value.contains("pivot")) {
         const Json& pivot = value.at("pivot");
         if (!pivot.is_array() || pivot.size() != 2 || !pivot[0].is_number() || !pivot[1].is_number()) {

@@ -52,7 +52,7 @@ class ClockAudio : public BattleAudio {
     double ClipLength() const override { return length_; }
     double PlayOneShot(const std::string& clip) override {
         oneShots.push_back(clip);
-        return clip == "startSound" ? startSoundLength : 0.0;
+        return clip == "Sounds/BattleStart" ? startSoundLength : 0.0;
     }
 
     std::vector<std::string> oneShots;

@@ -94,6 +94,25 @@ TEST_F(SkeletonDrawing, PicturesTurnWithTheirBoneAndMirrorWithAFlip) {
     EXPECT_NEAR(blue.minX, red.minX, 1);  // one above the other, not side by side
 }
 
+TEST_F(SkeletonDrawing, ARegionShowsOnlyItsPartOfThePicture) {
+    auto result = ParseSkeletonJson(R"({"bones": [{"name": "root"}],
+      "slots": [{"name": "part", "bone": "root", "attachment": "blue"}],
+      "skins": [{"name": "default", "attachments": {"part": {"blue": {
+        "image": "halves.svg", "width": 20, "height": 20, "region": [0.5, 0, 1, 1]}}}}]})", "skeletons/arm/");
+    ASSERT_TRUE(result.data) << result.error;
+    Build([&](Scene& scene) {
+        scene.CreateObject("Main Camera").AddComponent<Camera>();
+        auto& skeleton = scene.CreateObject("part").AddComponent<SkeletonWorldComponent>();
+        skeleton.skeletonData = std::make_shared<const SkeletonData>(std::move(*result.data));
+        skeleton.pixelsPerUnit = 1.0f;
+    });
+    const auto frame = DrawAndRead();
+    const auto blue = BoxOf(frame, BLUE);
+    EXPECT_NEAR(blue.minX, 350, 1);  // the region fills the 20 x 20 attachment centred on the origin
+    EXPECT_NEAR(blue.maxX, 369, 1);
+    EXPECT_LT(BoxOf(frame, RED).minX, 0);  // and the other half of the picture is not drawn
+}
+
 TEST_F(SkeletonDrawing, InterfaceSkeletonDrawsOnTheCanvasTinted) {
     SkeletonInterfaceComponent* graphic = nullptr;
     Build([&](Scene& scene) {

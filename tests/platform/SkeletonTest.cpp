@@ -52,6 +52,9 @@ TEST(SkeletonJsonTest, ReportsFaultsNamingTheElement) {
              "skins": [{"name": "default", "attachments": {"s": {"p": {"image": "p.svg", "width": 0, "height": 1}}}}]})",
          "width and height must be positive"},
         {R"({"bones": [{"name": "a"}], "skins": [{"name": "k", "attachments": {"nope": {}}}]})", "unknown slot \"nope\""},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": [{"name": "default",
+             "attachments": {"s": {"p": {"image": "p.svg", "width": 1, "height": 1, "region": [0.5, 0, 0.5, 1]}}}}]})",
+         "u0 < u1"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [
              {"time": 1, "angle": 0}, {"time": 0.5, "angle": 1}]}}}]})", "not in time order"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"spin": []}}}]})",

@@ -1,6 +1,8 @@
 #include "economy/StoreCoin.h"
 
+#include "economy/CounterCounting.h"
 #include "economy/CounterLayout.h"
+#include "economy/CounterPulse.h"
 #include "economy/IconFlight.h"
 #include "economy/SaturatingMath.h"
 #include "options/SoundMusicManager.h"
@@ -58,55 +60,25 @@ void StoreCoin::ShowNumber(int value) {
 
 void StoreCoin::InitCoin() { ShowNumber(VariableSystem::StoreCoin()); }
 
-bool StoreCoin::IsCounting() const { return Engine::Current().Tasks().IsRunning(counting_); }
+bool StoreCoin::IsCounting() const { return counting_.IsRunning(); }
 
 void StoreCoin::SetCoin(int amount, int increase, std::function<void()> callback) {
   if (IsCounting()) {
-    Engine::Current().Tasks().Stop(counting_);
+    counting_.Stop();
     if (auto replaced = std::exchange(countingDone_, {})) replaced();
   }
   amountCoin = amount;
   isIncress = increase;
   storeCoin = SaturatingSubtract(VariableSystem::StoreCoin(), SaturateToInt32(static_cast<std::int64_t>(amount) * increase));
   countingDone_ = std::move(callback);
-  countingElapsed_ = 0.0;
-  if (timeInit <= 0.0f) {
-    FinishCounting();
-    return;
-  }
-  // At the end of every frame: the frame's time moves the number along the curve.
-  counting_ = Engine::Current().Tasks().EachFrame(
-      [this] {
-        countingElapsed_ += Engine::Current().GetClock().DeltaTime();
-        const float share = curve.Evaluate(static_cast<float>(countingElapsed_ / timeInit));
-        const int shown = TruncateToInt32(static_cast<double>(share) * amountCoin);
-        ShowNumber(SaturateToInt32(static_cast<std::int64_t>(storeCoin) + static_cast<std::int64_t>(isIncress) * shown));
-        if (countingElapsed_ < timeInit) return true;
-        FinishCounting();
-        return false;
-      },
-      &GetGameObject(), TaskPhase::EndOfFrame);
+  counting_.Start(
+      GetGameObject(), {curve, timeInit, amountCoin, isIncress}, [this] { return storeCoin; },
+      [this](int value) { ShowNumber(value); }, [this] { FinishCounting(); });
 }
 
 void StoreCoin::FinishCounting() {
-  counting_ = {};
   if (auto done = std::exchange(countingDone_, {})) done();
   InitCoin();
-}
-
-void StoreCoin::StartPulse(float halfPeriod) {
-  TweenManager& tweens = Engine::Current().Tweens();
-  tweens.Kill(pulse_);
-  pulse_ = tweens.Scale(GetTransform(), 0.95f, halfPeriod)
-               .From(Vec2{1.0f, 1.0f})
-               .SetEase(Ease::Linear)
-               .SetLoops(-1, LoopType::Yoyo);
-}
-
-void StoreCoin::StopPulse() {
-  Engine::Current().Tweens().Kill(pulse_);
-  pulse_ = {};
-  GetTransform().SetLocalScale(1.0f);
 }
 
 void StoreCoin::SetSoundAddCoin() {
@@ -121,7 +93,7 @@ void StoreCoin::EffectCoin(Vec2 position, Vec2 size, int amount, int iconCount, 
   amountCoinSpawn = iconCount;
   timeMoveCoin = moveTime;
   timeSpawnCoin = interval;
-  StartPulse(0.1f);
+  pulse_.Start(GetTransform(), 0.1f);
   if (isChangeTextCoin) {
     timeInit = timeSpawnCoin * static_cast<float>(amountCoinSpawn);
     SetCoin(amountCoin, +1);
@@ -134,7 +106,7 @@ void StoreCoin::EffectCoin(Vec2 position, Vec2 size, int amount, int iconCount, 
   flight.count = amountCoinSpawn;
   flight.moveTime = timeMoveCoin;
   flight.interval = timeSpawnCoin;
-  IconFlight::FlyStraight(GetGameObject(), flight, [this] { StopPulse(); });
+  IconFlight::FlyStraight(GetGameObject(), flight, [this] { pulse_.Stop(GetTransform()); });
   SetSoundAddCoin();
 }
 
@@ -179,14 +151,13 @@ void StoreCoin::SpawnCoinRandomPosition(Vec2 position, RectTransform* startParen
     later.After(
         timeMoveCoin,
         [this, &owner, callbackComplete = std::move(callbackComplete)]() mutable {
-          StartPulse(0.2f);
+          pulse_.Start(GetTransform(), 0.2f);
           if (isChaneText) SetCoin(amountCoin, +1, std::move(callbackComplete));
           Engine::Current().Tasks().After(
               timeInit,
               [this] {
                 Engine::Current().Tweens().KillTarget(GetTransform());
-                pulse_ = {};
-                GetTransform().SetLocalScale(1.0f);
+                pulse_.Stop(GetTransform());
               },
               &owner);
         },

@@ -4,10 +4,10 @@
 // one along a curve, and flies coin icons into its own coin icon, pulsing as they land.
 #pragma once
 
+#include "economy/CounterCounting.h"
+#include "economy/CounterPulse.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
-#include "platform/TimedTasks.h"
-#include "platform/TweenManager.h"
 #include "platform/Vec2.h"
 
 #include <array>
@@ -85,13 +85,10 @@ class StoreCoin : public Beatclash::Platform::CloneableComponent<StoreCoin> {
  private:
   void ShowNumber(int value);
   void FinishCounting();
-  void StartPulse(float halfPeriod);
-  void StopPulse();
 
-  Beatclash::Platform::TaskHandle counting_{};
+  CounterCounting counting_;
   std::function<void()> countingDone_;
-  double countingElapsed_ = 0.0;
-  Beatclash::Platform::TweenHandle pulse_{};
+  CounterPulse pulse_;
   // Lives as long as this counter; scattered coins look at it before they land.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

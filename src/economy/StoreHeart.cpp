@@ -1,6 +1,8 @@
 #include "economy/StoreHeart.h"
 
+#include "economy/CounterCounting.h"
 #include "economy/CounterLayout.h"
+#include "economy/CounterPulse.h"
 #include "economy/GameplayController.h"
 #include "economy/IconFlight.h"
 #include "economy/SaturatingMath.h"
@@ -79,11 +81,13 @@ void StoreHeart::SetLabel(Text* label, std::string_view text) {
   if (label && label->GetText() != text) label->SetText(std::string(text));
 }
 
-void StoreHeart::InitHeart() {
+void StoreHeart::ShowNumber(int value) {
   char text[16];
-  const int length = std::snprintf(text, sizeof text, "%d", VariableSystem::StoreHeart());
+  const int length = std::snprintf(text, sizeof text, "%d", value);
   SetLabel(txtHeart, std::string_view(text, static_cast<std::size_t>(length)));
 }
+
+void StoreHeart::InitHeart() { ShowNumber(VariableSystem::StoreHeart()); }
 
 std::string StoreHeart::CountdownText(int seconds) {
   // A countdown the start-up catch-up left below zero is about to bring its heart.
@@ -116,8 +120,7 @@ bool StoreHeart::IsCounting() const { return countingPending_; }
 void StoreHeart::SettleCounting() {
   if (!countingPending_) return;
   countingPending_ = false;
-  Engine::Current().Tasks().Stop(counting_);
-  counting_ = {};
+  counting_.Stop();
   VariableSystem::StoreHeart(
       SaturateToInt32(static_cast<std::int64_t>(VariableSystem::StoreHeart()) + static_cast<std::int64_t>(amountHeart) * isIncress));
 }
@@ -128,45 +131,18 @@ void StoreHeart::SetHeart(int amount, int increase) {
   amountHeart = amount;
   isIncress = increase;
   timeCurrent = 0.0f;
-  countingElapsed_ = 0.0;
   countingPending_ = true;
-  if (timeInit <= 0.0f) {
-    SettleCounting();
-    InitHeart();
-    return;
-  }
-  counting_ = Engine::Current().Tasks().EachFrame(
+  // Counted from the stored balance, which only takes the reward when the counting ends.
+  counting_.Start(
+      GetGameObject(), {curve, timeInit, amountHeart, isIncress}, [] { return VariableSystem::StoreHeart(); },
+      [this](int value) {
+        timeCurrent = static_cast<float>(counting_.Elapsed());
+        ShowNumber(value);
+      },
       [this] {
-        countingElapsed_ += Engine::Current().GetClock().DeltaTime();
-        timeCurrent = static_cast<float>(countingElapsed_);
-        const float share = curve.Evaluate(static_cast<float>(countingElapsed_ / timeInit));
-        const int shown = TruncateToInt32(static_cast<double>(share) * amountHeart);
-        char text[16];
-        const int length = std::snprintf(text, sizeof text, "%d",
-                                         SaturateToInt32(static_cast<std::int64_t>(VariableSystem::StoreHeart()) +
-                                                         static_cast<std::int64_t>(isIncress) * shown));
-        SetLabel(txtHeart, std::string_view(text, static_cast<std::size_t>(length)));
-        if (countingElapsed_ < timeInit) return true;
         SettleCounting();
         InitHeart();
-        return false;
-      },
-      &GetGameObject(), TaskPhase::EndOfFrame);
-}
-
-void StoreHeart::StartPulse(float halfPeriod) {
-  TweenManager& tweens = Engine::Current().Tweens();
-  tweens.Kill(pulse_);
-  pulse_ = tweens.Scale(GetTransform(), 0.95f, halfPeriod)
-               .From(Vec2{1.0f, 1.0f})
-               .SetEase(Ease::Linear)
-               .SetLoops(-1, LoopType::Yoyo);
-}
-
-void StoreHeart::StopPulse() {
-  Engine::Current().Tweens().Kill(pulse_);
-  pulse_ = {};
-  GetTransform().SetLocalScale(1.0f);
+      });
 }
 
 void StoreHeart::EffectHeart(Vec2 position, Vec2 size, int amount, int iconCount, float moveTime, float interval,
@@ -177,7 +153,7 @@ void StoreHeart::EffectHeart(Vec2 position, Vec2 size, int amount, int iconCount
   amountHeartSpawn = iconCount;
   timeMoveHeart = moveTime;
   timeSpawnHeart = interval;
-  StartPulse(0.2f);
+  pulse_.Start(GetTransform(), 0.2f);
   if (isChangeTextHeart) {
     timeInit = timeSpawnHeart * static_cast<float>(amountHeartSpawn);
     SetHeart(amountHeart, +1);
@@ -190,6 +166,6 @@ void StoreHeart::EffectHeart(Vec2 position, Vec2 size, int amount, int iconCount
   flight.count = amountHeartSpawn;
   flight.moveTime = timeMoveHeart;
   flight.interval = timeSpawnHeart;
-  IconFlight::FlyStraight(GetGameObject(), flight, [this] { StopPulse(); });
+  IconFlight::FlyStraight(GetGameObject(), flight, [this] { pulse_.Stop(GetTransform()); });
   if (SoundMusicManager::instance) SoundMusicManager::instance->AddCoin();
 }

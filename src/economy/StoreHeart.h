@@ -3,10 +3,10 @@
 // balance itself, when its counting ends, so a reward shown by it is added by it.
 #pragma once
 
+#include "economy/CounterCounting.h"
+#include "economy/CounterPulse.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
-#include "platform/TimedTasks.h"
-#include "platform/TweenManager.h"
 #include "platform/Vec2.h"
 
 #include <array>
@@ -75,13 +75,11 @@ class StoreHeart : public Beatclash::Platform::CloneableComponent<StoreHeart> {
 
  private:
   void SetLabel(Beatclash::Platform::Text* label, std::string_view text);
+  void ShowNumber(int value);
   // Adds the counting's change to the balance now and ends it; nothing when none runs.
   void SettleCounting();
-  void StartPulse(float halfPeriod);
-  void StopPulse();
 
-  Beatclash::Platform::TaskHandle counting_{};
+  CounterCounting counting_;
   bool countingPending_ = false;  // a counting whose change is not yet in the balance
-  double countingElapsed_ = 0.0;
-  Beatclash::Platform::TweenHandle pulse_{};
+  CounterPulse pulse_;
 };

@@ -203,6 +203,21 @@ void AutomationScript::Attach(Engine& engine) {
 
 GameObject* AutomationScript::FindObject(const std::string& path) const { return engine_->Scenes().Find(path); }
 
+GameObject* AutomationScript::FindExistingObject(const Step& step) {
+  GameObject* object = FindObject(step.path);
+  if (!object) Fail(step, "no object at that path");
+  return object;
+}
+
+GameObject* AutomationScript::FindShownObject(const Step& step) {
+  GameObject* object = FindExistingObject(step);
+  if (object && !object->ActiveInHierarchy()) {
+    Fail(step, "the object is hidden");
+    return nullptr;
+  }
+  return object;
+}
+
 void AutomationScript::Fail(const Step& step, const std::string& why) {
   if (finished_) return;
   const std::size_t number = static_cast<std::size_t>(&step - steps_.data()) + 1;
@@ -244,15 +259,8 @@ bool AutomationScript::RunStep(Step& step) {
       return done(true);
 
     case Kind::Click: {
-      GameObject* object = FindObject(step.path);
-      if (!object) {
-        Fail(step, "no object at that path");
-        return false;
-      }
-      if (!object->ActiveInHierarchy()) {
-        Fail(step, "the object is hidden");
-        return false;
-      }
+      GameObject* object = FindShownObject(step);
+      if (!object) return false;
       const RectTransform* rect = object->transform.Rect();
       const Vec2 canvas = rect ? rect->WorldRect().Center() : object->transform.Position();
       const Vec2 pixel = input.Fit().CanvasToWindow(canvas);
@@ -281,18 +289,9 @@ bool AutomationScript::RunStep(Step& step) {
       input.PushKey(static_cast<Key>(step.key), false, clock.RealTimeNow() * 1000.0);
       return done(false);
 
-    case Kind::ExpectVisible: {
-      GameObject* object = FindObject(step.path);
-      if (!object) {
-        Fail(step, "no object at that path");
-        return false;
-      }
-      if (!object->ActiveInHierarchy()) {
-        Fail(step, "the object is hidden");
-        return false;
-      }
+    case Kind::ExpectVisible:
+      if (!FindShownObject(step)) return false;
       return done(true);
-    }
 
     case Kind::ExpectHidden: {
       GameObject* object = FindObject(step.path);
@@ -304,11 +303,8 @@ bool AutomationScript::RunStep(Step& step) {
     }
 
     case Kind::ExpectText: {
-      GameObject* object = FindObject(step.path);
-      if (!object) {
-        Fail(step, "no object at that path");
-        return false;
-      }
+      GameObject* object = FindExistingObject(step);
+      if (!object) return false;
       // A text field first (it owns what its label shows), then a label, then any other
       // component that offers its text.
       std::string shown;

@@ -72,6 +72,10 @@ class AutomationScript {
   void Fail(const Step& step, const std::string& why);
   void Finish(int exitCode);
   GameObject* FindObject(const std::string& path) const;
+  // The object at the step's path; when there is none (or, for the shown one, it is hidden)
+  // the step fails and the result is nullptr.
+  GameObject* FindExistingObject(const Step& step);
+  GameObject* FindShownObject(const Step& step);
 
   std::vector<Step> steps_;
   AutomationStoreAccess store_;

@@ -227,18 +227,22 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Scene* scene, CloneMap& copies
   return copy;
 }
 
+void GameObject::SettleCopy(const CloneMap& copies) {
+  std::vector<Component*> all;
+  CollectComponents(all);
+  for (Component* c : all) c->OnCloned(copies);
+  if (transform.Rect()) transform.Rect()->ApplyLayout();
+  RefreshActiveInHierarchy();
+  SyncTree();
+}
+
 GameObject& GameObject::Instantiate(const GameObject& source, GameObject& parent) {
   CloneMap copies;
   std::unique_ptr<GameObject> copy = source.CloneTree(parent.scene_, copies);
   GameObject& ref = *copy;
   copy->parent_ = &parent;
   parent.children_.push_back(std::move(copy));
-  std::vector<Component*> all;
-  ref.CollectComponents(all);
-  for (Component* c : all) c->OnCloned(copies);
-  if (ref.transform.Rect()) ref.transform.Rect()->ApplyLayout();
-  ref.RefreshActiveInHierarchy();
-  ref.SyncTree();
+  ref.SettleCopy(copies);
   return ref;
 }
 

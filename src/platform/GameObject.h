@@ -136,6 +136,9 @@ class GameObject {
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<GameObject> DetachFromParent();
   std::unique_ptr<GameObject> CloneTree(Scene* scene, CloneMap& copies) const;
+  // A copied tree just placed under its parent: its components learn their copies, its
+  // layout is applied, and it wakes as its active state says.
+  void SettleCopy(const CloneMap& copies);
   void CollectComponents(std::vector<Component*>& out) const;
   SceneManager* Manager() const;
 

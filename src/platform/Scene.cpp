@@ -24,12 +24,7 @@ GameObject& Scene::Instantiate(const GameObject& source) {
   std::unique_ptr<GameObject> copy = source.CloneTree(this, copies);
   GameObject& ref = *copy;
   roots_.push_back(std::move(copy));
-  std::vector<Component*> all;
-  ref.CollectComponents(all);
-  for (Component* c : all) c->OnCloned(copies);
-  if (ref.transform.Rect()) ref.transform.Rect()->ApplyLayout();
-  ref.RefreshActiveInHierarchy();
-  ref.SyncTree();
+  ref.SettleCopy(copies);
   return ref;
 }
 

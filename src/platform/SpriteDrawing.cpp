@@ -14,6 +14,20 @@ Vec2 AxisScales(const Matrix2D& m) { return m.ScaleMagnitudes(); }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// Cuts one axis of a rect down to `amount` of its length, kept at its low end or, with
+// `fromHighEnd`, at its high end, along with the matching share of the texture:
+// `uvAtMin` and `uvAtMax` are the texture coordinates at the axis's low and high ends.
+void FillAlongAxis(float& min, float& size, float& uvAtMin, float& uvAtMax, bool fromHighEnd, float amount) {
+    const float fullSize = size, uvLow = uvAtMin, uvHigh = uvAtMax;
+    size *= amount;
+    if (fromHighEnd) {
+        min = min + fullSize - size;
+        uvAtMin = Lerp(uvHigh, uvLow, amount);
+    } else {
+        uvAtMax = Lerp(uvLow, uvHigh, amount);
+    }
+}
+
 // The point where a ray from the rect's centre at `radians` leaves the rect.
 Vec2 EdgePoint(const Rect& rect, float radians) {
     const Vec2 half = rect.size * 0.5f;
@@ -102,28 +116,16 @@ void DrawFilled(Renderer& renderer, const Texture* texture, UvRect uv, const Mat
         DrawSimple(renderer, texture, uv, toPixels, rect, color);
         return;
     }
-    if (method == FillMethod::Horizontal) {
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
         Rect part = rect;
-        part.size.x *= amount;
         UvRect partUv = uv;
-        if (origin == static_cast<int>(FillOrigin::Right)) {
-            part.min.x = rect.min.x + rect.size.x - part.size.x;
-            partUv.u0 = Lerp(uv.u1, uv.u0, amount);
+        // Texture v runs down while y runs up, so v1 is at the bottom edge.
+        if (method == FillMethod::Horizontal) {
+            FillAlongAxis(part.min.x, part.size.x, partUv.u0, partUv.u1, origin == static_cast<int>(FillOrigin::Right),
+                          amount);
         } else {
-            partUv.u1 = Lerp(uv.u0, uv.u1, amount);
-        }
-        DrawSimple(renderer, texture, partUv, toPixels, part, color);
-        return;
-    }
-    if (method == FillMethod::Vertical) {
-        Rect part = rect;
-        part.size.y *= amount;
-        UvRect partUv = uv;
-        if (origin == static_cast<int>(FillOrigin::Top)) {
-            part.min.y = rect.min.y + rect.size.y - part.size.y;
-            partUv.v1 = Lerp(uv.v0, uv.v1, amount);
-        } else {
-            partUv.v0 = Lerp(uv.v1, uv.v0, amount);
+            FillAlongAxis(part.min.y, part.size.y, partUv.v1, partUv.v0, origin == static_cast<int>(FillOrigin::Top),
+                          amount);
         }
         DrawSimple(renderer, texture, partUv, toPixels, part, color);
         return;

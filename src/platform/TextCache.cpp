@@ -17,17 +17,6 @@ constexpr int KEEP_ENTRIES = 512;
 constexpr long long KEEP_BYTES = 48LL << 20;
 constexpr std::uint64_t FORGET_AFTER_FRAMES = 600;
 
-std::optional<Texture> Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return std::nullopt;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const int width = surface->w, height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) return std::nullopt;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Texture(texture, width, height);
-}
-
 int WrappedAlign(TextLineAlign align) {
     switch (align) {
         case TextLineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -89,7 +78,7 @@ RenderedText TextCache::Render(std::string_view text, const TextStyle& style) {
     const auto wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
     TTF_SetFontOutline(font, 0);
-    result.fill = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
+    result.fill = Texture::FromSurface(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
     if (!result.fill) {
         LogWarning(std::string("Cannot render a text: ") + TTF_GetError());
         return result;
@@ -98,7 +87,7 @@ RenderedText TextCache::Render(std::string_view text, const TextStyle& style) {
     result.height = result.fill->Height();
     if (result.outlinePixels > 0) {
         TTF_SetFontOutline(font, result.outlinePixels);
-        result.outline = Upload(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
+        result.outline = Texture::FromSurface(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
         TTF_SetFontOutline(font, 0);
     }
     return result;

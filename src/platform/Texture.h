@@ -1,6 +1,10 @@
 // A picture uploaded to the renderer: owns one SDL texture and knows its size in pixels.
 #pragma once
 
+#include <optional>
+
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Beatclash::Platform {
@@ -8,6 +12,9 @@ namespace Beatclash::Platform {
 class Texture {
  public:
     Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+    // The surface uploaded, blended and smoothly scaled; the surface is freed either way.
+    // Nothing when there is no surface or the upload fails.
+    static std::optional<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;

@@ -1,0 +1,21 @@
+#include "economy/CounterPulse.h"
+
+#include "platform/Engine.h"
+#include "platform/Transform.h"
+
+using namespace Beatclash::Platform;
+
+void CounterPulse::Start(Transform& counter, float halfPeriod) {
+  TweenManager& tweens = Engine::Current().Tweens();
+  tweens.Kill(tween_);
+  tween_ = tweens.Scale(counter, 0.95f, halfPeriod)
+               .From(Vec2{1.0f, 1.0f})
+               .SetEase(Ease::Linear)
+               .SetLoops(-1, LoopType::Yoyo);
+}
+
+void CounterPulse::Stop(Transform& counter) {
+  Engine::Current().Tweens().Kill(tween_);
+  tween_ = {};
+  counter.SetLocalScale(1.0f);
+}

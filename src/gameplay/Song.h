@@ -262,7 +262,11 @@ class Song : public Platform::CloneableComponent<Song> {
     double startSoundLength_ = 0.0;
     std::string scoreLabel_ = "SCORE", missLabel_ = "MISS";
     std::vector<NoteObject*> horizonScratch_;
-    std::vector<std::size_t> pending_;  // indexes of entries not yet spawned, in chart order
+    // The entries by the time they come due; those before `nextDue_` have spawned.
+    std::vector<float> dueAt_;
+    std::vector<std::size_t> dueOrder_;
+    std::size_t nextDue_ = 0;
+    std::vector<std::size_t> dueNow_;  // this frame's, in chart order
     long shownRemaining_ = -1;
     DelayQueue endChecks_, playerIconResets_, enemyIconResets_;
     Pulse iconPulse_, gameCameraPulse_, mainCameraPulse_;

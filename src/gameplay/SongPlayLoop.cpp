@@ -61,14 +61,14 @@ void Song::Update() {
 
 void Song::PlayLoop() {
     const std::int64_t elapsed = stopwatch.ElapsedMilliseconds();
-    // Only pending entries are looked at; spawned ones leave the list in order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        NoteBehaviour& entry = _noteBehaviours[pending_[i]];
-        entry.GenerateNote(*this, elapsed);
-        if (entry.count == 0) pending_[kept++] = pending_[i];
+    // Entries come due in the order of their spawn times, kept sorted at set-up; the ones due
+    // this frame spawn in chart order, exactly as a walk over every pending entry would.
+    dueNow_.clear();
+    while (nextDue_ < dueOrder_.size() && dueAt_[dueOrder_[nextDue_]] <= static_cast<float>(elapsed)) {
+        dueNow_.push_back(dueOrder_[nextDue_++]);
     }
-    pending_.resize(kept);
+    std::sort(dueNow_.begin(), dueNow_.end());
+    for (std::size_t index : dueNow_) _noteBehaviours[index].GenerateNote(*this, elapsed);
 
     if (songStarted && !musicSources.empty() && musicSources[0]->IsPlaying()) {
         if (services_->SongDuration()) {

@@ -183,9 +183,18 @@ void Song::GenerateSong() {
 
     ClearLanesAndPools();
     _noteBehaviours = std::move(chart.notes);
-    pending_.clear();
-    pending_.reserve(_noteBehaviours.size());
-    for (std::size_t i = 0; i < _noteBehaviours.size(); ++i) pending_.push_back(i);
+    // When each entry comes due (its time less the spawn lead, as the due test computes it),
+    // and the entries in that order, ties in chart order.
+    dueAt_.clear();
+    dueOrder_.clear();
+    for (std::size_t i = 0; i < _noteBehaviours.size(); ++i) {
+        dueAt_.push_back(static_cast<float>(_noteBehaviours[i].note[0]) - static_cast<float>(NoteRules::SPAWN_AHEAD_MS));
+        dueOrder_.push_back(i);
+    }
+    std::stable_sort(dueOrder_.begin(), dueOrder_.end(), [this](std::size_t a, std::size_t b) { return dueAt_[a] < dueAt_[b]; });
+    nextDue_ = 0;
+    dueNow_.clear();
+    dueNow_.reserve(_noteBehaviours.size());
 
     songSetupDone = false;
     songStarted = false;

@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
 
 namespace Beatclash::GamePlay {
@@ -53,6 +54,29 @@ Platform::Camera& AddCamera(Platform::GameObject& object, float halfHeight, int 
     camera.SetCullingMask(1u << layer);
     camera.SetBackgroundColor(STAGE_CLEAR);
     return camera;
+}
+
+// Lane-coloured sparkles thrown up and out from a receptor, falling back as they fade.
+Platform::ParticleSystem& AddSparkles(Platform::GameObject& parent, const char* name, const Platform::Sprite& sprite,
+                                      int burst, std::uint32_t seed) {
+    Platform::GameObject& object = parent.CreateChild(name);
+    auto& particles = object.AddComponent<Platform::ParticleSystem>();
+    particles.sprite = sprite;
+    particles.burstCount = burst;
+    particles.lifetimeMin = 0.2f;
+    particles.lifetimeMax = 0.4f;
+    particles.speedMin = 2.0f;
+    particles.speedMax = 4.5f;
+    particles.directionDegrees = 90.0f;
+    particles.spreadDegrees = 200.0f;
+    particles.gravity = {0.0f, -9.0f};
+    particles.startSize = 0.35f;
+    particles.endSize = 0.1f;
+    particles.maxParticles = 48;
+    particles.randomSeed = seed;
+    particles.SetLayer(NOTE_LAYER);
+    particles.SetSortingOrder(RatingPopupPool::SORTING_ORDER_BASE - 2);
+    return particles;
 }
 
 HitSpark& AddSpark(Platform::GameObject& parent, const char* name, const Platform::Sprite& sprite, float seconds) {
@@ -124,8 +148,11 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
     for (std::size_t d = 0; d < 4; ++d) {
         Platform::GameObject& receptor = receptors.CreateChild(RECEPTOR_NAMES[d]);
         field.receptors[d] = &AddArt(receptor, &art.receptor[d], NOTE_LAYER, 0);
-        field.tapSparks[d] = &AddSpark(receptor, "particleClick", art.spark[d], HitSpark::BURST_SECONDS);
-        field.holdSparks[d] = &AddSpark(receptor, "particleClickHold", art.holdSpark, HitSpark::BURST_SECONDS * 0.6f);
+        field.tapSparks[d] = &AddSpark(receptor, "tapFlash", art.spark[d], HitSpark::BURST_SECONDS);
+        field.holdSparks[d] = &AddSpark(receptor, "holdFlash", art.holdSpark, HitSpark::BURST_SECONDS * 0.6f);
+        const auto seed = static_cast<std::uint32_t>(d + 1);
+        field.particleClick[d] = &AddSparkles(receptor, "particleClick", art.spark[d], 8, seed);
+        field.particleClickHold[d] = &AddSparkles(receptor, "particleClickHold", art.spark[d], 0, seed + 10);
     }
     song.onReceptorsPlaced = [&song, &receptors, &gamePlayCamera] {
         for (int d = 0; d < 4; ++d) {

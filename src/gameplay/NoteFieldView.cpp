@@ -4,6 +4,7 @@
 #include "gameplay/BattleArt.h"
 #include "gameplay/HitSpark.h"
 #include "gameplay/Song.h"
+#include "platform/ParticleSystem.h"
 
 namespace Beatclash::GamePlay {
 
@@ -20,10 +21,16 @@ void NoteFieldView::Update() {
         lastHold_ = nullptr;
     }
     for (std::size_t d = 0; d < 4; ++d) {
-        if (now.tapBursts[d] != seen_.tapBursts[d] && tapSparks[d]) tapSparks[d]->Play();
-        if (now.holdEffects[d] != seen_.holdEffects[d] && holdSparks[d]) {
-            holdSparks[d]->Play();
-            lastHold_ = holdSparks[d];
+        if (now.tapBursts[d] != seen_.tapBursts[d]) {
+            if (tapSparks[d]) tapSparks[d]->Play();
+            if (particleClick[d]) particleClick[d]->Play();
+        }
+        if (now.holdEffects[d] != seen_.holdEffects[d]) {
+            if (holdSparks[d]) {
+                holdSparks[d]->Play();
+                lastHold_ = holdSparks[d];
+            }
+            if (particleClickHold[d]) particleClickHold[d]->Emit(HOLD_PARTICLES);
         }
     }
     seen_ = now;

@@ -14,6 +14,13 @@ struct BattleArt;
 class ArtSprite;
 class HitSpark;
 class Song;
+}  // namespace Beatclash::GamePlay
+
+namespace Beatclash::Platform {
+class ParticleSystem;
+}
+
+namespace Beatclash::GamePlay {
 
 class NoteFieldView : public Platform::CloneableComponent<NoteFieldView> {
  public:
@@ -26,6 +33,10 @@ class NoteFieldView : public Platform::CloneableComponent<NoteFieldView> {
     std::array<ArtSprite*, 4> receptors{};
     std::array<HitSpark*, 4> tapSparks{};
     std::array<HitSpark*, 4> holdSparks{};
+    // Sparkles flying off a hit: a burst per tap, a few per hold piece.
+    std::array<Platform::ParticleSystem*, 4> particleClick{};
+    std::array<Platform::ParticleSystem*, 4> particleClickHold{};
+    static constexpr int HOLD_PARTICLES = 2;
 
     void Update() override;
 

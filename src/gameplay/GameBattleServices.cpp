@@ -14,6 +14,7 @@
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Localization.h"
+#include "platform/Vibration.h"
 
 namespace Beatclash::GamePlay {
 
@@ -139,6 +140,16 @@ void GameBattleServices::CheckShowInter(const std::string& where, const std::str
 
 void GameBattleServices::LogStatusWinLose(bool pass, const std::string& time, const std::string& nameSong) {
     ActionHelper::LogStatusWinLose(pass ? LevelPassStatus::Pass : LevelPassStatus::Fail, time, nameSong);
+}
+
+}  // namespace Beatclash::GamePlay
+
+namespace Beatclash::GamePlay {
+
+// A hit vibrates the device briefly when the player has vibration on (not in the editor).
+void GameBattleServices::Vibrate() {
+    if (ActionHelper::IsEditor || !VariableSystem::Vibration()) return;
+    if (Platform::Vibration* vibration = Platform::Vibration::Current()) vibration->Vibrate(VIBRATE_MS, VIBRATE_STRENGTH);
 }
 
 }  // namespace Beatclash::GamePlay

@@ -63,8 +63,10 @@ class GameBattleServices : public BattleServices {
     void BackHome() override { HandOff(onBackHome); }
     void CheckShowInter(const std::string& where, const std::string& nameSong) override;
     void LogStatusWinLose(bool pass, const std::string& time, const std::string& nameSong) override;
-    void Vibrate() override {}
+    void Vibrate() override;
 
+    static constexpr int VIBRATE_MS = 30;
+    static constexpr int VIBRATE_STRENGTH = 30;
     bool pausePanelShown = false;
     // The result screens and the way home; until they exist the battle ends where it stands.
     std::function<void()> onShowWin, onShowLose, onShowNextSong, onBackHome;

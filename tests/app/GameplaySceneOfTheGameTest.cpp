@@ -1,0 +1,56 @@
+// The gameplay scene of the normal flow: built from the selection the menus wrote in the
+// registry, played from the catalogue, and left for the home scene at its hand-off.
+#include <gtest/gtest.h>
+
+#include "app/SceneWiring.h"
+#include "data/DataSong.h"
+#include "gameplay/Player.h"
+#include "gameplay/Song.h"
+#include "persistence/CustomPlayerPrefs.h"
+#include "persistence/VariableSystem.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/Store.h"
+
+using namespace Beatclash;
+
+TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndGoesHomeAtTheEnd) {
+    auto store = Platform::Store::OpenInMemory();
+    CustomPlayerPrefs::AttachStore(*store);
+    Platform::Engine engine(Platform::EngineConfig{true, 60, 3, std::nullopt});
+    Platform::AudioSystem audio(engine);
+    App::RegisterScenes(engine.Scenes(), App::CommandLineOptions{});
+
+    // What the song list writes for "lanterns" on easy, with automatic play on.
+    const int idSong = Data::DataSong::GetIdByNameSong("lanterns");
+    VariableSystem::TypeMode(Data::NameMode::FreeMode);
+    VariableSystem::NameSong("lanterns");
+    VariableSystem::IDSong(idSong);
+    VariableSystem::TypePlay(Data::TypePlay::Easy);
+    VariableSystem::AutoPlay(true);
+    engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    engine.RunFrame();
+    engine.RunFrame();
+
+    GamePlay::Song* song = GamePlay::Song::instance.Get();
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->txtNameSong, "LANTERNS");
+    EXPECT_EQ(song->selection.idSong, idSong);
+    EXPECT_EQ(song->selection.musicClip, Data::DataSong::GetSongByID(idSong));
+    EXPECT_FLOAT_EQ(song->selection.timeDelayNote, Data::DataSong::GetTimeDelayNote(idSong, Data::TypePlay::Easy));
+    ASSERT_TRUE(song->selection.chartText.has_value());
+    EXPECT_EQ(*song->selection.chartText, *Data::DataSong::GetJsonFile(idSong, Data::TypePlay::Easy));
+
+    // Played to its end; the win hands over to the home scene.
+    int frames = 0;
+    while (engine.Scenes().ActiveScene() && engine.Scenes().ActiveScene()->Name() == "SceneGameplay" && frames < 200000) {
+        if (GamePlay::Song::instance.Get()) song = GamePlay::Song::instance.Get();
+        engine.RunFrame();
+        ++frames;
+    }
+    ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "SceneHome");
+    EXPECT_GT(VariableSystem::TotalScore(), 0);
+    EXPECT_FALSE(VariableSystem::ShowListSong()) << "an unlocked song is no trial";
+    CustomPlayerPrefs::DetachStore();
+}

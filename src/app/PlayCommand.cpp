@@ -24,6 +24,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioSystem.h"
 #include "platform/DataDirectory.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
@@ -168,6 +169,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
     if (dir.EnsureExists()) {
         state.store = Platform::Store::Open(dir.StoreFile());
         if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
+        Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
     }
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).

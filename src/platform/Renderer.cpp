@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/QuadRasterizer.h"
 #include "platform/Window.h"
 
 namespace Beatclash::Platform {
@@ -87,6 +88,7 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::SetClip(std::optional<PixelRect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -95,8 +97,37 @@ void Renderer::SetClip(std::optional<PixelRect> clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
+    if (!target_ || (texture && !texture->Pixels())) return false;
+    const SDL_Color c = ToSdl(tint);
+    const bool axisAligned = m.b == 0.0f && m.c == 0.0f;
+    // Texels per output pixel along each axis, for an axis-aligned quad.
+    const bool unscaled = texture && axisAligned &&
+                          std::abs(std::abs(m.a) - std::abs(region.u1 - region.u0) * texture->Width()) < 0.01f &&
+                          std::abs(std::abs(m.d) - std::abs(region.v1 - region.v0) * texture->Height()) < 0.01f;
+    // SDL copies an opaque, unfaded, unscaled and unflipped picture row by row: faster still.
+    if (texture && texture->Opaque() && unscaled && m.a > 0.0f && m.d > 0.0f && region.u1 > region.u0 &&
+        region.v1 > region.v0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);  // whatever SDL still has queued lands first
+    const PixelView view{static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
+    PixelBounds bounds{0, 0, target_->w, target_->h};
+    if (clip_) bounds = {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
+    PixelSource source;
+    if (texture) source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height()};
+    // Scaled straight pictures are smoothed, as SDL's linear scaling does; turned ones and
+    // pixel-for-pixel copies take the nearest texel, as SDL's triangles do.
+    const QuadSampling sampling = axisAligned && !unscaled ? QuadSampling::Bilinear : QuadSampling::Nearest;
+    if (getenv("BCDBG") && frame_ == 500 && std::abs(m.Determinant()) > 2000) fprintf(stderr, "tex %dx%d op=%d m=%.2f %.2f %.2f %.2f %.1f %.1f uv=%.3f %.3f %.3f %.3f tint=%d %d %d %d samp=%d\n", texture?texture->Width():0, texture?texture->Height():0, texture?texture->Opaque():0, m.a,m.b,m.c,m.d,m.tx,m.ty,region.u0,region.v0,region.u1,region.v1,c.r,c.g,c.b,c.a,(int)sampling);
+    RasterizeQuad(view, bounds, texture ? &source : nullptr, region, m, Tint8{c.r, c.g, c.b, c.a}, sampling);
+    ++drawCalls_;
+    return true;
+}
+
 void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
     if (tint.a <= 0.0f) return;
+    if (RasterizeOffscreen(texture, region, m, tint)) return;
     const SDL_Color c = ToSdl(tint);
     // An opaque picture is copied without blending, unless it is being faded.
     if (texture && texture->Opaque()) SDL_SetTextureBlendMode(texture->Native(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

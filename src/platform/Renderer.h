@@ -91,6 +91,8 @@ class Renderer {
 
  private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
+    // Offscreen, draws the quad into the frame itself; false when SDL should draw it.
+    bool RasterizeOffscreen(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen picture, or null for a window
@@ -98,6 +100,7 @@ class Renderer {
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
+    std::optional<PixelRect> clip_;
     std::uint64_t frame_ = 0;
     std::uint64_t drawCalls_ = 0;
     std::vector<float> scratchXy_;

@@ -41,32 +41,57 @@ std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface*
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int width = surface->w, height = surface->h;
     const bool opaque = IsOpaque(surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return std::nullopt;
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    // A software renderer without a window is the offscreen one, which draws quads itself
+    // from these pixels.
+    SDL_RendererInfo info{};
+    const bool keep = SDL_RenderGetWindow(renderer) == nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !SDL_MUSTLOCK(surface);
+    if (!keep) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
     // An opaque picture is copied without blending (much faster in the software renderer).
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Texture result(texture, width, height);
     result.SetOpaque(opaque);
+    result.pixels_ = surface;
     return result;
 }
 
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (pixels_) SDL_FreeSurface(pixels_);
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_), opaque_(other.opaque_) {}
+    : texture_(std::exchange(other.texture_, nullptr)),
+      width_(other.width_),
+      height_(other.height_),
+      opaque_(other.opaque_),
+      pixels_(std::exchange(other.pixels_, nullptr)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         if (texture_) SDL_DestroyTexture(texture_);
+        if (pixels_) SDL_FreeSurface(pixels_);
         texture_ = std::exchange(other.texture_, nullptr);
+        pixels_ = std::exchange(other.pixels_, nullptr);
         width_ = other.width_;
         height_ = other.height_;
         opaque_ = other.opaque_;
     }
     return *this;
 }
+
+const std::uint32_t* Texture::Pixels() const {
+    return pixels_ ? static_cast<const std::uint32_t*>(pixels_->pixels) : nullptr;
+}
+
+int Texture::PixelPitch() const { return pixels_ ? pixels_->pitch / 4 : 0; }
 
 }  // namespace Beatclash::Platform

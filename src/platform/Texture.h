@@ -1,6 +1,7 @@
 // A picture uploaded to the renderer: owns one SDL texture and knows its size in pixels.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 struct SDL_Renderer;
@@ -12,7 +13,8 @@ namespace Beatclash::Platform {
 class Texture {
  public:
     Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
-    // The surface uploaded, blended and smoothly scaled; the surface is freed either way.
+    // The surface uploaded, blended and smoothly scaled; the surface is freed either way, or
+    // kept as the texture's pixels when the renderer draws offscreen (it draws quads itself).
     // Nothing when there is no surface or the upload fails.
     static std::optional<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     ~Texture();
@@ -30,12 +32,17 @@ class Texture {
     // faster in the software renderer and gives the same pixels.
     bool Opaque() const { return opaque_; }
     void SetOpaque(bool opaque) { opaque_ = opaque; }
+    // The picture's ARGB8888 pixels, rows PixelPitch() pixels apart, for an offscreen
+    // renderer; null otherwise.
+    const std::uint32_t* Pixels() const;
+    int PixelPitch() const;
 
  private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    SDL_Surface* pixels_ = nullptr;  // kept for an offscreen renderer
 };
 
 // A rectangle of a texture in normalised coordinates: u across, v down, 0 to 1.

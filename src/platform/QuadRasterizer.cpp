@@ -59,7 +59,63 @@ struct Sampler {
     const std::uint32_t* pixels;
     int pitch;
     int xMin, xMax, yMin, yMax;  // the region's texels, inclusive
+    const int* rowExtents;
 };
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// Narrows the pixel indices [first, end) to those whose position p + i * dp (16.16) falls in
+// texels [lo, hi); a side without a limit is left alone.
+void NarrowToTexels(std::int64_t p, std::int64_t dp, bool hasLo, std::int64_t lo, bool hasHi, std::int64_t hi,
+                    int& first, int& end) {
+    constexpr std::int64_t ONE = 65536;
+    lo *= ONE;
+    hi *= ONE;
+    if (dp == 0) {
+        if ((hasLo && p < lo) || (hasHi && p >= hi)) end = first;
+        return;
+    }
+    std::int64_t from = first, to = end;
+    if (dp > 0) {
+        if (hasLo) from = std::max(from, -FloorDiv(p - lo, dp));  // ceil((lo - p) / dp)
+        if (hasHi) to = std::min(to, -FloorDiv(p - hi, dp));
+    } else {
+        if (hasHi) from = std::max(from, FloorDiv(hi - p, dp) + 1);
+        if (hasLo) to = std::min(to, FloorDiv(lo - p, dp) + 1);
+    }
+    first = static_cast<int>(std::min<std::int64_t>(from, end));
+    end = static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(to, end), first));
+}
+
+// Of a straight span reading texel rows y0 and y1, the part that can show anything: the
+// texels outside the rows' visible extents are clear. False when nothing shows.
+bool NarrowToVisible(const Sampler& s, int y0, int y1, bool bilinear, std::int64_t& u, std::int64_t du,
+                     std::uint32_t*& row, int& count) {
+    const int* top = s.rowExtents + 2 * y0;
+    const int* bottom = s.rowExtents + 2 * y1;
+    int first = top[0], end = top[1];
+    if (bottom[0] < bottom[1]) {
+        first = first < end ? std::min(first, bottom[0]) : bottom[0];
+        end = std::max(end, bottom[1]);
+    }
+    // Samples past the region's edges repeat its edge texels, so an edge that shows keeps
+    // every pixel beyond it.
+    first = std::max(first, s.xMin);
+    end = std::min(end, s.xMax + 1);
+    if (first >= end) return false;
+    int from = 0, to = count;
+    // Bilinear samples read texels x and x + 1 from the position less half a texel.
+    const std::int64_t p = bilinear ? u - 32768 : u;
+    NarrowToTexels(p, du, first > s.xMin, bilinear ? first - 1 : first, end <= s.xMax, end, from, to);
+    if (from >= to) return false;
+    row += from;
+    u += static_cast<std::int64_t>(from) * du;
+    count = to - from;
+    return true;
+}
 
 // One row of a textured span: texel coordinates (16.16 fixed point) start at (u, v) and step
 // by (du, dv) per pixel. STRAIGHT spans (dv = 0, an axis-aligned quad) read the same texel
@@ -76,6 +132,9 @@ void TexturedSpan(std::uint32_t* row, int count, const Sampler& s, std::int64_t 
     const std::uint32_t* straightTop = s.pixels + static_cast<std::ptrdiff_t>(straightY0) * s.pitch;
     const std::uint32_t* straightBottom = s.pixels + static_cast<std::ptrdiff_t>(straightY1) * s.pitch;
     const auto straightFv = static_cast<std::uint32_t>((v0 >> 8) & 255);
+    if (STRAIGHT && s.rowExtents && !NarrowToVisible(s, straightY0, BILINEAR ? straightY1 : straightY0, BILINEAR, u, du, row, count)) {
+        return;
+    }
     for (int i = 0; i < count; ++i, u += du) {
         std::uint32_t texel;
         if constexpr (BILINEAR) {
@@ -160,6 +219,7 @@ void RasterizeQuad(const PixelView& target, PixelBounds bounds, const PixelSourc
     if (source) {
         sampler.pixels = source->pixels;
         sampler.pitch = source->pitch;
+        sampler.rowExtents = source->rowExtents;
         TexelRange(region.u0, region.u1, source->width, sampler.xMin, sampler.xMax);
         TexelRange(region.v0, region.v1, source->height, sampler.yMin, sampler.yMax);
         const double uSpan = (static_cast<double>(region.u1) - region.u0) * source->width;

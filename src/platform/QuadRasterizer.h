@@ -28,6 +28,10 @@ struct PixelSource {
     int pitch = 0;
     int width = 0;
     int height = 0;
+    // Optional: per row, the first texel that is not fully transparent and one past the
+    // last (equal when the row is clear), two ints a row. Lets straight quads skip clear
+    // margins without reading them; the pixels drawn are the same.
+    const int* rowExtents = nullptr;
 };
 
 // The pixels drawn into: x0 <= x < x1, y0 <= y < y1.

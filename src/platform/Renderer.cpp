@@ -115,11 +115,10 @@ bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const M
     PixelBounds bounds{0, 0, target_->w, target_->h};
     if (clip_) bounds = {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
     PixelSource source;
-    if (texture) source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height()};
+    if (texture) source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height(), texture->RowExtents()};
     // Scaled straight pictures are smoothed, as SDL's linear scaling does; turned ones and
     // pixel-for-pixel copies take the nearest texel, as SDL's triangles do.
     const QuadSampling sampling = axisAligned && !unscaled ? QuadSampling::Bilinear : QuadSampling::Nearest;
-    if (getenv("BCDBG") && frame_ == 500 && std::abs(m.Determinant()) > 2000) fprintf(stderr, "tex %dx%d op=%d m=%.2f %.2f %.2f %.2f %.1f %.1f uv=%.3f %.3f %.3f %.3f tint=%d %d %d %d samp=%d\n", texture?texture->Width():0, texture?texture->Height():0, texture?texture->Opaque():0, m.a,m.b,m.c,m.d,m.tx,m.ty,region.u0,region.v0,region.u1,region.v1,c.r,c.g,c.b,c.a,(int)sampling);
     RasterizeQuad(view, bounds, texture ? &source : nullptr, region, m, Tint8{c.r, c.g, c.b, c.a}, sampling);
     ++drawCalls_;
     return true;

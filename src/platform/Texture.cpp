@@ -27,6 +27,20 @@ bool IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Per row of an ARGB8888 surface, the first texel with any alpha and one past the last.
+std::vector<int> VisibleExtents(SDL_Surface* surface) {
+    std::vector<int> extents(2 * static_cast<std::size_t>(surface->h), 0);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        int first = 0, end = surface->w;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        extents[2 * y] = first;
+        extents[2 * y + 1] = end;
+    }
+    return extents;
+}
+
 }  // namespace
 
 std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -60,6 +74,7 @@ std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface*
     Texture result(texture, width, height);
     result.SetOpaque(opaque);
     result.pixels_ = surface;
+    if (surface) result.rowExtents_ = VisibleExtents(surface);
     return result;
 }
 
@@ -73,7 +88,8 @@ Texture::Texture(Texture&& other) noexcept
       width_(other.width_),
       height_(other.height_),
       opaque_(other.opaque_),
-      pixels_(std::exchange(other.pixels_, nullptr)) {}
+      pixels_(std::exchange(other.pixels_, nullptr)),
+      rowExtents_(std::move(other.rowExtents_)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -81,6 +97,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         if (pixels_) SDL_FreeSurface(pixels_);
         texture_ = std::exchange(other.texture_, nullptr);
         pixels_ = std::exchange(other.pixels_, nullptr);
+        rowExtents_ = std::move(other.rowExtents_);
         width_ = other.width_;
         height_ = other.height_;
         opaque_ = other.opaque_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -36,6 +37,9 @@ class Texture {
     // renderer; null otherwise.
     const std::uint32_t* Pixels() const;
     int PixelPitch() const;
+    // With the pixels: per row, the first texel not fully transparent and one past the last
+    // (equal for a clear row), two ints a row; null without pixels.
+    const int* RowExtents() const { return rowExtents_.empty() ? nullptr : rowExtents_.data(); }
 
  private:
     SDL_Texture* texture_ = nullptr;
@@ -43,6 +47,7 @@ class Texture {
     int height_ = 0;
     bool opaque_ = false;
     SDL_Surface* pixels_ = nullptr;  // kept for an offscreen renderer
+    std::vector<int> rowExtents_;
 };
 
 // A rectangle of a texture in normalised coordinates: u across, v down, 0 to 1.

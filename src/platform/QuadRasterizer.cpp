@@ -11,10 +11,12 @@ constexpr std::uint32_t LOW_LANES = 0x00FF00FFu;  // red and blue (or alpha and 
 // 0-255 to 0-256, so that multiplying by it and shifting right by 8 keeps 255 exact.
 inline std::uint32_t Widen(std::uint32_t byte) { return byte + (byte >> 7); }
 
-// p * (256 - w) + q * w, per channel, over 256 (w from 0 to 256).
+constexpr std::uint32_t HALVES = 0x00800080u;    // a half in each of those lanes, for rounding
+
+// p * (256 - w) + q * w, per channel, over 256 and rounded (w from 0 to 256).
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
-    const std::uint32_t rb = (((p & LOW_LANES) * (256 - w) + (q & LOW_LANES) * w) >> 8) & LOW_LANES;
-    const std::uint32_t ag = ((((p >> 8) & LOW_LANES) * (256 - w) + ((q >> 8) & LOW_LANES) * w) >> 8) & LOW_LANES;
+    const std::uint32_t rb = (((p & LOW_LANES) * (256 - w) + (q & LOW_LANES) * w + HALVES) >> 8) & LOW_LANES;
+    const std::uint32_t ag = ((((p >> 8) & LOW_LANES) * (256 - w) + ((q >> 8) & LOW_LANES) * w + HALVES) >> 8) & LOW_LANES;
     return rb | (ag << 8);
 }
 
@@ -172,12 +174,12 @@ void TexturedSpan(std::uint32_t* row, int count, const Sampler& s, std::int64_t 
                 v += dv;
             }
         }
-        const std::uint32_t alpha = ((texel >> 24) * alphaScale) >> 8;
+        const std::uint32_t alpha = ((texel >> 24) * alphaScale + 128) >> 8;
         if (alpha == 0) continue;
         if constexpr (TINT_RGB) {
-            const std::uint32_t r = (((texel >> 16) & 255) * rScale) >> 8;
-            const std::uint32_t g = (((texel >> 8) & 255) * gScale) >> 8;
-            const std::uint32_t b = ((texel & 255) * bScale) >> 8;
+            const std::uint32_t r = (((texel >> 16) & 255) * rScale + 128) >> 8;
+            const std::uint32_t g = (((texel >> 8) & 255) * gScale + 128) >> 8;
+            const std::uint32_t b = ((texel & 255) * bScale + 128) >> 8;
             texel = (r << 16) | (g << 8) | b;
         }
         Blend(row[i], texel, alpha);

@@ -1,5 +1,6 @@
 // Draws textured and coloured triangles into the window or, headless, into an offscreen
-// 720x1280 picture (a software renderer: no display needed, and the same pixels on every run).
+// 720x1280 picture (a software renderer: no display needed, and the same pixels on every run;
+// its quads are drawn by QuadRasterizer, the rest by SDL).
 // Coordinates here are output pixels, x right and y down from the top-left corner; cameras and
 // the canvas turn world and interface positions into them.
 //

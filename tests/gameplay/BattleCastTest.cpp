@@ -60,9 +60,15 @@ TEST(BattleCast, TheTwoSpecialCastsOfFreeModeAndNoneInStoryMode) {
         EXPECT_EQ(b.song->boyfriendIcon, Song::PlayerIcon::Normal) << "the happy icon needs the exact lower-case name";
     }
     {
-        Battle b(CHART, 5.0, 1000, Cast("midnight", Data::NameMode::FreeMode));
+        // The catalogue's opponent of "midnight", which wears its after-the-week skin there.
+        const auto cast = Cast("midnight", Data::NameMode::FreeMode);
+        Battle b(CHART, 5.0, 1000, [&cast](ScriptedServices& s) {
+            cast(s);
+            s.selection.enemySkeleton = "Boss04";
+        });
         b.Frame();
         ASSERT_EQ(b.song->listEnemy.size(), 2u);
+        EXPECT_EQ(SkinOf(b.song->listEnemy[0]->GetGameObject()), "Skin_AfterTheWeek");
         const Enemy& second = *b.song->listEnemy[1];
         EXPECT_EQ(second.nameBoss, Data::NameBoss::Boss02);
         EXPECT_FLOAT_EQ(second.GetTransform().Position().x, -2.1f);

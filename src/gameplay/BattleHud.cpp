@@ -116,7 +116,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
 
     // Shown while the pause key holds the battle (the pause panel will take its place).
     hud.txtPaused = &MakeText(canvas, "txtPaused", {0, 120}, {600, 80}, 56.0f, TextAnchor::MiddleCenter);
-    hud.txtPaused->SetText(Platform::Localization::ToUpper(Platform::Localization::Instance().Translate("Paused")));
+    hud.txtPaused->SetText(Platform::Localization::ToUpper(song.Services().Localize("Paused")));
     hud.txtPaused->GetGameObject().SetActive(false);
 
     // The lane buttons cover the lower part of the screen, one column per receptor. They draw

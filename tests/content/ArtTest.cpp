@@ -98,7 +98,9 @@ TEST(Art, PicturesUseOnlyWhatTheSvgLoaderDraws) {
                 if (node.Attribute("gradientUnits").value_or("") != "userSpaceOnUse") {
                     for (const char* coordinate : {"x1", "y1", "x2", "y2"}) {
                         auto value = node.Attribute(coordinate);
-                        if (value) EXPECT_TRUE(std::regex_match(*value, percent)) << path << " " << coordinate << "=" << *value;
+                        if (value) {
+                            EXPECT_TRUE(std::regex_match(*value, percent)) << path << " " << coordinate << "=" << *value;
+                        }
                     }
                 }
             }

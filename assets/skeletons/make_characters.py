@@ -722,7 +722,10 @@ OPPONENTS = {
     "Boss04": dict(scale=1.0, head=1.05, looks=[
         ("default", {"skin": "#ffe0c0", "head": "tall", "ears": "round", "hair": "long", "hair_colour": "#ff7a3d",
                      "shirt": "#7ae04a", "trim": "#221b45", "style": "bow", "pants": "#221b45", "shoes": "#7ae04a",
-                     "eyes": "open", "mouth": "idle", "hat": "crown", "hat_colour": "#ffd23d"})]),
+                     "eyes": "open", "mouth": "idle", "hat": "crown", "hat_colour": "#ffd23d"}),
+        ("Skin_AfterTheWeek", {"skin": "#ffe0c0", "head": "tall", "ears": "round", "hair": "long", "hair_colour": "#ff7a3d",
+                               "shirt": "#221b45", "trim": "#ffd23d", "style": "star", "pants": "#5a4a9a", "shoes": "#ffd23d",
+                               "eyes": "open", "mouth": "smile", "hat": "bow", "hat_colour": "#3dc7ff"})]),
     "Boss05": dict(scale=1.2, width=1.25, looks=[
         ("default", {"skin": "#9aa6c8", "head": "square", "hair": "flat", "hair_colour": "#5a6690", "shirt": "#5a6690",
                      "trim": "#3dc7ff", "style": "armor", "pants": "#3a4466", "shoes": "#221b45", "eyes": "open",

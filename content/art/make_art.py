@@ -129,6 +129,34 @@ def health_bar_fill(colour):
     return svg
 
 
+def title_frame():
+    # The song title's frame at the top of the battle: an indigo plate whose middle stays
+    # plain for the title the game writes on it, with a lane-coloured gem at each end.
+    w, h = 300, 52
+    svg = Svg(w, h)
+    fill = svg.gradient(two_tone(NIGHT_LIGHT, NIGHT_DARK, split=0.5))
+    svg.add(f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="14" fill="url(#{fill})" fill-opacity="0.92" '
+            f'stroke="{INK}" stroke-width="4"/>')
+    svg.add(f'<rect x="7" y="7" width="{w - 14}" height="{h - 14}" rx="10" fill="none" '
+            f'stroke="{lighten(NIGHT_LIGHT, 0.25)}" stroke-width="2"/>')
+    for cx, (_, colour, _) in ((16, LANES[0]), (w - 16, LANES[3])):
+        gem = [(cx, h / 2 - 7), (cx + 6, h / 2), (cx, h / 2 + 7), (cx - 6, h / 2)]
+        svg.add(f'<polygon points="{" ".join(f"{fmt(x)},{fmt(y)}" for x, y in gem)}" fill="{colour}" '
+                f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
+    return svg
+
+
+def hold_highlight(colour):
+    # The glowing bar under a lane's button while the player holds a long note there.
+    w, h = 110, 14
+    svg = Svg(w, h)
+    fill = svg.gradient(two_tone(lighten(colour, 0.45), colour))
+    svg.add(f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="6" fill="url(#{fill})" stroke="{INK}" '
+            f'stroke-width="2"/>')
+    svg.add(f'<rect x="8" y="3.5" width="{w - 16}" height="2.5" rx="1.25" fill="#ffffff" fill-opacity="0.45"/>')
+    return svg
+
+
 def star_points(cx, cy, outer, inner, count=5, turn=-90):
     points = []
     for i in range(count * 2):
@@ -345,6 +373,7 @@ def main():
         write(hold_body(lighten(colour, 0.45)), assets, f"{art}/notes/hold_{name}_pressed.svg")
         write(hold_end(lighten(colour, 0.45)), assets, f"{art}/notes/hold_end_{name}_pressed.svg")
         write(particle(colour), assets, f"{art}/effects/hit_{name}.svg")
+        write(hold_highlight(colour), assets, f"{art}/hud/hold_highlight_{name}.svg")
     write(hold_body("#b9a6ff"), assets, f"{art}/notes/hold_opponent.svg")
     write(hold_end("#b9a6ff"), assets, f"{art}/notes/hold_end_opponent.svg")
     write(particle("#fff6dc"), assets, f"{art}/effects/hit.svg")
@@ -360,6 +389,7 @@ def main():
     write(health_bar_frame(), assets, f"{art}/hud/health_bar.svg")
     write(health_bar_fill("#7ae04a"), assets, f"{art}/hud/health_bar_player.svg")
     write(health_bar_fill(HEART_RED), assets, f"{art}/hud/health_bar_opponent.svg")
+    write(title_frame(), assets, f"{art}/hud/title_frame.svg")
     write(coin(), assets, f"{art}/icons/coin.svg")
     write(heart(), assets, f"{art}/icons/heart.svg")
     write(coin_pile(), assets, f"{art}/icons/coin_pile.svg")

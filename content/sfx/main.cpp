@@ -1,7 +1,8 @@
 // beatclash-sfx: the build's small audio tool.
 //
 //   beatclash-sfx sounds OUT_DIR     synthesises the interface sounds (clicks, pop-up, wheel,
-//                                    coins, totals, countdown, rating, skin gift) as 16-bit
+//                                    coins, totals, countdown, rating, skin gift) and the
+//                                    battle's (start count-in, misses, death) as 16-bit
 //                                    mono WAV files at 48 kHz in OUT_DIR
 //   beatclash-sfx theme A.wav B.wav OUT.wav
 //                                    sums two 16-bit PCM WAV files of the same rate and
@@ -267,6 +268,95 @@ Samples GiftSkin() {
   return s;
 }
 
+// ---- The battle's sounds ----
+
+// A plucked string: harmonics with a softer top that die faster than the fundamental, so the
+// tone darkens as it fades.
+std::function<double(double)> Pluck(double frequency, double decay, double length, double gain = 1.0) {
+  return [=](double t) {
+    double s = 0;
+    for (int h = 1; h <= 6; ++h) s += std::sin(TAU * frequency * h * t) * std::exp(-t * (h - 1) * 0.9 / decay) / (h * h);
+    return gain * Envelope(t, 0.003, decay, length) * s;
+  };
+}
+
+// Noise through a one-pole low-pass whose cutoff falls exponentially from `from` to `to` Hz,
+// swelling in over `attack` and fading over the rest: a whoosh that sinks.
+std::function<double(double)> FallingWhoosh(std::uint32_t seed, double from, double to, double attack, double length, double gain) {
+  auto state = std::make_shared<std::uint32_t>(seed);
+  auto filtered = std::make_shared<double>(0.0);
+  return [=](double t) {
+    *state = *state * 1664525u + 1013904223u;
+    const double white = static_cast<double>(*state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    const double cutoff = from * std::pow(to / from, std::clamp(t / length, 0.0, 1.0));
+    *filtered += (1.0 - std::exp(-TAU * cutoff / RATE)) * (white - *filtered);
+    const double swell = std::min(1.0, t / attack);
+    const double fade = std::clamp((length - t) / (length - attack), 0.0, 1.0);
+    return gain * swell * fade * fade * *filtered;
+  };
+}
+
+// The count-in before a song: three rising chimes a beat apart, the last ringing on over a
+// soft low octave.
+Samples BattleStart() {
+  Samples s;
+  const double notes[] = {783.99, 987.77, 1174.66};  // G5 B5 D6
+  for (int i = 0; i < 3; ++i) {
+    const double length = i == 2 ? 0.95 : 0.38;
+    Mix(s, i * 0.38, length, Bell(notes[i], i == 2 ? 0.3 : 0.12, length, i == 2 ? 0.9 : 0.7));
+  }
+  Mix(s, 0.76, 0.95, Bell(392.0, 0.32, 0.95, 0.45));  // G4 under the last chime
+  Mix(s, 0.76, 0.04, NoiseBurst(301, 3000, 0.006, 0.04, 0.25));
+  return s;
+}
+
+// Missing a note: three dull, unlike thuds for the battle to pick from at random.
+// A muffled wooden bonk that sags in pitch.
+Samples MissNote1() {
+  Samples s;
+  Mix(s, 0, 0.26, Glide(240, 150, 0.26, 0.002, 0.07));
+  Mix(s, 0, 0.05, NoiseBurst(401, 700, 0.012, 0.05, 0.6));
+  return s;
+}
+
+// Two plucks a little out of tune with each other, beating sourly.
+Samples MissNote2() {
+  Samples s;
+  Mix(s, 0, 0.3, Pluck(174.6, 0.09, 0.3));  // F3
+  Mix(s, 0, 0.3, Pluck(185.0 * 0.985, 0.09, 0.3, 0.8));
+  Mix(s, 0, 0.03, NoiseBurst(409, 900, 0.006, 0.03, 0.3));
+  return s;
+}
+
+// A flat, low plunk that falls a little and dies fast.
+Samples MissNote3() {
+  Samples s;
+  Mix(s, 0, 0.22, Glide(150, 105, 0.22, 0.001, 0.05));
+  Mix(s, 0, 0.22, Pluck(311.1 * 0.97, 0.05, 0.22, 0.5));  // a flat Eb4 on top
+  Mix(s, 0, 0.04, NoiseBurst(419, 500, 0.01, 0.04, 0.5));
+  return s;
+}
+
+// Losing: a whoosh sinking away with a heavy thud under it.
+Samples DeadNoise() {
+  Samples s;
+  Mix(s, 0, 1.0, FallingWhoosh(503, 5000, 250, 0.08, 1.0, 1.0));
+  Mix(s, 0, 1.0, Glide(420, 90, 1.0, 0.04, 0.45, 0.45));
+  Mix(s, 0.55, 0.45, Glide(110, 42, 0.45, 0.003, 0.16, 1.2));
+  Mix(s, 0.55, 0.08, NoiseBurst(509, 400, 0.03, 0.08, 1.0));
+  return s;
+}
+
+// Trying again after a loss: one low chord struck and left to ring.
+Samples DeadConfirm() {
+  Samples s;
+  const double chord[] = {98.0, 146.83, 196.0, 246.94, 293.66};  // G2 D3 G3 B3 D4
+  for (int i = 0; i < 5; ++i) Mix(s, i * 0.012, 1.5 - i * 0.012, Pluck(chord[i], 0.5, 1.5 - i * 0.012, 1.0 - i * 0.12));
+  Mix(s, 0, 1.5, Bell(392.0, 0.35, 1.5, 0.25));  // G4 shine
+  Mix(s, 0, 0.3, Glide(80, 50, 0.3, 0.002, 0.09, 0.6));
+  return s;
+}
+
 struct Sound {
   const char* file;
   Samples (*make)();
@@ -284,6 +374,12 @@ const Sound SOUNDS[] = {
     {"CountDown.wav", CountDown, 0.45},
     {"Rating.wav", Rating, 0.8},
     {"GiftSkin.wav", GiftSkin, 0.8},
+    {"BattleStart.wav", BattleStart, 0.75},
+    {"MissNote1.wav", MissNote1, 0.7},
+    {"MissNote2.wav", MissNote2, 0.7},
+    {"MissNote3.wav", MissNote3, 0.7},
+    {"DeadNoise.wav", DeadNoise, 0.75},
+    {"DeadConfirm.wav", DeadConfirm, 0.75},
 };
 
 // Writes `pcm` beside `file` and renames it, so an interrupted build leaves no half file.

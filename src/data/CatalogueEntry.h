@@ -17,9 +17,11 @@ template <typename T>
 const T& EntryAt(const std::vector<T>& list, long long index, std::string_view what, long long owner = -1) {
   if (index >= 0 && index < static_cast<long long>(list.size())) return list[static_cast<std::size_t>(index)];
   static const T fallback{};
-  Platform::LogWarning(std::string(what) + (owner >= 0 ? " " + std::to_string(owner) : std::string()) +
-                       ": no entry " + std::to_string(index) + " (of " + std::to_string(list.size()) +
-                       "); using an empty record");
+  std::string message(what);
+  if (owner >= 0) message.append(" ").append(std::to_string(owner));
+  message.append(": no entry ").append(std::to_string(index));
+  message.append(" (of ").append(std::to_string(list.size())).append("); using an empty record");
+  Platform::LogWarning(message);
   return fallback;
 }
 

@@ -29,6 +29,7 @@ BattleArt BattleArt::Load() {
         art.holdEnd[d] = LoadSprite(notes + "hold_end_" + dir + ".svg", HOLD_PIXELS_PER_UNIT);
         art.holdEndClick[d] = LoadSprite(notes + "hold_end_" + dir + "_pressed.svg", HOLD_PIXELS_PER_UNIT);
         art.spark[d] = LoadSprite("art/effects/hit_" + dir + ".svg", SPARK_PIXELS_PER_UNIT);
+        art.holdHighlight[d] = LoadSprite("art/hud/hold_highlight_" + dir + ".svg", 1.0f);
     }
     art.enemyHold = LoadSprite(notes + "hold_opponent.svg", HOLD_PIXELS_PER_UNIT);
     art.enemyHoldEnd = LoadSprite(notes + "hold_end_opponent.svg", HOLD_PIXELS_PER_UNIT);
@@ -47,6 +48,7 @@ BattleArt BattleArt::Load() {
     art.healthBar = LoadSprite("art/hud/health_bar.svg", 1.0f);
     art.healthBarPlayer = LoadSprite("art/hud/health_bar_player.svg", 1.0f);
     art.healthBarOpponent = LoadSprite("art/hud/health_bar_opponent.svg", 1.0f);
+    art.titleFrame = LoadSprite("art/hud/title_frame.svg", 1.0f);
     art.boyfriendPortraitNormal = LoadSprite("art/icons/player_normal.svg", 1.0f);
     art.boyfriendPortraitDead = LoadSprite("art/icons/player_losing.svg", 1.0f);
     art.boyfriendAfterWeekHappy = LoadSprite("art/icons/player_happy.svg", 1.0f);

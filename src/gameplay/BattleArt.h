@@ -1,6 +1,6 @@
 // The battle's pictures, loaded once when the gameplay scene is built: arrows, receptors and
-// hold pieces of both sides, the rating pop-ups, the hit sparks, the health bar and the two
-// sides' icons. Drawing components keep a pointer to one table and read sprites from it by
+// hold pieces of both sides, the rating pop-ups, the hit sparks, the health bar, the title
+// frame, the hold highlights and the two sides' icons. Drawing components keep a pointer to one table and read sprites from it by
 // reference, so a frame copies no picture paths.
 #pragma once
 
@@ -43,6 +43,9 @@ struct BattleArt {
     std::array<Platform::Sprite, 4> spark;  // the tap burst of each lane
     Platform::Sprite holdSpark;
     Platform::Sprite healthBar, healthBarPlayer, healthBarOpponent;
+    // The song title's frame, and each lane's bar lit under its button while a hold is played.
+    Platform::Sprite titleFrame;
+    std::array<Platform::Sprite, 4> holdHighlight;
     // The player's portraits: normal, losing, and the happy and sad ones of the after-the-week songs.
     Platform::Sprite boyfriendPortraitNormal, boyfriendPortraitDead, boyfriendAfterWeekHappy, boyfriendAfterWeekSad;
     // The stage's backgrounds by object name: "BG_0" plain, "BG_1" to "BG_3" the random ones,

@@ -27,8 +27,6 @@ using Platform::TextAnchor;
 using Platform::Vec2;
 
 const Color OUTLINE = Color::FromHex(0x1d1a2e);
-const Color LANE_COLOURS[4] = {Color::FromHex(0xff7a3d), Color::FromHex(0x3dc7ff), Color::FromHex(0x7ae04a),
-                               Color::FromHex(0xff4d8d)};
 
 GameObject& MakeRect(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
     GameObject& object = parent.CreateChild(name);
@@ -84,8 +82,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
     GameObject& info = MakeRect(canvas, "PanelInforSong", {0, 0}, {0, 0});
     hud.panelInforSong = &info;
     info.GetComponent<RectTransform>()->Stretch();
-    Image& frame = MakeImage(info, "rectFrameSong", {0, 598}, {300, 52}, nullptr);
-    frame.SetColor(Color::FromHex(0x1d1a2e, 0.8f));
+    Image& frame = MakeImage(info, "rectFrameSong", {0, 598}, {300, 52}, &art.titleFrame);
     hud.rectFrameSong = frame.GetGameObject().GetComponent<RectTransform>();
     hud.txtNameSong = &MakeText(frame.GetGameObject(), "txtNameSong", {0, 0}, {300, 52}, 30.0f, TextAnchor::MiddleCenter);
     hud.rectTxtNameSong = hud.txtNameSong->GetGameObject().GetComponent<RectTransform>();
@@ -116,7 +113,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
 
     // Shown while the pause key holds the battle (the pause panel will take its place).
     hud.txtPaused = &MakeText(canvas, "txtPaused", {0, 120}, {600, 80}, 56.0f, TextAnchor::MiddleCenter);
-    hud.txtPaused->SetText(Platform::Localization::ToUpper(Platform::Localization::Instance().Translate("Paused")));
+    hud.txtPaused->SetText(Platform::Localization::ToUpper(song.Services().Localize("Paused")));
     hud.txtPaused->GetGameObject().SetActive(false);
 
     // The lane buttons cover the lower part of the screen, one column per receptor. They draw
@@ -130,8 +127,8 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
         area.SetColor(Color::Clear());
         button.AddComponent<ButtonController>().typeButton = lane;
         MakeRect(button, "effectAnchor", {0, 11}, {0, 0});
-        Image& highlight = MakeImage(button, "holdHighlight", {0, -68}, {110, 10}, nullptr);
-        highlight.SetColor(LANE_COLOURS[lane]);
+        Image& highlight = MakeImage(button, "holdHighlight", {0, -68}, {110, 14},
+                                     &art.holdHighlight[static_cast<std::size_t>(lane)]);
         highlight.GetGameObject().SetActive(false);
         hud.holdHighlights[static_cast<std::size_t>(lane)] = &highlight.GetGameObject();
     }

@@ -43,7 +43,8 @@ void Walk(const XmlNode& node, const std::function<void(const XmlNode&)>& visit)
 TEST(Art, EveryPictureOfTheBattleExists) {
     std::vector<std::string> wanted{"art/notes/hold_opponent.svg", "art/notes/hold_end_opponent.svg",
                                     "art/hud/health_bar.svg", "art/hud/health_bar_player.svg",
-                                    "art/hud/health_bar_opponent.svg", "art/icons/coin.svg", "art/icons/heart.svg",
+                                    "art/hud/health_bar_opponent.svg", "art/hud/title_frame.svg",
+                                    "art/icons/coin.svg", "art/icons/heart.svg",
                                     "art/effects/hit.svg", "art/backgrounds/plain.svg"};
     for (const char* lane : {"left", "down", "up", "right"}) {
         for (const char* pattern : {"arrow_%s", "arrow_%s_opponent", "receptor_%s", "receptor_%s_pressed", "hold_%s",
@@ -53,6 +54,7 @@ TEST(Art, EveryPictureOfTheBattleExists) {
             wanted.push_back(std::string("art/notes/") + name + ".svg");
         }
         wanted.push_back(std::string("art/effects/hit_") + lane + ".svg");
+        wanted.push_back(std::string("art/hud/hold_highlight_") + lane + ".svg");
     }
     for (const char* rating : {"sick", "good", "bad", "shit"}) wanted.push_back(std::string("art/ratings/") + rating + ".svg");
     for (const char* grade : {"S", "A", "B", "C", "D", "F"}) wanted.push_back(std::string("art/grades/") + grade + ".svg");
@@ -96,7 +98,9 @@ TEST(Art, PicturesUseOnlyWhatTheSvgLoaderDraws) {
                 if (node.Attribute("gradientUnits").value_or("") != "userSpaceOnUse") {
                     for (const char* coordinate : {"x1", "y1", "x2", "y2"}) {
                         auto value = node.Attribute(coordinate);
-                        if (value) EXPECT_TRUE(std::regex_match(*value, percent)) << path << " " << coordinate << "=" << *value;
+                        if (value) {
+                            EXPECT_TRUE(std::regex_match(*value, percent)) << path << " " << coordinate << "=" << *value;
+                        }
                     }
                 }
             }

@@ -95,7 +95,9 @@ TEST(CatalogueRecords, ThinningSettingsStayWithinTheirLimits) {
             EXPECT_GE(window, 0) << song.nameSong;
             EXPECT_LE(window, 120) << song.nameSong;
         }
-        if (song.isCutNoteHorizon) EXPECT_EQ(song.typeSong, TypeSong::Mod) << song.nameSong << ": cleanup on a normal song";
+        if (song.isCutNoteHorizon) {
+            EXPECT_EQ(song.typeSong, TypeSong::Mod) << song.nameSong << ": cleanup on a normal song";
+        }
         modSongs += song.typeSong == TypeSong::Mod;
     }
     EXPECT_GE(modSongs, 3);
@@ -122,7 +124,9 @@ TEST(CatalogueRecords, ThinningNeverRemovesAnArrowOfOurCharts) {
             std::map<int, double> lastHold;
             for (const Arrow& arrow : chart.arrows) {
                 if (!arrow.player || arrow.length <= 0) continue;
-                if (lastHold.count(arrow.direction)) EXPECT_GT(arrow.time - lastHold[arrow.direction], 300.0);
+                if (lastHold.count(arrow.direction)) {
+                    EXPECT_GT(arrow.time - lastHold[arrow.direction], 300.0);
+                }
                 lastHold[arrow.direction] = arrow.time;
             }
             if (!song.isCutNoteHorizon) continue;
@@ -255,7 +259,9 @@ TEST(CatalogueRecords, TheShopSellsSkinsAfterTheFreeCoinItem) {
         EXPECT_TRUE(names.insert(skin.nameSkin).second) << skin.nameSkin;
         EXPECT_TRUE(Exists(skin.sprSkin)) << skin.sprSkin;
         EXPECT_TRUE(Exists(skin.iconSkin)) << skin.iconSkin;
-        if (i > 1) EXPECT_GT(skin.costSkin, items[i - 1].costSkin) << "prices rise along the shop";
+        if (i > 1) {
+            EXPECT_GT(skin.costSkin, items[i - 1].costSkin) << "prices rise along the shop";
+        }
     }
     // The skin names are the skins of the player's skeleton.
     auto player = LoadRecord("skeletons/boy/boy.json");

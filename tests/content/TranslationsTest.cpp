@@ -21,7 +21,8 @@ const char* const TERMS[] = {"Score", "MISS", "Eazy", "Normal", "Hard", "Loading
                              "DAY", "USING", "OWNED", "LANGUAGE", "Setting", "You are out of hearts.",
                              "Watch a video to get one.", "Total Score", "Not Enough Heart", "Not Enough Coin",
                              "Next song in", "Log in", "Spin lucky wheel", "time", "Win", "song in any level", "Play",
-                             "song in normal level", "song in hard level", "Fight a boss in story mode"};
+                             "song in normal level", "song in hard level", "Fight a boss in story mode",
+                             "READY!", "Paused"};
 
 nlohmann::json Load(const std::string& language) {
     std::ifstream file(fs::path(BEATCLASH_SOURCE_DIR) / "assets/i18n" / (language + ".json"));

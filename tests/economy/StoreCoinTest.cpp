@@ -168,7 +168,9 @@ TEST_F(StoreCoinTest, AScatteredFlightBurstsOutFliesHomeAndCountsOnlyWhenAsked) 
       EXPECT_LE(std::abs(at.x), 40.0f + 1e-3f);
       EXPECT_LE(std::abs(at.y), 40.0f + 1e-3f);
     }
-    if (frame == 80) EXPECT_FALSE(CoinsUnder(*coins.parentSpawn).empty()) << "coins arrive home";
+    if (frame == 80) {
+      EXPECT_FALSE(CoinsUnder(*coins.parentSpawn).empty()) << "coins arrive home";
+    }
   }
   EXPECT_EQ(burst.size(), 10u);
   EXPECT_TRUE(CoinsUnder(*burstLayer).empty());

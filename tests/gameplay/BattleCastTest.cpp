@@ -12,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/SkeletonWorldComponent.h"
+#include "platform/Text.h"
 
 using namespace BattleTest;
 
@@ -60,9 +61,15 @@ TEST(BattleCast, TheTwoSpecialCastsOfFreeModeAndNoneInStoryMode) {
         EXPECT_EQ(b.song->boyfriendIcon, Song::PlayerIcon::Normal) << "the happy icon needs the exact lower-case name";
     }
     {
-        Battle b(CHART, 5.0, 1000, Cast("midnight", Data::NameMode::FreeMode));
+        // The catalogue's opponent of "midnight", which wears its after-the-week skin there.
+        const auto cast = Cast("midnight", Data::NameMode::FreeMode);
+        Battle b(CHART, 5.0, 1000, [&cast](ScriptedServices& s) {
+            cast(s);
+            s.selection.enemySkeleton = "Boss04";
+        });
         b.Frame();
         ASSERT_EQ(b.song->listEnemy.size(), 2u);
+        EXPECT_EQ(SkinOf(b.song->listEnemy[0]->GetGameObject()), "Skin_AfterTheWeek");
         const Enemy& second = *b.song->listEnemy[1];
         EXPECT_EQ(second.nameBoss, Data::NameBoss::Boss02);
         EXPECT_FLOAT_EQ(second.GetTransform().Position().x, -2.1f);
@@ -104,7 +111,11 @@ TEST(BattleCast, TheCameraFollowsTheSingersExceptInLiteMode) {
 }
 
 TEST(BattleCast, ThePauseKeyHoldsTheBattleAndPressedAgainResumesIt) {
-    Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0);
+    Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0, 1000,
+             [](ScriptedServices& s) { s.translations["Paused"] = "En pausa"; });
+    Platform::GameObject* label = b.Engine().Scenes().Find("SceneGameplay/battleCanvas/txtPaused");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "EN PAUSA") << "the label is the localised term, upper-cased";
     auto& input = b.Engine().GetInput();
     auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input);
     lanes.onPause = [&] { ToggleBattlePause(*b.song, b.Engine().GetClock()); };
@@ -115,6 +126,7 @@ TEST(BattleCast, ThePauseKeyHoldsTheBattleAndPressedAgainResumesIt) {
     input.PushKey(Platform::Key::Escape, false, 0.0);
     ASSERT_TRUE(b.song->isPause);
     EXPECT_FLOAT_EQ(b.Engine().GetClock().TimeScale(), 0.0f);
+    EXPECT_TRUE(label->ActiveSelf()) << "the label shows while the battle is held";
     const double held = b.song->SongClockMs();
     for (int i = 0; i < 500; ++i) b.Frame();
     EXPECT_DOUBLE_EQ(b.song->SongClockMs(), held) << "the song clock stands still";
@@ -123,6 +135,7 @@ TEST(BattleCast, ThePauseKeyHoldsTheBattleAndPressedAgainResumesIt) {
     b.Frame();
     EXPECT_FALSE(b.song->isPause);
     EXPECT_FLOAT_EQ(b.Engine().GetClock().TimeScale(), 1.0f);
+    EXPECT_FALSE(label->ActiveSelf());
     b.Frame();
     EXPECT_GT(b.song->SongClockMs(), held);
 }

@@ -132,7 +132,12 @@ class ScriptedServices : public BattleServices {
         return static_cast<float>(total) / perfect * 100.0f;
     }
     std::string LocalizedDifficulty(Data::TypePlay t) override { return t == Data::TypePlay::Hard ? "hard" : "normal"; }
-    std::string Localize(const std::string& term) override { return term; }
+    // Terms a test translates; any other term is shown as it stands.
+    std::map<std::string, std::string> translations;
+    std::string Localize(const std::string& term) override {
+        const auto it = translations.find(term);
+        return it == translations.end() ? term : it->second;
+    }
     float AspectCamera() override { return aspect; }
     bool IsPausePanelShown() override { return pausePanelShown; }
     void SetPlayButtonsInteractable(bool) override {}

@@ -147,6 +147,15 @@ TEST(BattleView, TheDisplayShowsHealthScoreAndTheIconsOfTheMoment) {
     const BattleArt& art = FindInScene(b, "BattleArt")->GetComponent<BattleArtHolder>()->art;
     EXPECT_EQ(image("battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon")->GetSprite(),
               art.boyfriendPortraitNormal);
+    // The title's frame and the lanes' hold bars are pictures, each lane its own.
+    ASSERT_TRUE(art.titleFrame.IsValid());
+    EXPECT_EQ(image("battleCanvas/PanelInforSong/rectFrameSong")->GetSprite(), art.titleFrame);
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        const std::string path = "battleCanvas/btnClick/btnClick" + std::to_string(lane) + "/holdHighlight";
+        ASSERT_TRUE(art.holdHighlight[lane].IsValid()) << lane;
+        EXPECT_EQ(image(path.c_str())->GetSprite(), art.holdHighlight[lane]) << lane;
+    }
+    EXPECT_FALSE(art.holdHighlight[0] == art.holdHighlight[1]);
     // The opponent's hit shows the player losing.
     b.UntilClock(3050);
     EXPECT_EQ(image("battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon")->GetSprite(),

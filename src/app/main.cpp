@@ -27,6 +27,7 @@
 #include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "data/Catalogue.h"
+#include "data/CatalogueError.h"
 
 using namespace Beatclash;
 
@@ -96,6 +97,17 @@ int main(int argc, char** argv) {
     script->Attach(engine);
   }
   if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
+
+  // Content the catalogue cannot read is reported here, once, before anything plays: a bad
+  // record then stops the start cleanly instead of failing deep inside a screen or a battle.
+  if (!options.skeleton) {
+    try {
+      Data::LoadCatalogue();
+    } catch (const Data::CatalogueError& error) {
+      std::cerr << "beatclash: the game's content cannot be read: " << error.what() << "\n";
+      return 1;
+    }
+  }
 
   if (options.skeleton) {
     if (!App::StartSkeletonViewer(options, engine)) return 1;

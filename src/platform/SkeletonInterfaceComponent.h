@@ -8,12 +8,11 @@
 #include "platform/DrawContext.h"
 #include "platform/Graphic.h"
 #include "platform/Matrix2D.h"
-#include "platform/SkeletonInstance.h"
+#include "platform/SkeletonHolder.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Beatclash::Platform {
 
@@ -35,16 +34,16 @@ public:
 
     // Builds the skeleton from the settings; with `overwrite`, throws away the current pose,
     // tracks and event listeners and builds afresh. False when the skeleton cannot load.
-    bool Initialize(bool overwrite = false);
-    bool IsValid() const { return instance_ != nullptr; }
+    bool Initialize(bool overwrite = false) { return holder_.Initialize(overwrite); }
+    bool IsValid() const { return holder_.IsValid(); }
 
-    Skeleton* GetSkeleton();
-    SkeletonAnimationState* GetAnimationState();
-    std::string_view CurrentAnimationName();
-    float GetTimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    Skeleton* GetSkeleton() { return holder_.GetSkeleton(); }
+    SkeletonAnimationState* GetAnimationState() { return holder_.GetAnimationState(); }
+    std::string_view CurrentAnimationName() { return holder_.CurrentAnimationName(); }
+    float GetTimeScale() const { return holder_.GetTimeScale(); }
+    void SetTimeScale(float scale) { holder_.SetTimeScale(scale); }
     // Poses the skeleton from its tracks at once.
-    void Refresh();
+    void Refresh() { holder_.Refresh(); }
 
     void Awake() override;
     void Update() override;
@@ -56,17 +55,9 @@ public:
     Matrix2D SkeletonToCanvas() const;
 
 private:
-    std::unique_ptr<SkeletonInstance> instance_;
-    // A rebuild may be asked from inside the old state's own event delivery, so the old
-    // instance lives on until the next frame.
-    std::unique_ptr<SkeletonInstance> replaced_;
-    // What the last failed build was given, so a missing file is not looked up every frame
-    // while new settings are tried at once.
-    std::string failedName_;
-    std::shared_ptr<const SkeletonData> failedData_;
-    bool failed_ = false;
-    float timeScale_ = 1.0f;
-    std::vector<SkeletonQuad> quads_;
+    // Keeps a replaced instance until the next frame, so a rebuild asked from inside the old
+    // state's own event delivery is safe.
+    SkeletonHolder holder_{{skeletonName, skeletonData, initialSkinName, startingAnimation, startingLoop, defaultMix}};
 };
 
 }  // namespace Beatclash::Platform

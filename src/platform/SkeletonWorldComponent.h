@@ -7,13 +7,12 @@
 #include "platform/Component.h"
 #include "platform/DrawContext.h"
 #include "platform/Matrix2D.h"
-#include "platform/SkeletonInstance.h"
+#include "platform/SkeletonHolder.h"
 #include "platform/WorldRenderer.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Beatclash::Platform {
 
@@ -36,21 +35,21 @@ public:
 
     // Builds the skeleton now if it has not been built (normally on first use). False when
     // the skeleton file cannot be loaded.
-    bool Initialize();
-    bool IsValid() const { return instance_ != nullptr; }
+    bool Initialize() { return holder_.Initialize(); }
+    bool IsValid() const { return holder_.IsValid(); }
 
     // Null until built, or when the skeleton cannot be loaded. Built on first access.
-    Skeleton* GetSkeleton();
-    SkeletonAnimationState* GetAnimationState();
-    SkeletonInstance* GetInstance();
+    Skeleton* GetSkeleton() { return holder_.GetSkeleton(); }
+    SkeletonAnimationState* GetAnimationState() { return holder_.GetAnimationState(); }
+    SkeletonInstance* GetInstance() { return holder_.GetInstance(); }
 
     // The animation playing on track 0, or empty.
-    std::string_view CurrentAnimationName();
-    float GetTimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    std::string_view CurrentAnimationName() { return holder_.CurrentAnimationName(); }
+    float GetTimeScale() const { return holder_.GetTimeScale(); }
+    void SetTimeScale(float scale) { holder_.SetTimeScale(scale); }
 
     // Poses the skeleton from its tracks at once, without waiting for the next frame.
-    void Refresh();
+    void Refresh() { holder_.Refresh(); }
 
     void Awake() override;
     void Update() override;
@@ -63,14 +62,7 @@ public:
     Matrix2D SkeletonToWorld() const;
 
 private:
-    std::unique_ptr<SkeletonInstance> instance_;
-    // What the last failed build was given, so a missing file is not looked up every frame
-    // while new settings are tried at once.
-    std::string failedName_;
-    std::shared_ptr<const SkeletonData> failedData_;
-    bool failed_ = false;
-    float timeScale_ = 1.0f;
-    std::vector<SkeletonQuad> quads_;
+    SkeletonHolder holder_{{skeletonName, skeletonData, initialSkin, startingAnimation, startingLoop, defaultMix}};
 };
 
 }  // namespace Beatclash::Platform

@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace Beatclash::GamePlay {
 
 const std::string* BaseAnimation::Pick(const std::vector<std::string>& names, int index) {
@@ -14,12 +16,37 @@ const std::string* BaseAnimation::Pick(const std::vector<std::string>& names, in
     return &names[static_cast<std::size_t>(index)];
 }
 
-void BaseAnimation::After(float delay, std::function<void()> work) {
+Platform::TaskHandle BaseAnimation::After(float delay, std::function<void()> work) {
     if (!Platform::Engine::HasCurrent()) {
         work();
-        return;
+        return {};
     }
-    Platform::Engine::Current().Tasks().After(delay, std::move(work), &GetGameObject());
+    return Platform::Engine::Current().Tasks().After(delay, std::move(work), &GetGameObject());
+}
+
+std::size_t BaseAnimation::ClaimPending() {
+    auto& slots = pending_.slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const PendingAnim& slot = slots[i];
+        if (slot.playing) continue;
+        // A task stopped before it ran (its object hidden, every task stopped) frees its slot too.
+        const bool waiting = slot.task.IsValid() && Platform::Engine::HasCurrent() &&
+                             Platform::Engine::Current().Tasks().IsRunning(slot.task);
+        if (!waiting) return i;
+    }
+    slots.emplace_back();
+    return slots.size() - 1;
+}
+
+void BaseAnimation::PlayPending(std::size_t slot) {
+    PendingAnim& pending = pending_.slots[slot];
+    // Busy while the animation is set: an event it raises may ask for another one.
+    pending.playing = true;
+    SetAnimation(pending.name, pending.isLoop);
+    const float duration = pending.duration;
+    Callback callback = std::exchange(pending.callback, nullptr);
+    pending.playing = false;
+    if (callback) After(duration, std::move(callback));
 }
 
 void BaseAnimation::SetIdle(bool isLoop) { SetAnimation(idle, isLoop); }
@@ -56,11 +83,15 @@ float BaseAnimation::SetAnim(std::string_view nameAnim, bool isLoop, float delay
 
 float BaseAnimation::SetAnim(std::string_view nameAnim, bool isLoop, float delay, Callback callback) {
     const float duration = GetAnimationDuration(nameAnim);
-    std::string name(nameAnim);
-    After(delay, [this, name, isLoop, duration, callback = std::move(callback)]() mutable {
-        SetAnimation(name, isLoop);
-        if (callback) After(duration, std::move(callback));
-    });
+    const std::size_t slot = ClaimPending();
+    PendingAnim& pending = pending_.slots[slot];
+    pending.name.assign(nameAnim);  // keeps the slot's storage
+    pending.isLoop = isLoop;
+    pending.duration = duration;
+    pending.callback = std::move(callback);
+    pending.task = {};
+    const Platform::TaskHandle task = After(delay, [this, slot] { PlayPending(slot); });
+    pending_.slots[slot].task = task;
     return duration;
 }
 

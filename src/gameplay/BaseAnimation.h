@@ -4,7 +4,10 @@
 #pragma once
 
 #include "gameplay/SetupAnimation.h"
+#include "platform/TimedTasks.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,9 +43,34 @@ public:
 
 protected:
     // Runs `work` after `delay` seconds of game time, ending with this object.
-    void After(float delay, std::function<void()> work);
+    Platform::TaskHandle After(float delay, std::function<void()> work);
     // Name `index` of `names`, or nothing (logged) outside the list.
     static const std::string* Pick(const std::vector<std::string>& names, int index);
+
+private:
+    // An animation waiting for its delay. Slots are reused once their task has run or ended,
+    // so a sing animation on each hit schedules a task whose action holds only this object and
+    // a slot number, and the battle's frame allocates nothing for it.
+    struct PendingAnim {
+        std::string name;
+        bool isLoop = false;
+        float duration = 0.0f;
+        Callback callback;
+        Platform::TaskHandle task;
+        bool playing = false;  // its task has fired and is setting the animation now
+    };
+    // A copy starts with none waiting: the tasks belong to the original.
+    struct PendingAnims {
+        std::deque<PendingAnim> slots;  // a deque, so a slot stays put while others are added
+        PendingAnims() = default;
+        PendingAnims(const PendingAnims&) {}
+        PendingAnims& operator=(const PendingAnims&) { return *this; }
+    };
+
+    std::size_t ClaimPending();
+    void PlayPending(std::size_t slot);
+
+    PendingAnims pending_;
 };
 
 }  // namespace Beatclash::GamePlay

@@ -9,6 +9,8 @@
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "platform/AnalyticsJournal.h"
+#include "platform/AnalyticsJsonLines.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
@@ -72,6 +74,11 @@ int main(int argc, char** argv) {
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
   Platform::Vibration vibration(engine);  // a short shake of the main camera
+  // Analytics and attribution: one JSON line per call in the data directory.
+  Platform::AnalyticsJournal analyticsJournal(options.dataDir);
+  Platform::AnalyticsJsonLines analytics(
+      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING));
+  Platform::AttributionJsonLines attribution(analyticsJournal);
   Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
@@ -112,6 +119,7 @@ int main(int argc, char** argv) {
   if (options.skeleton) {
     if (!App::StartSkeletonViewer(options, engine)) return 1;
   } else if (options.play) {
+    App::StartAnalytics(engine);
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);

@@ -131,8 +131,9 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
       if (!stringField("waitVisible")) return std::nullopt;
       step.seconds = 10.0;
       if (s.contains("timeout")) {
-        if (!s["timeout"].is_number() || s["timeout"].get<double>() < 0.0) {
-          error = where + "\"timeout\" wants seconds (0 or more)";
+        if (!s["timeout"].is_number() ||
+            !(s["timeout"].get<double>() >= 0.0 && s["timeout"].get<double>() <= MAX_WAIT_SECONDS)) {
+          error = where + "\"timeout\" wants seconds (0 to 86400)";
           return std::nullopt;
         }
         step.seconds = s["timeout"].get<double>();

@@ -102,6 +102,14 @@ GameObject* SceneManager::Find(std::string_view path) const {
   return nullptr;
 }
 
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+  std::vector<Scene*> scenes;
+  for (Scene* scene : {active_.get(), persistent_.get(), pending_ ? pending_->built.get() : nullptr}) {
+    if (scene) scenes.push_back(scene);
+  }
+  return scenes;
+}
+
 int SceneManager::AddDestroyListener(std::function<void(GameObject&)> listener) {
   destroyListeners_.emplace_back(nextListenerHandle_, std::move(listener));
   return nextListenerHandle_++;

@@ -64,6 +64,9 @@ class SceneManager {
   // "SceneName/Root/Child": the first part names a loaded scene (the active one, the
   // persistent one, or one waiting for activation).
   GameObject* Find(std::string_view path) const;
+  // Every loaded scene in the order Find searches them: the active one, the persistent one,
+  // then one built and waiting for activation (absent ones are left out).
+  std::vector<Scene*> LoadedScenes() const;
 
   // Runs every time an object is destroyed, before its memory goes (timed tasks and tweens
   // end with their object through this).

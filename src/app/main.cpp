@@ -9,6 +9,7 @@
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "data/NameScene.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+    engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.
   engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {

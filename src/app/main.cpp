@@ -30,6 +30,7 @@
 #include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "data/Catalogue.h"
+#include "options/OptionsV2.h"
 #include "data/CatalogueError.h"
 
 using namespace Beatclash;
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
     Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
   }
 
   Platform::EngineConfig config;

@@ -10,6 +10,7 @@
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/NameScene.h"
 #include "data/StoryMode.h"
 #include "chart/Root.h"
 #include "gameplay/BattleChart.h"
@@ -258,7 +259,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         }
     });
 
-    engine.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
+    engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
         BattleSceneOptions sceneOptions;
         sceneOptions.replay = &session->replay;
         sceneOptions.music = &session->music;
@@ -286,7 +287,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (engine.IsQuitting() && !session->reported && !WriteReport(engine, "aborted")) engine.SetExitCode(1);
     });
 
-    return engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    return engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
 }
 
 }  // namespace Beatclash::App

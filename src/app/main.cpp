@@ -11,6 +11,7 @@
 #include "app/SaveProblemNotice.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "data/NameScene.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+    engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
   // The player hears once, on screen, when progress cannot be saved and why.
   App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), CustomPlayerPrefs::CurrentStore());

@@ -146,6 +146,7 @@ PanelPause& BuildPause(GameObject& root) {
 
     GameObject& restart = FullScreen(object, "loadingRestartGamePanel");
     restart.AddComponent<Image>().SetColor(Color{0.05f, 0.04f, 0.12f, 0.92f});
+    panel.loadingRestartGamePanel = &restart;
     panel.areYouReadyTxt = &Label(restart, "areYouReadyTxt", "", {0, 60}, {680, 260}, 150.0f, GOLD);
     restart.SetActive(false);
     object.SetActive(false);

@@ -21,13 +21,11 @@ bool CheckRate(const PromptCadence& cadence, bool noAds) {
 bool CheckPush(const PromptCadence& cadence, bool noAds, bool nothingToPromote, bool rateOnScreen) {
     if (noAds || nothingToPromote) return false;
     if (VariableSystem::IsShowPushFirst()) {
+        // A result that shows the rate prompt does not count towards this one.
+        if (rateOnScreen) return false;
         const int count = VariableSystem::CountMatchShowPush() + 1;
         VariableSystem::CountMatchShowPush(count);
         if (count < cadence.indexShow) return false;
-        if (rateOnScreen) {
-            VariableSystem::CountMatchShowPush(count - 1);
-            return false;
-        }
     } else {
         if (VariableSystem::LevelCurrent() < cadence.levelStartShow || rateOnScreen) return false;
         VariableSystem::IsShowPushFirst(true);

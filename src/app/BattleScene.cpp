@@ -7,10 +7,11 @@
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Song.h"
+#include "options/KeyBindings.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/NameScene.h"
+#include "data/NameScene.h"
 #include "platform/Scene.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
@@ -44,7 +45,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
 
     if (Platform::GameObject* player = scene.Find("Player")) {
-        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput());
+        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), KeyBindings::Load());
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
         // Escape and a gamepad's start open the pause panel, while a battle runs.
         input.onPause = [&manager] {

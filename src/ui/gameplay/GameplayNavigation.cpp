@@ -1,7 +1,7 @@
 #include "ui/gameplay/GameplayNavigation.h"
 
 #include "platform/Engine.h"
-#include "platform/NameScene.h"
+#include "data/NameScene.h"
 #include "platform/SceneManager.h"
 
 namespace Beatclash::UI::GamePlayUI {
@@ -11,13 +11,13 @@ std::string ModeName(Data::NameMode mode) { return mode == Data::NameMode::Story
 void LoadSceneHome() {
     Platform::Engine& engine = Platform::Engine::Current();
     engine.GetClock().SetTimeScale(1.0f);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneHome);
+    engine.Scenes().LoadScene(Data::NameScene::SceneHome);
 }
 
 void ReloadGameplay() {
     Platform::Engine& engine = Platform::Engine::Current();
     engine.GetClock().SetTimeScale(1.0f);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
 }
 
 }  // namespace Beatclash::UI::GamePlayUI

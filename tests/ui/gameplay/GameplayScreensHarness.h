@@ -110,7 +110,7 @@ class GameplayRun {
     }
 
     void Load() {
-        engine_->Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+        engine_->Scenes().LoadScene(Data::NameScene::SceneGameplay);
         Frames(2);
     }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 namespace Beatclash::UI::GamePlayUI {
 

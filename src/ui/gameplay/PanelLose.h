@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/AnimationCurve.h"
 #include "ui/home/PanelBase.h"
 

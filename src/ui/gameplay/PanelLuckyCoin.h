@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/TweenManager.h"
 #include "ui/home/PanelBase.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/AnimationCurve.h"
 #include "platform/TimedTasks.h"
 #include "ui/home/PanelBase.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 namespace Beatclash::UI::GamePlayUI {
 

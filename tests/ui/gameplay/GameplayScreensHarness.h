@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "app/SceneWiring.h"
 #include "data/DataBoss.h"
+#include "data/NameScene.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"

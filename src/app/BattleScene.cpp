@@ -11,7 +11,7 @@
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/NameScene.h"
+#include "data/NameScene.h"
 #include "platform/Scene.h"
 
 namespace Beatclash::App {
@@ -45,7 +45,7 @@ void BuildGameplaySceneOfTheGame(Platform::Scene& scene) {
     // Until the result screens exist, every hand-off leads back to the home scene.
     song.onEnded = [&engine](GamePlay::BattleEnding) {
         engine.GetClock().SetTimeScale(1.0);
-        engine.Scenes().LoadScene(Platform::NameScene::SceneHome);
+        engine.Scenes().LoadScene(Data::NameScene::SceneHome);
     };
 }
 

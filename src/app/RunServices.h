@@ -1,5 +1,5 @@
-// The objects that live for the whole run of the game: the sound and music manager and
-// the refill timers of hearts and free spins.
+// The objects that live for the whole run of the game: the sound and music manager, the
+// remote configuration holder and the refill timers of hearts and free spins.
 #pragma once
 
 #include "platform/Engine.h"

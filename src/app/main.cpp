@@ -9,6 +9,7 @@
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "data/NameScene.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
   Data::ConnectCatalogueToRegistry();
 
   // Hosts, keys and the app's identity; never logged.
-  Platform::Settings::SetCurrent(
-      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
+  Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
+                                                  : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
 
   // The saved state of the data directory. A battle started with --play opens its own.
   std::unique_ptr<Platform::Store> store;
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+    engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.
   engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {

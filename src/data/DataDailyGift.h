@@ -2,7 +2,7 @@
 // first use. Coin and Heart cards pay their amount; None and Skin cards pay nothing.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/ResourceAsset.h"
 
 #include <vector>

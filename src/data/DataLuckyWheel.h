@@ -3,7 +3,7 @@
 // turns, how many full turns it makes and the curve of its progress.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/ResourceAsset.h"
 
 #include <array>

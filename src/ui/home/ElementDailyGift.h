@@ -2,7 +2,7 @@
 // frame) or not yet; a press on the collectable card pays its gift.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/Component.h"
 #include "platform/TweenManager.h"
 

@@ -2,7 +2,7 @@
 // label and the gift's icon, from which won coins or hearts fly.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/Component.h"
 
 #include <string>

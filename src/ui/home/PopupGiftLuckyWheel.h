@@ -3,7 +3,7 @@
 // open with the plain collect still there.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "ui/home/PanelBase.h"
 #include "ui/home/RewardedVideo.h"
 

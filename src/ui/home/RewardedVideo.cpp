@@ -1,6 +1,6 @@
 #include "ui/home/RewardedVideo.h"
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "economy/ActionHelper.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "data/DataDailyGift.h"
 #include "data/DataLuckyWheel.h"
 #include "data/DataQuest.h"

@@ -10,6 +10,8 @@
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "data/NameScene.h"
+#include "platform/AnalyticsJournal.h"
+#include "platform/AnalyticsJsonLines.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
@@ -28,6 +30,7 @@
 #include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "data/Catalogue.h"
+#include "options/OptionsV2.h"
 #include "data/CatalogueError.h"
 
 using namespace Beatclash;
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
     Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
   }
 
   Platform::EngineConfig config;
@@ -73,6 +77,11 @@ int main(int argc, char** argv) {
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
   Platform::Vibration vibration(engine);  // a short shake of the main camera
+  // Analytics and attribution: one JSON line per call in the data directory.
+  Platform::AnalyticsJournal analyticsJournal(options.dataDir);
+  Platform::AnalyticsJsonLines analytics(
+      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING));
+  Platform::AttributionJsonLines attribution(analyticsJournal);
   Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
   if (options.skeleton) {
     if (!App::StartSkeletonViewer(options, engine)) return 1;
   } else if (options.play) {
+    App::StartAnalytics(engine);
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);

@@ -5,8 +5,10 @@
 
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
+#include "app/ExitCodes.h"
 #include "app/CommandLine.h"
 #include "app/RunServices.h"
+#include "app/SaveProblemNotice.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "data/NameScene.h"
@@ -17,6 +19,7 @@
 #include "platform/AutomationScript.h"
 #include "platform/Device.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
@@ -51,6 +54,22 @@ int main(int argc, char** argv) {
 
   if (options.catalogue) return App::RunCatalogueCommand(options);
   Data::ConnectCatalogueToRegistry();
+
+  // One game per data folder, before anything in it is read or written: a second game
+  // would keep what it read at start and overwrite the first one's progress.
+  std::unique_ptr<Platform::DataFolderLock> dataFolderLock;
+  if (!options.skeleton && Platform::DataDirectory(options.dataDir).EnsureExists()) {
+    auto taken = Platform::DataFolderLock::Take(options.dataDir);
+    if (taken.outcome == Platform::DataFolderLock::Outcome::InUse) {
+      std::cerr << "beatclash: another game is already running with the data folder " << options.dataDir.string()
+                << "; close it first, or give this one another --data-dir\n";
+      return App::EXIT_DATA_FOLDER_IN_USE;
+    }
+    if (taken.outcome == Platform::DataFolderLock::Outcome::NotPossible) {
+      Platform::LogWarning("The data folder " + options.dataDir.string() + " cannot be locked (" + taken.why + ")");
+    }
+    dataFolderLock = std::move(taken.lock);
+  }
 
   // Hosts, keys and the app's identity; never logged.
   Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
@@ -128,6 +147,8 @@ int main(int argc, char** argv) {
     App::StartRunServices(engine);
     engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
+  // The player hears once, on screen, when progress cannot be saved and why.
+  App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), CustomPlayerPrefs::CurrentStore());
   // A suspended game may be killed without warning: everything written is made durable.
   engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
     const Platform::Input& input = engine.GetInput();

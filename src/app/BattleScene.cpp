@@ -8,6 +8,7 @@
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Song.h"
+#include "options/KeyBindings.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -28,7 +29,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     };
     GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
     if (Platform::GameObject* player = scene.Find("Player")) {
-        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput());
+        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), KeyBindings::Load());
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
         input.onPause = [&song, &engine] { GamePlay::ToggleBattlePause(song, engine.GetClock()); };
     }

@@ -21,6 +21,7 @@
 #include "gameplay/LaneInput.h"
 #include "gameplay/Replay.h"
 #include "gameplay/Song.h"
+#include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AudioClip.h"
@@ -175,6 +176,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
         Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
     }
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);

@@ -11,6 +11,7 @@
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
+#include "chart/Root.h"
 #include "gameplay/BattleChart.h"
 #include "gameplay/BattleReport.h"
 #include "gameplay/EngineBattleAudio.h"
@@ -26,6 +27,8 @@
 #include "platform/DataDirectory.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
 
@@ -122,16 +125,13 @@ bool WriteSelection(const CommandLineOptions& options, const std::string& lower,
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
-void WriteReport(Platform::Engine& engine, const std::string& result) {
-    if (!session || session->reported) return;
+// Writes the report once; false when it was asked for and could not be written whole, so
+// the run can end with a failing exit code instead of claiming success.
+bool WriteReport(Platform::Engine& engine, const std::string& result) {
+    if (!session || session->reported) return true;
     session->reported = true;
-    if (!session->options.report) return;
+    if (!session->options.report) return true;
     GamePlay::BattleReport report;
     report.song = *session->options.play;
     report.difficulty = DifficultyText(session->options.difficulty);
@@ -146,13 +146,16 @@ void WriteReport(Platform::Engine& engine, const std::string& result) {
         report.songClockMs = song->ending == BattleEnding::None ? song->SongClockMs() : song->endSongClockMs;
     }
     const std::string text = report.ToJson();
+    std::string error;
     if (*session->options.report == "-") {
         std::cout << text << std::flush;
-    } else {
-        std::ofstream out(*session->options.report, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) Platform::LogError("--report: cannot write " + *session->options.report);
+        if (std::cout && std::fflush(stdout) == 0) return true;
+        error = "standard output cannot be written";
+    } else if (Platform::WriteWholeFile(*session->options.report, text, error)) {
+        return true;
     }
+    std::cerr << "beatclash: --report: cannot write " << *session->options.report << ": " << error << "\n";
+    return false;
 }
 
 }  // namespace
@@ -179,9 +182,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         return false;
     }
     if (options.chart) {
-        state.chartText = ReadFile(*options.chart);
+        std::string why;
+        state.chartText = Platform::ReadRegularFile(*options.chart, Json::Root::MAX_BYTES, why);
         if (!state.chartText) {
-            Platform::LogError("--chart: cannot read " + options.chart->string());
+            Platform::LogError("--chart: cannot read " + options.chart->string() + ": " + why);
             return false;
         }
     }
@@ -268,8 +272,8 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
                 Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
         };
         song.onEnded = [&engine](BattleEnding how) {
-            WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
-            engine.Quit(0);
+            const bool written = WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
+            engine.Quit(written ? 0 : 1);
         };
     });
 
@@ -279,7 +283,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
             WriteReport(engine, "aborted");
             engine.Quit(1);
         }
-        if (engine.IsQuitting() && !session->reported) WriteReport(engine, "aborted");
+        if (engine.IsQuitting() && !session->reported && !WriteReport(engine, "aborted")) engine.SetExitCode(1);
     });
 
     return engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   Data::ConnectCatalogueToRegistry();
 
   // Hosts, keys and the app's identity; never logged.
-  Platform::Settings::SetCurrent(
-      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
+  Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
+                                                  : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
 
   // The saved state of the data directory. A battle started with --play opens its own.
   std::unique_ptr<Platform::Store> store;

@@ -1,5 +1,8 @@
 #include "platform/AutomationScript.h"
 
+#include "platform/BoundedJson.h"
+#include "platform/RegularFile.h"
+
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -77,24 +80,23 @@ bool SameValue(const AutomationStoreAccess::Value& a, const AutomationStoreAcces
 }  // namespace
 
 std::optional<AutomationScript> AutomationScript::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script '" + file.string() + "'";
+  std::string why;
+  const auto text = ReadRegularFile(file, MAX_SCRIPT_BYTES, why);
+  if (!text) {
+    error = "cannot read the script '" + file.string() + "': " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto script = Parse(text.str(), error);
+  auto script = Parse(*text, error);
   if (!script) error = "script '" + file.string() + "': " + error;
   return script;
 }
 
 std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, std::string& error) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    error = "not valid JSON";
-    return std::nullopt;
-  }
+  // Steps hold values a few levels deep at most; a deeper text is refused before anything
+  // walks it.
+  const auto parsed = ParseBoundedJson(text, {.maxBytes = MAX_SCRIPT_BYTES, .maxDepth = 16}, &error);
+  if (!parsed) return std::nullopt;
+  const json& root = *parsed;
   if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
     error = "wants an object with a \"steps\" list";
     return std::nullopt;
@@ -120,8 +122,8 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
     };
     const std::size_t fields = s.size();
     if (s.contains("wait") && fields == 1) {
-      if (!s["wait"].is_number() || s["wait"].get<double>() < 0.0) {
-        error = where + "\"wait\" wants seconds (0 or more)";
+      if (!s["wait"].is_number() || !(s["wait"].get<double>() >= 0.0 && s["wait"].get<double>() <= MAX_WAIT_SECONDS)) {
+        error = where + "\"wait\" wants seconds (0 to 86400)";
         return std::nullopt;
       }
       step.kind = Kind::Wait;

@@ -41,6 +41,11 @@ class AutomationScript {
  public:
   // Checks every step before anything runs; on a malformed script returns nothing and
   // sets `error`.
+  // A script of any real length fits; waits longer than a day are refused, since the
+  // headless clock would spend hours of work simulating them.
+  static constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
+  static constexpr double MAX_WAIT_SECONDS = 86400.0;
+
   static std::optional<AutomationScript> Parse(std::string_view json, std::string& error);
   static std::optional<AutomationScript> Load(const std::filesystem::path& file, std::string& error);
 

@@ -6,6 +6,7 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   }
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
   std::unique_ptr<Platform::SdlEventPump> events;
   if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
   if (events) display->ListenForText(*events);
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
+    houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
     engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
   }
   // A suspended game may be killed without warning: everything written is made durable.

@@ -4,7 +4,7 @@
 // ad entry points reach.
 #pragma once
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "platform/Singleton.h"
 #include "platform/TimedTasks.h"
 

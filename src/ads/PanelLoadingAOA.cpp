@@ -55,7 +55,7 @@ void PanelLoadingAOA::Show() {
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(hideTask_);
     hideTask_ = {};
-    PanelBase::Show();
+    GetGameObject().SetActive(true);
     isShow = true;
     if (GameObject* child = GetGameObject().Child(0)) child->SetActive(true);
 }
@@ -70,7 +70,7 @@ void PanelLoadingAOA::Hide() {
         [this] {
             hideTask_ = {};
             LogInfo("HideLoadingAOA");
-            PanelBase::Hide();
+            GetGameObject().SetActive(false);
             isShow = false;
         },
         nullptr, TimeKind::Real);

@@ -6,14 +6,13 @@
 
 #include "platform/Singleton.h"
 #include "platform/TimedTasks.h"
-#include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {
 class GameObject;
 class Scene;
 }  // namespace Beatclash::Platform
 
-class PanelLoadingAOA : public Beatclash::Platform::CloneableComponent<PanelLoadingAOA, PanelBase> {
+class PanelLoadingAOA : public Beatclash::Platform::CloneableComponent<PanelLoadingAOA> {
  public:
     static constexpr double HIDE_DELAY = 1.0;  // real seconds
     static constexpr int SORTING_ORDER = 30000;  // over every game screen, under the ad cards
@@ -29,8 +28,9 @@ class PanelLoadingAOA : public Beatclash::Platform::CloneableComponent<PanelLoad
 
     void Awake() override;
     void OnDestroy() override;
-    void Show() override;
-    void Hide() override;
+    // Shown and hidden by activating its object, as every panel is.
+    void Show();
+    void Hide();
 
  private:
     Beatclash::Platform::TaskHandle hideTask_{};

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/CatalogueError.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/Vector3.h"
 
 #include <nlohmann/json.hpp>

@@ -9,7 +9,7 @@
 // enumerations by member name (a text naming no member reads as member 0).
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 #include <functional>
 #include <string>

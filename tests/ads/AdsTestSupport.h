@@ -24,6 +24,8 @@
 #include "platform/Store.h"
 #include "platform/Text.h"
 #include "services/AnalyticsEvents.h"
+#include "services/RemoteConfigManager.h"
+#include "data/NameScene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +38,7 @@
 namespace AdsTest {
 
 using namespace Beatclash::Platform;
+using Beatclash::Data::NameScene;
 
 struct AnalyticsRecord : AnalyticsEventSink {
     std::vector<std::string> interShows;  // placement names
@@ -58,6 +61,7 @@ struct AnalyticsRecord : AnalyticsEventSink {
 // The stored configuration as the server's record would leave it.
 inline void StoreRemoteConfig(const nlohmann::json& data) {
     CustomPlayerPrefs::SetString("sc_remote_config", nlohmann::json{{"code", "0"}, {"msg", ""}, {"data", data}}.dump());
+    RemoteConfigManager::ResetCache();  // read again, as a new run or a download would
 }
 
 class AdsRun {
@@ -69,6 +73,7 @@ class AdsRun {
             store = ownStore_.get();
         }
         CustomPlayerPrefs::AttachStore(*store);
+        RemoteConfigManager::ResetCache();  // a new run reads the stored configuration afresh
         listener_ = AddLogListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
         AnalyticsEvents::SetSink(&analytics);
         settings = AdsSettings::FromJson(ads);

@@ -56,11 +56,11 @@ void HouseAdsMediation::Later(double seconds, std::function<void()> action) {
 void HouseAdsMediation::Initialize(std::function<void()> onInitialized) {
     if (initialized_ || initialising_) return;
     initialising_ = true;
-    if (log_) log_->Write({"initialise", NETWORK});
+    if (log_) log_->Write({.event = "initialise", .network = NETWORK});
     Later(INITIALISE_SECONDS, [this, onInitialized = std::move(onInitialized)] {
         initialized_ = true;
         initialising_ = false;
-        if (log_) log_->Write({"initialised", NETWORK});
+        if (log_) log_->Write({.event = "initialised", .network = NETWORK});
         if (onInitialized) onInitialized();
     });
 }

@@ -136,10 +136,10 @@ HouseAdsSecond::HouseAdsSecond(Engine& engine, AdsSecondSettings settings, House
 HouseAdsSecond::~HouseAdsSecond() { core_->alive = false; }
 
 void HouseAdsSecond::RequestConsentUpdate(Done done) {
-    if (core_->log) core_->log->Write({"consent", NETWORK, {}, 0, {}, "update"});
+    if (core_->log) core_->log->Write({.event = "consent", .network = NETWORK, .detail = "update"});
     Core::Later(core_, ANSWER_SECONDS, [this, done = std::move(done)] {
         if (core_->settings.consent == AdConsent::Error) {
-            if (core_->log) core_->log->Write({"consent", NETWORK, {}, 0, {}, "error"});
+            if (core_->log) core_->log->Write({.event = "consent", .network = NETWORK, .detail = "error"});
             done(SecondAdError{"consent information is unavailable"});
             return;
         }
@@ -152,12 +152,12 @@ void HouseAdsSecond::LoadAndShowConsentFormIfRequired(Done dismissed) {
         Core::Later(core_, 0.0, [dismissed = std::move(dismissed)] { dismissed(std::nullopt); });
         return;
     }
-    if (core_->log) core_->log->Write({"consent", NETWORK, {}, 0, {}, "form"});
+    if (core_->log) core_->log->Write({.event = "consent", .network = NETWORK, .detail = "form"});
     core_->screen.OpenConsent([this, alive = std::weak_ptr<Core>(core_), dismissed = std::move(dismissed)] {
         auto core = alive.lock();
         if (!core || !core->alive) return;
         consentAnswered_ = true;
-        if (core->log) core->log->Write({"consent", NETWORK, {}, 0, {}, "answered"});
+        if (core->log) core->log->Write({.event = "consent", .network = NETWORK, .detail = "answered"});
         dismissed(std::nullopt);
     });
 }
@@ -167,10 +167,10 @@ bool HouseAdsSecond::CanRequestAds() const {
 }
 
 void HouseAdsSecond::Initialize(std::function<void(bool withStatus)> done) {
-    if (core_->log) core_->log->Write({"initialise", NETWORK});
+    if (core_->log) core_->log->Write({.event = "initialise", .network = NETWORK});
     Core::Later(core_, ANSWER_SECONDS, [this, done = std::move(done)] {
         core_->initialized = true;
-        if (core_->log) core_->log->Write({"initialised", NETWORK});
+        if (core_->log) core_->log->Write({.event = "initialised", .network = NETWORK});
         if (done) done(true);
     });
 }

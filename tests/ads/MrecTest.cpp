@@ -119,7 +119,7 @@ TEST(MrecTest, ACoveringPopupHidesTheRectangleAndBringsItBackOnlyOverAMarkedPane
 
 TEST(MrecTest, LeavingASceneClearsTheRegistryAndHidesTheRectangle) {
     AdsRun run;
-    MarkedPanels panels = FirstPanelShowingTheRectangle(run);
+    FirstPanelShowingTheRectangle(run);
     ASSERT_TRUE(MrecUp(run));
     MrecManager::instance->ClearMrec();
     run.engine->Scenes().LoadScene(NameScene::SceneBegin);

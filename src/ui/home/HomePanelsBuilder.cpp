@@ -296,25 +296,10 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         {"btnChangeOpponentNote", "Opponent notes", "ui/panels/icon_notes.svg", &PanelSetting::imgIconOpponentNote,
          &PanelSetting::ClickChangeOpponentNote},
     };
-    float y = 310.0f;
-    for (const Row& row : rows) {
-        Picture(root, std::string("img") + row.term, row.icon, {-240.0f, y}, {80.0f, 80.0f});
-        TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
-        Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
-                                    [&panel, click = row.click] { (panel.*click)(); });
-        Image& fill = Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f},
-                              {170.0f, 80.0f});
-        fill.SetPreserveAspect(false);
-        fill.SetType(Image::Type::Filled);
-        fill.SetFillMethod(FillMethod::Horizontal);
-        fill.SetFillOrigin(FillOrigin::Left);
-        Picture(toggle.GetGameObject(), "imgKnob", "ui/panels/switch_knob.svg", {0.0f, 0.0f}, {170.0f, 80.0f});
-        panel.*row.fill = &fill;
-        y -= 120.0f;
-    }
-
-    panel.txtLanguage = &Label(root, "txtLanguage", "", {-150.0f, y}, {300.0f, 70.0f}, 34.0f);
-    GameObject& dropObject = Child(root, "drop", {150.0f, y}, {280.0f, 84.0f});
+    // The language first: its list opens downwards over the switches.
+    float y = 190.0f;
+    panel.txtLanguage = &Label(root, "txtLanguage", "", {-150.0f, 330.0f}, {300.0f, 70.0f}, 34.0f);
+    GameObject& dropObject = Child(root, "drop", {150.0f, 330.0f}, {280.0f, 84.0f});
     auto& dropImage = dropObject.AddComponent<Image>();
     dropImage.SetSprite("ui/panels/dropdown.svg");
     auto& drop = dropObject.AddComponent<Dropdown>();
@@ -327,6 +312,21 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         options.push_back({std::string(Localization::LANGUAGES[i]), tag});
     }
     drop.SetOptions(std::move(options));
+    for (const Row& row : rows) {
+        Picture(root, std::string("img") + row.term, row.icon, {-240.0f, y}, {80.0f, 80.0f});
+        TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
+        Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
+                                    [&panel, click = row.click] { (panel.*click)(); });
+        Image& fill = Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f},
+                              {170.0f, 80.0f});
+        fill.SetPreserveAspect(false);
+        fill.SetType(Image::Type::Filled);
+        fill.SetFillMethod(FillMethod::Horizontal);
+        fill.SetFillOrigin(FillOrigin::Left);
+        panel.*row.fill = &fill;
+        y -= 118.0f;
+    }
+
     drop.SetCaptionImage(&caption);
     drop.SetCaptionText(&captionText);
     drop.fontSize = 28.0f;
@@ -334,7 +334,7 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     drop.onValueChanged.AddListener([&panel](int) { panel.SelectLanguage(false); });
     panel.drop = &drop;
 
-    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 130.0f},
+    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 20.0f},
                                       {340.0f, 100.0f}, false, [&panel] { panel.OnClickOptions(); });
     BackButton(root, "btnBackHome", [&panel] { panel.OnClickBackHome(); });
     root.SetActive(false);

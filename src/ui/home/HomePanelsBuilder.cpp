@@ -169,7 +169,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
 
     // The line template, copied once per quest into the list.
     auto line = GameObject::CreateTemplate("ElementQuest");
-    Place(*line, {0.0f, 0.0f}, {600.0f, 96.0f});
+    Place(*line, {0.0f, 0.0f}, {600.0f, 88.0f});
     auto& element = line->AddComponent<ElementQuest>();
     auto& strip = line->AddComponent<Image>();
     strip.SetSprite("ui/panels/quest_line.svg");
@@ -179,10 +179,10 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.txtQuest = &Label(*line, "txtQuest", "", {40.0f, 0.0f}, {480.0f, 80.0f}, 28.0f, Color::White(),
                               TextAnchor::MiddleLeft);
     panel.elementQuestSpawn = std::move(line);
-    panel.parent = &Child(root, "listElementQuest", {0.0f, 340.0f}, {600.0f, 96.0f});
+    panel.parent = &Child(root, "listElementQuest", {0.0f, 345.0f}, {600.0f, 88.0f});
 
-    panel.imgCoin = &Picture(root, "imgCoin", "art/icons/coin_pile.svg", {-70.0f, -270.0f}, {96.0f, 96.0f});
-    panel.txtValueGift = &Label(root, "txtValueGift", "", {50.0f, -270.0f}, {180.0f, 80.0f}, 52.0f, GOLD);
+    panel.imgCoin = &Picture(root, "imgCoin", "art/icons/coin_pile.svg", {-70.0f, -285.0f}, {96.0f, 96.0f});
+    panel.txtValueGift = &Label(root, "txtValueGift", "", {50.0f, -285.0f}, {180.0f, 80.0f}, 52.0f, GOLD);
     panel.posSpawnCoin = panel.imgCoin->GetGameObject().GetComponent<RectTransform>();
     panel.btnClaim = &CaptionButton(root, "btnClaim", BUTTON_BLUE, "Claim", {0.0f, -400.0f}, {320.0f, 104.0f}, false,
                                     [&panel] { panel.OnClickClaim(); });

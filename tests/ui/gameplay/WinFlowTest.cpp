@@ -174,3 +174,16 @@ TEST(StoryWin, TheSummaryHasARowPerSongAndTheTotalAndMarksANewRecord) {
     EXPECT_TRUE(run.Visible("PanelWin/WinStoryMode"));
     EXPECT_FALSE(run.Visible("PanelWin/WinFreeMode"));
 }
+
+TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
+    for (const int level : {2, 3}) {
+        GameplayRun run;
+        VariableSystem::LevelCurrent(level);
+        run.SelectFree("lanterns");
+        run.Load();
+        ASSERT_TRUE(run.WinNow());
+        EXPECT_EQ(run.Visible("PanelRate"), level == 3) << "level " << level;
+        EXPECT_TRUE(run.Visible(LUCKY)) << "the bonus is under it either way";
+        EXPECT_FALSE(run.Visible("PanelPush")) << "nothing is promoted in this build";
+    }
+}

@@ -65,6 +65,8 @@ TEST_F(FreeWin, TheVideoClaimPaysTheMultiplierUnderTheStoppedArrow) {
     ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";
     EXPECT_EQ(run.ads.videos[0].first, "WinGame_FreeMode");
     const int multiplier = lucky.valueADSIncress;
+    EXPECT_EQ(lucky.ShownZone(), 3) << "the arrow swung from the right end to the centre";
+    EXPECT_EQ(multiplier, 5);
     const float stoppedAt = lucky.imgArrowLuckyWin->AnchoredPosition().x;
     run.Seconds(1);
     EXPECT_EQ(lucky.imgArrowLuckyWin->AnchoredPosition().x, stoppedAt) << "the arrow waits for the video";

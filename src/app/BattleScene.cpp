@@ -8,10 +8,11 @@
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Song.h"
+#include "options/KeyBindings.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/NameScene.h"
+#include "data/NameScene.h"
 #include "platform/Scene.h"
 
 namespace Beatclash::App {
@@ -28,7 +29,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     };
     GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
     if (Platform::GameObject* player = scene.Find("Player")) {
-        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput());
+        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), KeyBindings::Load());
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
         input.onPause = [&song, &engine] { GamePlay::ToggleBattlePause(song, engine.GetClock()); };
     }
@@ -45,7 +46,7 @@ void BuildGameplaySceneOfTheGame(Platform::Scene& scene) {
     // Until the result screens exist, every hand-off leads back to the home scene.
     song.onEnded = [&engine](GamePlay::BattleEnding) {
         engine.GetClock().SetTimeScale(1.0);
-        engine.Scenes().LoadScene(Platform::NameScene::SceneHome);
+        engine.Scenes().LoadScene(Data::NameScene::SceneHome);
     };
 }
 

@@ -10,6 +10,7 @@
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/NameScene.h"
 #include "data/StoryMode.h"
 #include "chart/Root.h"
 #include "gameplay/BattleChart.h"
@@ -20,6 +21,7 @@
 #include "gameplay/LaneInput.h"
 #include "gameplay/Replay.h"
 #include "gameplay/Song.h"
+#include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AudioClip.h"
@@ -174,6 +176,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
         Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
     }
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);
@@ -258,7 +261,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         }
     });
 
-    engine.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
+    engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
         BattleSceneOptions sceneOptions;
         sceneOptions.replay = &session->replay;
         sceneOptions.music = &session->music;
@@ -286,7 +289,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (engine.IsQuitting() && !session->reported && !WriteReport(engine, "aborted")) engine.SetExitCode(1);
     });
 
-    return engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    return engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
 }
 
 }  // namespace Beatclash::App

@@ -3,12 +3,20 @@
 #include "economy/GameplayController.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
+#include "services/AnalyticsBootstrap.h"
+#include "services/AnalyticsTrackingSink.h"
 #include "services/RemoteConfig.h"
 
 namespace Beatclash::App {
 
+void StartAnalytics(Platform::Engine& engine) {
+  AnalyticsEvents::SetSink(&AnalyticsTrackingSink::Instance());
+  AnalyticsBootstrap::CreateIn(engine.Scenes().PersistentScene());
+}
+
 void StartRunServices(Platform::Engine& engine) {
   Platform::Scene& persistent = engine.Scenes().PersistentScene();
+  StartAnalytics(engine);
   SoundMusicManager::CreateIn(persistent);
   // The configuration holder goes first: the heart timer reads its refill time.
   RemoteConfig::CreateIn(persistent);

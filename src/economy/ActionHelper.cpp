@@ -1,6 +1,6 @@
 #include "economy/ActionHelper.h"
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "data/DataBoss.h"
 #include "data/FreeMode.h"
 #include "data/RatingGrade.h"

@@ -4,9 +4,9 @@
 // localised difficulty label, delayed actions, and the entry points to ads and analytics.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "economy/SharedRuleEnums.h"
-#include "gameplay/Rating.h"
+#include "economy/Rating.h"
 #include "platform/DateTime.h"
 #include "platform/TimedTasks.h"
 

@@ -13,9 +13,6 @@ SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(*this, PERSIS
 
 SceneManager::~SceneManager() { UnloadAll(); }
 
-void SceneManager::RegisterScene(NameScene scene, std::string name, SceneBuilder builder) {
-  RegisterScene(static_cast<int>(scene), std::move(name), std::move(builder));
-}
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
   if (buildIndex < 0) return;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/NameScene.h"
 #include "platform/AutomationPath.h"
 #include "platform/AutomationScript.h"
 #include "platform/Button.h"
@@ -35,7 +36,7 @@ class NoticeRecorder : public CloneableComponent<NoticeRecorder> {
 class AutomationStepsTest : public ::testing::Test {
  protected:
   AutomationStepsTest() {
-    engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
+    engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
       GameObject& canvas = scene.CreateObject("Canvas");
       canvas.AddComponent<Canvas>();
       canvas.AddComponent<RectTransform>().Stretch();
@@ -62,7 +63,7 @@ class AutomationStepsTest : public ::testing::Test {
       late->AddComponent<RectTransform>();
       late->SetActive(false);
     });
-    engine.Scenes().LoadScene(NameScene::SceneHome);
+    engine.Scenes().LoadScene(Data::NameScene::SceneHome);
     engine.RunFrame();
   }
   void AddButton(GameObject& parent, const char* name, std::string said) {

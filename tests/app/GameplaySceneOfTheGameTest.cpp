@@ -4,6 +4,7 @@
 
 #include "app/SceneWiring.h"
 #include "data/DataSong.h"
+#include "data/NameScene.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "persistence/CustomPlayerPrefs.h"
@@ -28,7 +29,7 @@ TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndGoesHomeAtTheEnd) {
     VariableSystem::IDSong(idSong);
     VariableSystem::TypePlay(Data::TypePlay::Easy);
     VariableSystem::AutoPlay(true);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
     engine.RunFrame();
     engine.RunFrame();
 

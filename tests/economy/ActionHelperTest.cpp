@@ -2,7 +2,7 @@
 // actions, and the ad and analytics entry points.
 #include "economy/ActionHelper.h"
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "data/Catalogue.h"
 #include "data/FreeMode.h"
 #include "persistence/CustomPlayerPrefs.h"

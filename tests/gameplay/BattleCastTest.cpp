@@ -117,7 +117,7 @@ TEST(BattleCast, ThePauseKeyHoldsTheBattleAndPressedAgainResumesIt) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "EN PAUSA") << "the label is the localised term, upper-cased";
     auto& input = b.Engine().GetInput();
-    auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input);
+    auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input, KeyBindings{});
     lanes.onPause = [&] { ToggleBattlePause(*b.song, b.Engine().GetClock()); };
     b.UntilPlaying();
     b.UntilClock(1000);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/Vec2.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PanelBase.h"

@@ -5,6 +5,7 @@
 #include "economy/SaturatingMath.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
+#include "data/NameScene.h"
 #include "platform/Log.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -18,7 +19,7 @@ void StartBattle(bool costsHeart) {
     }
     Platform::LogInfo("home: starting the battle of '" + VariableSystem::NameSong() + "'" +
                       (costsHeart ? "" : " (a trial, no heart taken)"));
-    Platform::Engine::Current().Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    Platform::Engine::Current().Scenes().LoadScene(Data::NameScene::SceneGameplay);
 }
 
 }  // namespace Beatclash::UI::HomeUI

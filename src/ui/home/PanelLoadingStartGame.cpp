@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "data/NameScene.h"
 #include "economy/ActionHelper.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
@@ -63,7 +64,7 @@ void PanelLoadingStartGame::StartLoading() {
     SceneManager& scenes = Engine::Current().Scenes();
     // The home scene is built in the background and waits until the bar's time is up.
     if (scenes.BuildIndexOf("SceneHome") >= 0) {
-        asyncOperation = scenes.LoadSceneAsync(NameScene::SceneHome);
+        asyncOperation = scenes.LoadSceneAsync(Data::NameScene::SceneHome);
         if (asyncOperation) asyncOperation->allowSceneActivation = false;
     }
     // The bar: at the end of every frame, the frame's time moves it along the curve.

@@ -1,4 +1,5 @@
-// The four judgements of a hit, by distance from the judgement line.
+// The four judgements of a hit, by distance from the judgement line. They live with the shared
+// rules, which score them, so the battle and the rules both reach them from below.
 #pragma once
 
 namespace Beatclash::GamePlay {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,11 @@ enum class TypeElement : int { Skin = 0, Coin = 1 };
 
 // How a skin is obtained.
 enum class TypeGetSkin : int { Coin = 0, LuckyWheel = 1, ADS = 2 };
+
+// Kind of reward of a daily-gift card (Coin and Heart pay) and, 8 bits wide, of a lucky-wheel
+// segment.
+enum class TypeGift : int { None = 0, Coin = 1, Heart = 2, Skin = 3 };
+enum class TypeGiftLuckyWheel : std::uint8_t { None = 0, Coin = 1, Heart = 2, Skin = 3 };
 
 // Opponent identity, one member per opponent of the roster.
 enum class NameBoss : int {
@@ -80,6 +86,14 @@ struct EnumNames<TypeElement> {
 template <>
 struct EnumNames<TypeGetSkin> {
   static constexpr std::array<std::string_view, 3> names{"Coin", "LuckyWheel", "ADS"};
+};
+template <>
+struct EnumNames<TypeGift> {
+  static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
+};
+template <>
+struct EnumNames<TypeGiftLuckyWheel> {
+  static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
 };
 template <>
 struct EnumNames<NameBoss> {

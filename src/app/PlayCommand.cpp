@@ -1,5 +1,6 @@
 // --play: selects a song in the registry and opens the battle directly, fed by the keyboard
-// (or a replay); when the battle has ended it writes the report (with --report) and exits.
+// (or a replay). With --report the report is written when the battle has ended and the game
+// exits there; without it the results screens run as for a person.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -274,7 +275,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
             session->music->SetClip(
                 Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
         };
+        // With a report the run ends with the battle; without one the results screens take
+        // over as for a person.
         song.onEnded = [&engine](BattleEnding how) {
+            if (!session->options.report) return;
             const bool written = WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
             engine.Quit(written ? 0 : 1);
         };
@@ -282,6 +286,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // A chart the model refuses stops the set-up: the battle never starts, so end the run.
     engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+        // The battle goes with its scene (the results may lead home): forget it then, so
+        // nothing reads a destroyed battle.
+        const Platform::Scene* active = engine.Scenes().ActiveScene();
+        if (!active || active->Name() != "SceneGameplay") session->song = nullptr;
         if (session->song && session->song->setupFailed && !session->reported) {
             WriteReport(engine, "aborted");
             engine.Quit(1);

@@ -36,7 +36,7 @@ ResourceAsset<LuckyWheelAsset>& TheAsset() {
 
 }  // namespace
 
-float LuckyWheelAsset::Progress(float time) const {
+float CurveProgress(const std::vector<std::array<float, 2>>& curve, float time) {
   if (curve.empty()) return time;
   if (!(time > curve.front()[0])) return curve.front()[1];
   if (time >= curve.back()[0]) return curve.back()[1];

@@ -11,6 +11,10 @@
 
 namespace Beatclash::Data {
 
+// A curve of [time, value] keys sorted by time at `time`: straight lines between the keys, the
+// first key's value before it and the last one's after it; `time` itself without keys.
+float CurveProgress(const std::vector<std::array<float, 2>>& curve, float time);
+
 struct LuckyWheelSegment {
   TypeGiftLuckyWheel typeGift = TypeGiftLuckyWheel::None;
   int valueGift = 0;
@@ -24,8 +28,7 @@ struct LuckyWheelAsset {
   std::vector<std::array<float, 2>> curve{{0.0f, 0.0f}, {1.0f, 1.0f}};
   std::vector<LuckyWheelSegment> listElementLucky;
 
-  // The curve at `time` (0..1): the first key's value before it, the last key's after it.
-  float Progress(float time) const;
+  float Progress(float time) const { return CurveProgress(curve, time); }
 };
 
 class DataLuckyWheel {

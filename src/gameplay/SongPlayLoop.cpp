@@ -91,10 +91,12 @@ void Song::PlayLoop() {
     if (songSetupDone) endChecks_.Schedule(engine_.clock.Time() + END_CHECK_DELAY);
 }
 
+// The characters go idle on every second beat; the health icons pulse on every beat.
 void Song::Beat() {
-    if (currentBeat % 2 != 0) return;
-    if (_currentBoyfriendIdleTimer <= 0.0f) PlayIdleBoy();
-    if (_currentEnemyIdleTimer <= 0.0f) PlayIdleEnemies();
+    if (currentBeat % 2 == 0) {
+        if (_currentBoyfriendIdleTimer <= 0.0f) PlayIdleBoy();
+        if (_currentEnemyIdleTimer <= 0.0f) PlayIdleEnemies();
+    }
     if (services_->LiteMode()) return;
     if (!_portraitsZooming) {
         _portraitsZooming = true;

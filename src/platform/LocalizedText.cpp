@@ -6,6 +6,11 @@
 
 namespace Beatclash::Platform {
 
+LocalizedText& LocalizedText::Of(Text& text) {
+    if (auto* found = text.GetGameObject().GetComponent<LocalizedText>()) return *found;
+    return text.GetGameObject().AddComponent<LocalizedText>();
+}
+
 void LocalizedText::SetTerm(std::string term, bool upper) { SetPieces({{std::move(term), true}}, upper); }
 
 void LocalizedText::SetPieces(std::vector<Piece> pieces, bool upper) {

@@ -22,6 +22,9 @@ class LocalizedText : public CloneableComponent<LocalizedText> {
     LocalizedText() = default;
     LocalizedText(const LocalizedText& other) = default;
 
+    // The one on `text`'s object, added when there is none.
+    static LocalizedText& Of(Text& text);
+
     // One term.
     void SetTerm(std::string term, bool upper = true);
     void SetPieces(std::vector<Piece> pieces, bool upper = true);

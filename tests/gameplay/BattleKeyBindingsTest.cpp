@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "BattleHarness.h"
-#include "gameplay/BattlePauseHook.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
@@ -96,16 +95,17 @@ TEST(BattleKeyBindings, OnlyTheBoundPauseKeyAndTheGamepadStartPause) {
   Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0);
   auto& input = b.Engine().GetInput();
   auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input, Rebound());
-  lanes.onPause = [&] { ToggleBattlePause(*b.song, b.Engine().GetClock()); };
+  int pauses = 0;  // the gameplay screens open their pause panel on each
+  lanes.onPause = [&] { ++pauses; };
   b.UntilPlaying();
   b.UntilClock(500);
   input.PushKey(Key::Escape, true, 0.0);
   b.Frame();
-  EXPECT_FALSE(b.song->isPause) << "Escape no longer pauses";
+  EXPECT_EQ(pauses, 0) << "Escape no longer pauses";
   input.PushKey(Key::Q, true, 0.0);
   b.Frame();
-  EXPECT_TRUE(b.song->isPause);
+  EXPECT_EQ(pauses, 1);
   input.PushKey(Key::PadStart, true, 0.0);
   b.Frame();
-  EXPECT_FALSE(b.song->isPause);
+  EXPECT_EQ(pauses, 2);
 }

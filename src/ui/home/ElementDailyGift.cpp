@@ -34,11 +34,7 @@ void ElementDailyGift::StopPulse() {
 void ElementDailyGift::Init() {
     InitGift();
     if (txtGift) txtGift->SetText("+" + std::to_string(valueGift));
-    if (txtDay) {
-        auto* label = txtDay->GetGameObject().GetComponent<LocalizedText>();
-        if (!label) label = &txtDay->GetGameObject().AddComponent<LocalizedText>();
-        label->SetPieces({{"DAY", true}, {" " + std::to_string(idGift + 1), false}});
-    }
+    if (txtDay) LocalizedText::Of(*txtDay).SetPieces({{"DAY", true}, {" " + std::to_string(idGift + 1), false}});
     if (imgGift) {
         if (typeGift == TypeGift::Heart) imgGift->SetSprite(std::string_view(sprGiftHeart));
         else if (typeGift == TypeGift::Coin) imgGift->SetSprite(std::string_view(sprGiftCoin));

@@ -37,9 +37,7 @@ void ElementQuest::Init() {
     else QuestUnFinish();
     if (!txtQuest) return;
     const int amount = idQuest < Data::DataQuest::Count() ? Data::DataQuest::GetAmountFinishQuest(idQuest) : 1;
-    auto* label = txtQuest->GetGameObject().GetComponent<LocalizedText>();
-    if (!label) label = &txtQuest->GetGameObject().AddComponent<LocalizedText>();
-    label->SetPieces(QuestText(idQuest, amount));
+    LocalizedText::Of(*txtQuest).SetPieces(QuestText(idQuest, amount));
 }
 
 void ElementQuest::QuestFinish() {

@@ -36,10 +36,7 @@ void SetShown(Component* part, bool shown) {
 }
 
 void SetTerm(Text* text, const char* term) {
-    if (!text) return;
-    auto* label = text->GetGameObject().GetComponent<LocalizedText>();
-    if (!label) label = &text->GetGameObject().AddComponent<LocalizedText>();
-    label->SetTerm(term);
+    if (text) LocalizedText::Of(*text).SetTerm(term);
 }
 
 // The unlock animation's length, when the lock has no animation of that name.

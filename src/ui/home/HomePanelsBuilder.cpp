@@ -83,8 +83,8 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
     for (int i = 0; i < Data::DataLuckyWheel::SEGMENT_COUNT; ++i) {
         GameObject& segment = Child(wheel, "segment" + std::to_string(i), {0.0f, 0.0f}, {560.0f, 560.0f});
         auto& element = segment.AddComponent<ElementLuckyWheel>();
-        element.imgGift = &Picture(segment, "imgGift", "", {0.0f, 196.0f}, {78.0f, 78.0f});
-        element.txtGift = &Label(segment, "txtGift", "", {0.0f, 126.0f}, {150.0f, 50.0f}, 34.0f, Color::White());
+        element.imgGift = &Picture(segment, "imgGift", "", {0.0f, 158.0f}, {72.0f, 72.0f});
+        element.txtGift = &Label(segment, "txtGift", "", {0.0f, 228.0f}, {150.0f, 46.0f}, 32.0f, Color::White());
         panel.listElementLucky.push_back(&element);
     }
     panel.numberOfGift = static_cast<int>(panel.listElementLucky.size());
@@ -219,11 +219,11 @@ PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
     panel.storeCoin = &StoreCoin::Build(coinSlot);
 
     Picture(root, "imgStage", "ui/panels/shop_stage.svg", {0.0f, 250.0f}, {420.0f, 300.0f});
-    GameObject& preview = Child(root, "skeletonPlayer", {0.0f, 150.0f}, {300.0f, 300.0f});
+    GameObject& preview = Child(root, "skeletonPlayer", {0.0f, 160.0f}, {300.0f, 300.0f});
     auto& skeleton = preview.AddComponent<SkeletonInterfaceComponent>();
     skeleton.skeletonName = "boy";
     skeleton.startingAnimation = "idle";
-    skeleton.pixelsPerUnit = 0.9f;
+    skeleton.pixelsPerUnit = 1.3f;
     panel.skeletonPlayer = &skeleton;
 
     // The card template, copied once per catalogue item into the grid.
@@ -243,11 +243,11 @@ PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
     element.imgShadow->SetType(Image::Type::Filled);
     element.imgShadow->SetFillMethod(FillMethod::Vertical);
     element.imgShadow->SetFillOrigin(FillOrigin::Bottom);
-    GameObject& lock = Child(*card, "skeletonLock", {0.0f, 34.0f}, {90.0f, 90.0f});
+    GameObject& lock = Child(*card, "skeletonLock", {0.0f, -14.0f}, {90.0f, 90.0f});
     auto& lockSkeleton = lock.AddComponent<SkeletonInterfaceComponent>();
     lockSkeleton.skeletonName = "lock";
     lockSkeleton.startingAnimation = "idle";
-    lockSkeleton.pixelsPerUnit = 0.7f;
+    lockSkeleton.pixelsPerUnit = 1.1f;
     element.skeletonLock = &lockSkeleton;
     element.imgCheck = &Picture(*card, "imgCheck", "ui/panels/check.svg", {66.0f, 96.0f}, {60.0f, 60.0f});
     element.txtUsing = &Label(*card, "txtUsing", "", {0.0f, -96.0f}, {186.0f, 44.0f}, 28.0f, GOLD);

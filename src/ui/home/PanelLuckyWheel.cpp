@@ -178,17 +178,7 @@ void PanelLuckyWheel::SpinFree(bool usesFreeSpin) {
     indexGiftRandom = std::max(0, RandomByWeight::SpawnByWeight(weights));
     angleWant_ = numberCircleRotate * CIRCLE + angleOfOneGift * static_cast<float>(indexGiftRandom) - startAngle_;
 
-    auto progress = [this](float share) {
-        share = std::clamp(share, 0.0f, 1.0f);
-        if (curve.empty()) return share;
-        if (!(share > curve.front()[0])) return curve.front()[1];
-        if (share >= curve.back()[0]) return curve.back()[1];
-        auto next = std::upper_bound(curve.begin(), curve.end(), share,
-                                     [](float t, const std::array<float, 2>& key) { return t < key[0]; });
-        const auto& a = *(next - 1);
-        const auto& b = *next;
-        return a[1] + (b[1] - a[1]) * (share - a[0]) / (b[0] - a[0]);
-    };
+    auto progress = [this](float share) { return Data::CurveProgress(curve, std::clamp(share, 0.0f, 1.0f)); };
     if (objWheel) objWheel->transform.SetLocalRotation(startAngle_);
     Engine::Current().Tasks().EachFrame(
         [this, progress] {

@@ -24,10 +24,7 @@ constexpr PanelSetting::Switch ALL_SWITCHES[] = {PanelSetting::Switch::Music, Pa
                                                  PanelSetting::Switch::Vibration, PanelSetting::Switch::OpponentNote};
 
 void SetTerm(Text* text, const char* term) {
-    if (!text) return;
-    auto* label = text->GetGameObject().GetComponent<LocalizedText>();
-    if (!label) label = &text->GetGameObject().AddComponent<LocalizedText>();
-    label->SetTerm(term);
+    if (text) LocalizedText::Of(*text).SetTerm(term);
 }
 
 }  // namespace

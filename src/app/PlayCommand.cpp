@@ -269,11 +269,11 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         GamePlay::Song& song = BuildBattleScene(scene, engine, *session->services, sceneOptions);
         session->song = &song;
         // A song without audio plays over silence: the scene's own clip on the music source.
+        // The silence is a length only, so a chart whose last note is far away allocates nothing.
         song.onSelectionRead = [] {
             if (session->silentLength <= 0.0 || !session->music) return;
-            const auto frames = static_cast<std::size_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
-            session->music->SetClip(
-                Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
+            const auto frames = static_cast<std::int64_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
+            session->music->SetClip(Platform::AudioClip::Silence("silence", frames));
         };
         // With a report the run ends with the battle; without one the results screens take
         // over as for a person.

@@ -23,7 +23,7 @@ struct Cache {
     std::mutex mutex;
     std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
     std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
-    // Decoded songs are large: a clip stays cached only while something still holds it.
+    // A clip holds its encoded file: it stays cached only while something still holds it.
     std::map<std::filesystem::path, std::weak_ptr<const AudioClip>> clips;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> reportedMissing;
@@ -180,8 +180,8 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     }
     auto bytes = ReadWholeFile(*file, path);
     if (!bytes) return nullptr;
-    auto clip = AudioClip::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
-                                  std::string(path));
+    // Only the header is read here; the samples are decoded when first needed, or streamed.
+    auto clip = AudioClip::Open(std::make_shared<const std::string>(std::move(*bytes)), std::string(path));
     if (!clip) return nullptr;  // the decoder logged why
     std::lock_guard lock(cache.mutex);
     std::erase_if(cache.clips, [](const auto& entry) { return entry.second.expired(); });

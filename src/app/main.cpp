@@ -7,6 +7,7 @@
 #include "app/AutomationStore.h"
 #include "app/ExitCodes.h"
 #include "app/CommandLine.h"
+#include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
 #include "app/SceneWiring.h"
@@ -35,6 +36,7 @@
 #include "data/Catalogue.h"
 #include "options/OptionsV2.h"
 #include "data/CatalogueError.h"
+#include "data/UserSongs.h"
 
 using namespace Beatclash;
 
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
   Platform::SetLogLevel(options.logLevel);
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
+  // The player's own songs join the catalogue before anything reads it.
+  Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
   if (options.catalogue) return App::RunCatalogueCommand(options);
   Data::ConnectCatalogueToRegistry();
 
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
   if (!options.play) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
     if (store) CustomPlayerPrefs::AttachStore(*store);
     Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
     OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
   }
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
   std::unique_ptr<Platform::SdlEventPump> events;
   if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
   if (events) display->ListenForText(*events);
@@ -145,6 +151,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
+    houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
     engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
   // The player hears once, on screen, when progress cannot be saved and why.

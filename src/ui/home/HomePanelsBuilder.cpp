@@ -23,7 +23,9 @@
 #include "ui/home/PanelShopSkin.h"
 #include "ui/home/PanelWidgets.h"
 #include "ui/home/PopupGiftLuckyWheel.h"
+#include "ui/home/PanelHomeUI.h"
 #include "ui/home/PopupOfferClaimX2.h"
+#include "ui/home/UIHomeManager.h"
 
 namespace Beatclash::UI::HomeUI {
 
@@ -387,6 +389,25 @@ HomePanels BuildHomePanels(GameObject& canvas, const HomeLinks& links) {
     panels.panelRate = &BuildPanelRate(canvas);
     panels.panelRate->onClosed = links.showHomeUI;
     return panels;
+}
+
+void BuildHomePanels(GameObject& canvas, UIHomeManager& manager) {
+    UIHomeManager* home = &manager;
+    HomeLinks links;
+    links.showHub = [home] {
+        if (home->panelHomeUI) home->panelHomeUI->ShowPanel();
+    };
+    links.showHomeUI = [home] { home->ShowPanelHomeUI(); };
+    links.coin = manager.coin;
+    links.heart = manager.heart;
+    links.showNotEnoughCoin = [home](StoreCoin* display) { home->ShowPopupNotEnough(0, display, home->parentSpawnCoin); };
+    const HomePanels panels = BuildHomePanels(canvas, links);
+    manager.panelLuckyWheel = panels.panelLuckyWheel;
+    manager.panelDailygift = panels.panelDailygift;
+    manager.panelQuest = panels.panelQuest;
+    manager.panelShopSkin = panels.panelShopSkin;
+    manager.panelSetting = panels.panelSetting;
+    manager.panelRate = panels.panelRate;
 }
 
 }  // namespace Beatclash::UI::HomeUI

@@ -5,6 +5,7 @@
 #include "persistence/VariableSystem.h"
 #include "services/AnalyticsBootstrap.h"
 #include "services/AnalyticsTrackingSink.h"
+#include "services/NetMonobehavior.h"
 #include "services/RemoteConfig.h"
 
 namespace Beatclash::App {
@@ -22,6 +23,9 @@ void StartRunServices(Platform::Engine& engine) {
   RemoteConfig::CreateIn(persistent);
   VariableSystem::SetHeartRefillMinutesSource([] { return RemoteConfig::Current().TimeGetHeart; });
   GameplayController::CreateIn(persistent);
+  // Introduces the device to the remote API server and downloads the configuration when it
+  // starts (nothing is sent when no server is set).
+  NetMonobehavior::CreateIn(persistent);
 }
 
 }  // namespace Beatclash::App

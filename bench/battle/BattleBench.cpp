@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "data/NameScene.h"
 #include "gameplay/EngineBattleAudio.h"
 #include "gameplay/GameBattleServices.h"
 #include "gameplay/GameplayScene.h"
@@ -75,11 +76,11 @@ struct BenchBattle {
             }
             return a;
         };
-        engine.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay", [this, parts](Platform::Scene& scene) {
+        engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay", [this, parts](Platform::Scene& scene) {
             song = &BuildGameplayScene(scene, engine, parts);
             song->onEnded = [this](BattleEnding) { ended = true; };
         });
-        engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+        engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
         engine.RunFrame();
     }
 };

@@ -1,6 +1,7 @@
 // The refill timers' per-frame work: the last-seen time, the heart and spin timers and the
 // heart counter's labels, against an in-memory store (the store's file writer runs apart
 // from the frame). Below the cap, so every frame does the full work.
+#include "data/NameScene.h"
 #include "economy/GameplayController.h"
 #include "economy/StoreHeart.h"
 #include "persistence/CustomPlayerPrefs.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace Beatclash::Platform;
+using Beatclash::Data::NameScene;
 
 void BM_RefillTimersFrame(benchmark::State& state) {
   auto store = Store::OpenInMemory();

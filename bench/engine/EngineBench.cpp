@@ -15,8 +15,8 @@ namespace {
 // value tweens, with eases and yoyo loops so none ends during the measurement.
 void BM_TenThousandTweensUpdated(benchmark::State& state) {
   Engine engine;
-  engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin", [](Scene&) {});
-  engine.Scenes().LoadScene(NameScene::SceneBegin);
+  engine.Scenes().RegisterScene(0, "SceneBegin", [](Scene&) {});
+  engine.Scenes().LoadScene(0);
   engine.RunFrame();
   Scene& scene = *engine.Scenes().ActiveScene();
   TweenManager& tweens = engine.Tweens();
@@ -65,11 +65,11 @@ class Spinner : public CloneableComponent<Spinner> {
 void BM_HeadlessFrameWithLiveObjects(benchmark::State& state) {
   Engine engine;
   const int count = static_cast<int>(state.range(0));
-  engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin", [count](Scene& s) {
+  engine.Scenes().RegisterScene(0, "SceneBegin", [count](Scene& s) {
     GameObject& root = s.CreateObject("Root");
     for (int i = 0; i < count; ++i) root.CreateChild("Spinner").AddComponent<Spinner>();
   });
-  engine.Scenes().LoadScene(NameScene::SceneBegin);
+  engine.Scenes().LoadScene(0);
   engine.RunFrame();
   engine.RunFrame();
   for (auto _ : state) engine.RunFrame();

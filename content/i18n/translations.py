@@ -93,6 +93,55 @@ TEXTS = {
                  "ストーリーモードでボスと対戦する", "準備OK！", "一時停止中"],
 }
 
+# The hub's feature panels: titles, buttons, switches and the rating prompt, in this order.
+PANEL_TERMS = ["Lucky Wheel", "Daily Gift", "Daily Quest", "Skin Shop", "Spin", "Claim", "Next day", "Free",
+               "Options", "Music", "Sound", "Vibration", "Opponent notes", "Enjoying the game?",
+               "Tap a star to rate us"]
+
+PANEL_TEXTS = {
+    "English": ["Lucky wheel", "Daily gift", "Daily quests", "Skin shop", "Spin", "Claim", "Next day", "Free",
+                "Options", "Music", "Sound", "Vibration", "Opponent notes", "Enjoying the game?",
+                "Tap a star to rate us"],
+    "Vietnamese": ["Vòng quay may mắn", "Quà hằng ngày", "Nhiệm vụ hằng ngày", "Cửa hàng trang phục", "Quay", "Nhận",
+                   "Ngày tiếp theo", "Miễn phí", "Tùy chọn", "Nhạc", "Âm thanh", "Rung", "Nốt của đối thủ",
+                   "Bạn thích trò chơi chứ?", "Chạm một ngôi sao để đánh giá"],
+    "Portuguese": ["Roda da sorte", "Presente diário", "Missões diárias", "Loja de visuais", "Girar", "Pegar",
+                   "Próximo dia", "Grátis", "Opções", "Música", "Som", "Vibração", "Notas do rival",
+                   "Curtindo o jogo?", "Toque numa estrela para avaliar"],
+    "Spanish": ["Ruleta de la suerte", "Regalo diario", "Misiones diarias", "Tienda de aspectos", "Girar", "Recoger",
+                "Día siguiente", "Gratis", "Opciones", "Música", "Sonido", "Vibración", "Notas del rival",
+                "¿Te gusta el juego?", "Toca una estrella para valorar"],
+    "German": ["Glücksrad", "Tagesgeschenk", "Tagesaufgaben", "Skin-Laden", "Drehen", "Abholen", "Nächster Tag",
+               "Gratis", "Optionen", "Musik", "Ton", "Vibrieren", "Gegnernoten", "Gefällt dir das Spiel?",
+               "Tippe zum Bewerten auf einen Stern"],
+    "Italian": ["Ruota della fortuna", "Regalo del giorno", "Missioni del giorno", "Negozio skin", "Gira", "Riscuoti",
+                "Giorno dopo", "Gratis", "Opzioni", "Musica", "Suono", "Vibrazione", "Note avversarie",
+                "Ti piace il gioco?", "Tocca una stella per votare"],
+    "Korean": ["행운의 룰렛", "일일 선물", "일일 퀘스트", "스킨 상점", "돌리기", "받기", "다음 날", "무료", "옵션",
+               "음악", "효과음", "진동", "상대 노트", "게임이 즐거우신가요?", "별을 눌러 평가해 주세요"],
+    "Russian": ["Колесо удачи", "Ежедневный подарок", "Ежедневные задания", "Магазин облика", "Крутить", "Забрать",
+                "Следующий день", "Бесплатно", "Параметры", "Музыка", "Звук", "Вибрация", "Ноты соперника",
+                "Нравится игра?", "Нажмите на звезду для оценки"],
+    "Arabic": ["عجلة الحظ", "هدية يومية", "مهام يومية", "متجر المظاهر", "أدر", "استلم", "اليوم التالي", "مجانًا",
+               "خيارات", "الموسيقى", "الصوت", "الاهتزاز", "نوتات الخصم", "هل تستمتع باللعبة؟",
+               "اضغط نجمة لتقييمنا"],
+    "Indonesian": ["Roda keberuntungan", "Hadiah harian", "Misi harian", "Toko skin", "Putar", "Ambil",
+                   "Hari berikutnya", "Gratis", "Opsi", "Musik", "Suara", "Getaran", "Not lawan",
+                   "Suka permainannya?", "Ketuk bintang untuk menilai"],
+    "Chinese": ["幸运转盘", "每日礼物", "每日任务", "皮肤商店", "转动", "领取", "下一天", "免费", "选项", "音乐", "音效",
+                "振动", "对手音符", "喜欢这款游戏吗？", "点一颗星为我们评分"],
+    "Turkish": ["Şans çarkı", "Günlük hediye", "Günlük görevler", "Görünüm mağazası", "Çevir", "Al", "Sonraki gün",
+                "Ücretsiz", "Seçenekler", "Müzik", "Ses", "Titreşim", "Rakip notaları", "Oyunu sevdin mi?",
+                "Puan için bir yıldıza dokun"],
+    "Japanese": ["ラッキールーレット", "デイリーギフト", "デイリークエスト", "スキンショップ", "回す", "受け取る", "翌日",
+                 "無料", "オプション", "音楽", "効果音", "振動", "相手のノーツ", "ゲームを楽しんでる？",
+                 "星をタップして評価してね"],
+}
+
+TERMS = TERMS + PANEL_TERMS
+for _language, _texts in PANEL_TEXTS.items():
+    TEXTS[_language] = TEXTS[_language] + _texts
+
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")

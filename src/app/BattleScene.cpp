@@ -2,21 +2,26 @@
 
 #include <memory>
 
-#include "gameplay/BattlePauseHook.h"
 #include "gameplay/EngineBattleAudio.h"
 #include "gameplay/GameBattleServices.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Song.h"
+#include "options/KeyBindings.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/NameScene.h"
+#include "data/NameScene.h"
 #include "platform/Scene.h"
+#include "ui/gameplay/GameplayInterfaceBuilder.h"
+#include "ui/gameplay/GameplayNavigation.h"
+#include "ui/gameplay/UIGameplayManager.h"
 
 namespace Beatclash::App {
 
-GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine, GamePlay::BattleServices& services,
+using UI::GamePlayUI::UIGameplayManager;
+
+GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine, GamePlay::GameBattleServices& services,
                                  const BattleSceneOptions& options) {
     GamePlay::BattleSceneParts parts;
     parts.services = &services;
@@ -27,10 +32,25 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
         return audio;
     };
     GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
+    UIGameplayManager& manager = UI::GamePlayUI::BuildGameplayInterface(scene, song);
+
+    // The battle's hand-offs lead to this scene's screens. The services outlive the scene,
+    // so each new scene points them at its own manager.
+    services.isPausePanelShown = [&manager] { return manager.IsPausePanelShown(); };
+    services.onShowWin = [&manager] { manager.ShowWin(); };
+    services.onShowLose = [&manager] { manager.ShowLose(); };
+    services.onShowNextSong = [&manager] { manager.ShowNextSong(); };
+    services.onBackHome = [] { UI::GamePlayUI::LoadSceneHome(); };
+    services.onShowLoadingAdsPanel = [&manager](bool show) { manager.ShowLoadingAdsPanel(show); };
+    services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
+
     if (Platform::GameObject* player = scene.Find("Player")) {
-        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput());
+        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), KeyBindings::Load());
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
-        input.onPause = [&song, &engine] { GamePlay::ToggleBattlePause(song, engine.GetClock()); };
+        // Escape and a gamepad's start open the pause panel, while a battle runs.
+        input.onPause = [&manager] {
+            if (manager.CanPause()) manager.OnClickShowPause();
+        };
     }
     return song;
 }
@@ -39,14 +59,7 @@ void BuildGameplaySceneOfTheGame(Platform::Scene& scene) {
     Platform::Engine& engine = Platform::Engine::Current();
     // One set of services for the whole run: the battle reads the registry each time it sets up.
     static GamePlay::GameBattleServices services;
-    // The scene starts with a fresh count of judged notes, as the gameplay screens do.
-    VariableSystem::MaxScore(0);
-    GamePlay::Song& song = BuildBattleScene(scene, engine, services);
-    // Until the result screens exist, every hand-off leads back to the home scene.
-    song.onEnded = [&engine](GamePlay::BattleEnding) {
-        engine.GetClock().SetTimeScale(1.0);
-        engine.Scenes().LoadScene(Platform::NameScene::SceneHome);
-    };
+    BuildBattleScene(scene, engine, services);
 }
 
 }  // namespace Beatclash::App

@@ -1,6 +1,6 @@
 // The gameplay scene as the running game builds it: the battle scene on the engine's audio,
-// the keyboard and gamepad (or a replay) on the lanes, and the pause key's hook. The normal
-// flow and --play share it.
+// the keyboard and gamepad (or a replay) on the lanes, and the gameplay screens that pause it
+// and take over at its end. The normal flow and --play share it.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@ class Scene;
 }
 
 namespace Beatclash::GamePlay {
-class BattleServices;
+class GameBattleServices;
 class EngineBattleAudio;
 class Song;
 }
@@ -25,11 +25,12 @@ struct BattleSceneOptions {
     GamePlay::EngineBattleAudio** music = nullptr;           // receives the song's audio source
 };
 
-GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine, GamePlay::BattleServices& services,
+// The battle and its interface; the services' hand-offs are pointed at this scene's screens.
+GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine, GamePlay::GameBattleServices& services,
                                  const BattleSceneOptions& options = {});
 
-// The normal flow's builder of SceneGameplay: the selection the menus wrote, and back to the
-// home scene once the battle has reached its hand-off.
+// The normal flow's builder of SceneGameplay: the selection the menus wrote, played to its
+// results screens.
 void BuildGameplaySceneOfTheGame(Platform::Scene& scene);
 
 }  // namespace Beatclash::App

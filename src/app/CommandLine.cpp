@@ -153,7 +153,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
       o.screenshot = text;
     } else if (name == "--at") {
       auto at = ParseNumber<double>(text);
-      if (!at || !(*at >= 0.0) || *at > 1e7) return Fail("--at wants seconds (0 or more), not '" + text + "'");
+      // At most a day of game time: a headless run simulates every frame up to it.
+      if (!at || !(*at >= 0.0) || *at > 86400.0) return Fail("--at wants seconds (0 to 86400), not '" + text + "'");
       o.at = *at;
     } else if (name == "--skeleton") {
       if (text.empty()) return Fail("--skeleton needs a skeleton name");

@@ -1,5 +1,6 @@
 // --play: selects a song in the registry and opens the battle directly, fed by the keyboard
-// (or a replay); when the battle has ended it writes the report (with --report) and exits.
+// (or a replay). With --report the report is written when the battle has ended and the game
+// exits there; without it the results screens run as for a person.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,7 +11,9 @@
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/NameScene.h"
 #include "data/StoryMode.h"
+#include "chart/Root.h"
 #include "gameplay/BattleChart.h"
 #include "gameplay/BattleReport.h"
 #include "gameplay/EngineBattleAudio.h"
@@ -19,6 +22,7 @@
 #include "gameplay/LaneInput.h"
 #include "gameplay/Replay.h"
 #include "gameplay/Song.h"
+#include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AudioClip.h"
@@ -26,6 +30,8 @@
 #include "platform/DataDirectory.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
 
@@ -122,16 +128,13 @@ bool WriteSelection(const CommandLineOptions& options, const std::string& lower,
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
-void WriteReport(Platform::Engine& engine, const std::string& result) {
-    if (!session || session->reported) return;
+// Writes the report once; false when it was asked for and could not be written whole, so
+// the run can end with a failing exit code instead of claiming success.
+bool WriteReport(Platform::Engine& engine, const std::string& result) {
+    if (!session || session->reported) return true;
     session->reported = true;
-    if (!session->options.report) return;
+    if (!session->options.report) return true;
     GamePlay::BattleReport report;
     report.song = *session->options.play;
     report.difficulty = DifficultyText(session->options.difficulty);
@@ -146,13 +149,16 @@ void WriteReport(Platform::Engine& engine, const std::string& result) {
         report.songClockMs = song->ending == BattleEnding::None ? song->SongClockMs() : song->endSongClockMs;
     }
     const std::string text = report.ToJson();
+    std::string error;
     if (*session->options.report == "-") {
         std::cout << text << std::flush;
-    } else {
-        std::ofstream out(*session->options.report, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) Platform::LogError("--report: cannot write " + *session->options.report);
+        if (std::cout && std::fflush(stdout) == 0) return true;
+        error = "standard output cannot be written";
+    } else if (Platform::WriteWholeFile(*session->options.report, text, error)) {
+        return true;
     }
+    std::cerr << "beatclash: --report: cannot write " << *session->options.report << ": " << error << "\n";
+    return false;
 }
 
 }  // namespace
@@ -171,6 +177,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
         Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
     }
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);
@@ -179,9 +186,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         return false;
     }
     if (options.chart) {
-        state.chartText = ReadFile(*options.chart);
+        std::string why;
+        state.chartText = Platform::ReadRegularFile(*options.chart, Json::Root::MAX_BYTES, why);
         if (!state.chartText) {
-            Platform::LogError("--chart: cannot read " + options.chart->string());
+            Platform::LogError("--chart: cannot read " + options.chart->string() + ": " + why);
             return false;
         }
     }
@@ -254,22 +262,25 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
         }
     });
 
-    engine.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
+    engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay", [&engine](Platform::Scene& scene) {
         BattleSceneOptions sceneOptions;
         sceneOptions.replay = &session->replay;
         sceneOptions.music = &session->music;
         GamePlay::Song& song = BuildBattleScene(scene, engine, *session->services, sceneOptions);
         session->song = &song;
         // A song without audio plays over silence: the scene's own clip on the music source.
+        // The silence is a length only, so a chart whose last note is far away allocates nothing.
         song.onSelectionRead = [] {
             if (session->silentLength <= 0.0 || !session->music) return;
-            const auto frames = static_cast<std::size_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
-            session->music->SetClip(
-                Platform::AudioClip::FromSamples("silence", std::vector<float>(frames * Platform::AudioClip::CHANNELS, 0.0f)));
+            const auto frames = static_cast<std::int64_t>(session->silentLength * Platform::AudioClip::SAMPLE_RATE);
+            session->music->SetClip(Platform::AudioClip::Silence("silence", frames));
         };
+        // With a report the run ends with the battle; without one the results screens take
+        // over as for a person.
         song.onEnded = [&engine](BattleEnding how) {
-            WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
-            engine.Quit(0);
+            if (!session->options.report) return;
+            const bool written = WriteReport(engine, how == BattleEnding::Dead ? "dead" : "win");
+            engine.Quit(written ? 0 : 1);
         };
     });
 
@@ -279,10 +290,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
             WriteReport(engine, "aborted");
             engine.Quit(1);
         }
-        if (engine.IsQuitting() && !session->reported) WriteReport(engine, "aborted");
+        if (engine.IsQuitting() && !session->reported && !WriteReport(engine, "aborted")) engine.SetExitCode(1);
     });
 
-    return engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    return engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
 }
 
 }  // namespace Beatclash::App

@@ -1,5 +1,5 @@
-// The objects that live for the whole run of the game: the sound and music manager and
-// the refill timers of hearts and free spins.
+// The objects that live for the whole run of the game: the sound and music manager, the
+// remote configuration holder and the refill timers of hearts and free spins.
 #pragma once
 
 #include "platform/Engine.h"
@@ -10,5 +10,8 @@ namespace Beatclash::App {
 // every scene from the loading screen on. A scene that brings its own copy later keeps
 // these: the copy removes itself.
 void StartRunServices(Platform::Engine& engine);
+// The analytics start-up alone (battles started from the command line): the readiness check
+// and the sink that carries the game's reports to the analytics services.
+void StartAnalytics(Platform::Engine& engine);
 
 }  // namespace Beatclash::App

@@ -1,11 +1,12 @@
 #include "app/SceneWiring.h"
 
 #include "app/BattleScene.h"
+#include "data/NameScene.h"
 #include "ui/home/SceneBeginBuilder.h"
 
 namespace Beatclash::App {
 
-using Platform::NameScene;
+using Data::NameScene;
 using Platform::Scene;
 
 // Each scene's builder lives with the screens it builds; this file only says which builder

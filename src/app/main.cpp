@@ -5,15 +5,21 @@
 
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
+#include "app/ExitCodes.h"
 #include "app/CommandLine.h"
 #include "app/RunServices.h"
+#include "app/SaveProblemNotice.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "data/NameScene.h"
+#include "platform/AnalyticsJournal.h"
+#include "platform/AnalyticsJsonLines.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
 #include "platform/Device.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
@@ -27,6 +33,7 @@
 #include "platform/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "data/Catalogue.h"
+#include "options/OptionsV2.h"
 #include "data/CatalogueError.h"
 
 using namespace Beatclash;
@@ -48,9 +55,25 @@ int main(int argc, char** argv) {
   if (options.catalogue) return App::RunCatalogueCommand(options);
   Data::ConnectCatalogueToRegistry();
 
+  // One game per data folder, before anything in it is read or written: a second game
+  // would keep what it read at start and overwrite the first one's progress.
+  std::unique_ptr<Platform::DataFolderLock> dataFolderLock;
+  if (!options.skeleton && Platform::DataDirectory(options.dataDir).EnsureExists()) {
+    auto taken = Platform::DataFolderLock::Take(options.dataDir);
+    if (taken.outcome == Platform::DataFolderLock::Outcome::InUse) {
+      std::cerr << "beatclash: another game is already running with the data folder " << options.dataDir.string()
+                << "; close it first, or give this one another --data-dir\n";
+      return App::EXIT_DATA_FOLDER_IN_USE;
+    }
+    if (taken.outcome == Platform::DataFolderLock::Outcome::NotPossible) {
+      Platform::LogWarning("The data folder " + options.dataDir.string() + " cannot be locked (" + taken.why + ")");
+    }
+    dataFolderLock = std::move(taken.lock);
+  }
+
   // Hosts, keys and the app's identity; never logged.
-  Platform::Settings::SetCurrent(
-      Platform::Settings::Load(options.settings.value_or(Platform::Settings::DefaultFile(options.dataDir))));
+  Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
+                                                  : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
 
   // The saved state of the data directory. A battle started with --play opens its own.
   std::unique_ptr<Platform::Store> store;
@@ -59,6 +82,7 @@ int main(int argc, char** argv) {
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
     if (store) CustomPlayerPrefs::AttachStore(*store);
     Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
   }
 
   Platform::EngineConfig config;
@@ -72,6 +96,11 @@ int main(int argc, char** argv) {
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
   Platform::Vibration vibration(engine);  // a short shake of the main camera
+  // Analytics and attribution: one JSON line per call in the data directory.
+  Platform::AnalyticsJournal analyticsJournal(options.dataDir);
+  Platform::AnalyticsJsonLines analytics(
+      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING));
+  Platform::AttributionJsonLines attribution(analyticsJournal);
   Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
   auto display = Platform::Display::Create(engine, {.headless = options.headless});
@@ -112,11 +141,14 @@ int main(int argc, char** argv) {
   if (options.skeleton) {
     if (!App::StartSkeletonViewer(options, engine)) return 1;
   } else if (options.play) {
+    App::StartAnalytics(engine);
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+    engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
+  // The player hears once, on screen, when progress cannot be saved and why.
+  App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), CustomPlayerPrefs::CurrentStore());
   // A suspended game may be killed without warning: everything written is made durable.
   engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
     const Platform::Input& input = engine.GetInput();

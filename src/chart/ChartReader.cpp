@@ -493,6 +493,9 @@ class ChartSax final : public json::json_sax_t {
 }  // namespace
 
 Root Root::Parse(std::string_view chartText) {
+  if (chartText.size() > MAX_BYTES) {
+    throw ChartError("Chart text is larger than " + std::to_string(MAX_BYTES) + " bytes.");
+  }
   Root root;
   ChartSax sax(root);
   const bool ok = json::sax_parse(chartText, &sax, json::input_format_t::json, true, false);

@@ -157,19 +157,26 @@ std::string KRTSong::CompileSong() {
 void KRTSong::SaveSong(const std::filesystem::path& savePath) {
   const std::string text = CompileSong();
   Platform::LogInfo("Compiled! Saving to " + savePath.string());
+  auto writeAll = [&text](const std::filesystem::path& file, std::ios::openmode mode) {
+    std::ofstream out(file, std::ios::binary | mode);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();  // flushes: a full disk shows here, not only at the write
+    return static_cast<bool>(out);
+  };
+  // A target that exists and is not a regular file (a pipe, a terminal, a device) is
+  // written as it is: renaming over it would replace the device instead of writing to it.
+  std::error_code ec;
+  const auto status = std::filesystem::status(savePath, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (!writeAll(savePath, std::ios::out)) throw Json::ChartError("Chart cannot be written to " + savePath.string() + ".");
+    return;
+  }
   // Written beside the target and renamed over it, so a failed write leaves the old file.
   const std::filesystem::path temporary = savePath.string() + ".saving";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      throw Json::ChartError("Chart cannot be written to " + savePath.string() + ".");
-    }
+  if (!writeAll(temporary, std::ios::trunc)) {
+    std::filesystem::remove(temporary, ec);
+    throw Json::ChartError("Chart cannot be written to " + savePath.string() + ".");
   }
-  std::error_code ec;
   std::filesystem::rename(temporary, savePath, ec);
   if (ec) {
     std::filesystem::remove(temporary, ec);

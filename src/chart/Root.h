@@ -6,6 +6,7 @@
 #include "chart/Note.h"
 #include "chart/Song.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@
 namespace Beatclash::Json {
 
 struct Root {
+  // The longest chart text read: hours of dense notes fit, a runaway file does not.
+  static constexpr std::size_t MAX_BYTES = 32u << 20;
+
   std::shared_ptr<Song> song;  // null when the chart has none
   std::int32_t bpm = 0;
   std::int32_t sections = 0;

@@ -3,8 +3,7 @@
 #include "chart/ChartError.h"
 #include "chart/Root.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/RegularFile.h"
 
 namespace Beatclash::Json {
 
@@ -20,12 +19,10 @@ Song::Song(std::optional<std::string> player2, std::optional<std::string> player
 Root Song::LoadSong(const std::filesystem::path& filePath) {
   std::error_code ec;
   if (std::filesystem::is_directory(filePath, ec)) throw ChartError("Chart file is a folder: " + filePath.string());
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in) throw ChartError("Chart file cannot be opened: " + filePath.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ChartError("Chart file cannot be read: " + filePath.string());
-  return Root::Parse(text.str());
+  std::string why;
+  const auto text = Platform::ReadRegularFile(filePath, Root::MAX_BYTES, why);
+  if (!text) throw ChartError("Chart file cannot be read: " + filePath.string() + " (" + why + ")");
+  return Root::Parse(*text);
 }
 
 }  // namespace Beatclash::Json

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/CatalogueReader.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/Vector3.h"
 
 #include <string>

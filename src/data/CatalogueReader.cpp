@@ -97,6 +97,20 @@ void CatalogueReader::Read(std::string_view name, std::vector<std::string>& fiel
   }
 }
 
+void CatalogueReader::Read(std::string_view name, std::vector<std::array<float, 2>>& field) const {
+  const nlohmann::json* member = Member(name);
+  if (member == nullptr) return;
+  RequireArray(*member, name);
+  field.clear();
+  for (std::size_t i = 0; i < member->size(); ++i) {
+    const nlohmann::json& pair = (*member)[i];
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
+      Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected a pair of numbers [x, y]");
+    }
+    field.push_back({pair[0].get<float>(), pair[1].get<float>()});
+  }
+}
+
 void CatalogueReader::Read(std::string_view name,
                            std::map<std::string, std::map<std::string, std::string>>& field) const {
   const nlohmann::json* member = Member(name);

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "data/CatalogueError.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/Vector3.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class CatalogueReader {
   void Read(std::string_view name, std::string& field) const;
   void Read(std::string_view name, Vector3& field) const;
   void Read(std::string_view name, std::vector<std::string>& field) const;
+  // A list of [x, y] number pairs (curve keys).
+  void Read(std::string_view name, std::vector<std::array<float, 2>>& field) const;
   void Read(std::string_view name, std::map<std::string, std::map<std::string, std::string>>& field) const;
 
   template <typename E>

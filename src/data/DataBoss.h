@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/BossConfig.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/ResourceAsset.h"
 
 #include <string>

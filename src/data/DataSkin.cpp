@@ -1,6 +1,7 @@
 #include "data/DataSkin.h"
 
 #include "data/CatalogueEntry.h"
+#include "persistence/VariableSystem.h"
 
 #include <algorithm>
 
@@ -59,6 +60,11 @@ int DataSkin::GetValueCoin(int id) { return Entry(id).valueCoin; }
 std::string DataSkin::GetSpriteDemo(int idSkin) {
   const SkinConfig& item = Entry(idSkin);
   return item.typeElement == TypeElement::Coin ? item.sprCoin : item.sprSkin;
+}
+
+int DataSkin::GetIdSkinUsing() {
+  const int stored = VariableSystem::IdSkinUsing();
+  return stored >= 1 && stored < Count() ? stored : SkinConfig::DEFAULT_SKIN;
 }
 
 int DataSkin::GetCostSongMin() {

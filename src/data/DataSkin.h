@@ -38,6 +38,10 @@ class DataSkin {
   // The coin item's picture for the coin item, the skin's picture otherwise.
   static std::string GetSpriteDemo(int idSkin);
 
+  // The worn skin: the stored `IdSkinUsing` when it names a skin of the catalogue, otherwise
+  // skin 1 (the coin item 0 and an index past the list are not skins to wear).
+  static int GetIdSkinUsing();
+
   // The lowest price among the locked skins bought with coins; NO_COST when there is none.
   static int GetCostSongMin();
 

@@ -3,7 +3,7 @@
 // A song's id is its index in the list.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/ResourceAsset.h"
 #include "data/SongConfig.h"
 

@@ -4,7 +4,7 @@
 // key, name + "_FreeMode_IsUnLock", which also opens the story weeks.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/FreeModeConfig.h"
 #include "data/ResourceAsset.h"
 

@@ -11,7 +11,7 @@ void UnlockKey(StoreKey& key, const SkinConfig& skin) { key.Add(skin.nameSkin).A
 }  // namespace
 
 bool SkinConfig::isUnlock() const {
-  if (idSkin == 0) return true;
+  if (idSkin == 0 || idSkin == DEFAULT_SKIN) return true;
   StoreKey key;
   UnlockKey(key, *this);
   return CustomPlayerPrefs::GetInt(key, 0) == 1;

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "data/CatalogueReader.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 #include <string>
 
 namespace Beatclash::Data {
 
 struct SkinConfig {
+  // The skin a new player wears, owned from the start.
+  static constexpr int DEFAULT_SKIN = 1;
+
   TypeElement typeElement = TypeElement::Skin;
   std::string sprSkin;
   int idSkin = 0;
@@ -21,7 +24,8 @@ struct SkinConfig {
   std::string nameCoin = "Coin";
   int valueCoin = 0;
 
-  // Item 0 is always unlocked; any other reads its unlock key, nameSkin + "_" + suffix + "_IsUnLock".
+  // Items 0 (the coin item) and 1 (the skin every player starts in) are always unlocked; any
+  // other reads its unlock key, nameSkin + "_" + suffix + "_IsUnLock".
   bool isUnlock() const;
   void isUnlock(bool value) const;
 };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/CatalogueReader.h"
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 #include <string>
 

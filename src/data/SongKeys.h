@@ -2,7 +2,7 @@
 // current play mode's name.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "persistence/StoreKey.h"
 
 #include <string>

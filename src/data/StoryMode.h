@@ -4,7 +4,7 @@
 // from the same song's free-mode records.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/ResourceAsset.h"
 #include "data/StoryModeConfig.h"
 

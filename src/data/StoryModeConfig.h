@@ -2,7 +2,7 @@
 // totals are sums of its songs' story-mode best scores, read while the mode is story mode.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "data/SongInfor.h"
 
 #include <string>

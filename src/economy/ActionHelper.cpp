@@ -1,6 +1,6 @@
 #include "economy/ActionHelper.h"
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "data/DataBoss.h"
 #include "data/FreeMode.h"
 #include "data/RatingGrade.h"
@@ -41,7 +41,8 @@ int ActionHelper::GetScorePlus(Rating rating, int player, TypePlay typePlay) {
   }
 }
 
-int ActionHelper::GetCoinGift(int totalScore) { return totalScore / 4; }
+// A battle that ends with a negative score pays nothing: the reward never takes coins away.
+int ActionHelper::GetCoinGift(int totalScore) { return totalScore > 0 ? totalScore / 4 : 0; }
 
 float ActionHelper::SetRatioRating(int totalScore) {
   const TypePlay typePlay = VariableSystem::TypePlay();

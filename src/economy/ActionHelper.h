@@ -4,9 +4,9 @@
 // localised difficulty label, delayed actions, and the entry points to ads and analytics.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "economy/SharedRuleEnums.h"
-#include "gameplay/Rating.h"
+#include "economy/Rating.h"
 #include "platform/DateTime.h"
 #include "platform/TimedTasks.h"
 
@@ -33,7 +33,8 @@ class ActionHelper {
   static int GetScorePlus(Beatclash::Data::TypePlay typePlay);
   // Points for one judged note; `player` is 1 for the player's own note, 2 for the opponent's.
   static int GetScorePlus(Beatclash::GamePlay::Rating rating, int player, Beatclash::Data::TypePlay typePlay);
-  // The coins offered for a won song: a quarter of the score, truncated toward zero.
+  // The coins offered for a won song: a quarter of the score, truncated toward zero; none
+  // for a score below zero.
   static int GetCoinGift(int totalScore);
   // The end-of-song rating from the player's base total: the ratio to the perfect score in
   // free mode (kept as the song's best when higher), 0 in story mode. Stores it as the last

@@ -1,12 +1,12 @@
 #include "economy/GameplayController.h"
 
+#include "data/NameScene.h"
 #include "economy/SaturatingMath.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/StoreKey.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/NameScene.h"
 #include "platform/Scene.h"
 #include "platform/Vibration.h"
 
@@ -14,6 +14,7 @@
 #include <cstdio>
 
 using namespace Beatclash::Platform;
+using Beatclash::Data::NameScene;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gameplay/BattleArt.h"
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/Resources.h"
 
 namespace Beatclash::GamePlay {

@@ -3,6 +3,7 @@
 // so a headless battle ends exactly when its music does.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Beatclash::GamePlay {
@@ -22,6 +23,11 @@ class BattleAudio {
     virtual double ClipLength() const = 0;  // seconds; 0 without a clip
     // Plays a clip over whatever is playing; its length in seconds (0 when unknown).
     virtual double PlayOneShot(const std::string& clip) = 0;
+    // Loads a clip that PlayOneShot will play, so playing it later reads nothing from disk.
+    virtual void Preload(const std::string& clip) { (void)clip; }
+    // Seconds into the clip of what is being heard right now; nothing where that is not
+    // known (headless, a simulated device), and the battle then runs on its stopwatch alone.
+    virtual std::optional<double> HeardTime() const { return std::nullopt; }
 };
 
 }  // namespace Beatclash::GamePlay

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "platform/Vec2.h"
 
 namespace Beatclash::Platform {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "data/DataEnums.h"
-#include "gameplay/Rating.h"
+#include "persistence/DataEnums.h"
+#include "economy/Rating.h"
 #include "platform/Vec2.h"
 
 namespace Beatclash::GamePlay {

@@ -1,7 +1,7 @@
 // An opponent of the battle: its roster identity and its animations.
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "gameplay/EnemyAnimation.h"
 #include "platform/Component.h"
 

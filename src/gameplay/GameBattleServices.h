@@ -53,10 +53,14 @@ class GameBattleServices : public BattleServices {
     std::string LocalizedDifficulty(Data::TypePlay typePlay) override;
     std::string Localize(const std::string& term) override;
     float AspectCamera() override { return aspect_; }
-    bool IsPausePanelShown() override { return pausePanelShown; }
+    bool IsPausePanelShown() override { return isPausePanelShown && isPausePanelShown(); }
     void SetPlayButtonsInteractable(bool) override {}
-    void ShowSongInformation(bool) override {}
-    void ShowLoadingAdsPanel(bool) override {}
+    void ShowSongInformation(bool show) override {
+        if (onShowSongInformation) onShowSongInformation(show);
+    }
+    void ShowLoadingAdsPanel(bool show) override {
+        if (onShowLoadingAdsPanel) onShowLoadingAdsPanel(show);
+    }
     void ShowWin() override { HandOff(onShowWin); }
     void ShowLose() override { HandOff(onShowLose); }
     void ShowNextSong() override { HandOff(onShowNextSong); }
@@ -67,9 +71,11 @@ class GameBattleServices : public BattleServices {
 
     static constexpr int VIBRATE_MS = 30;
     static constexpr int VIBRATE_STRENGTH = 30;
-    bool pausePanelShown = false;
-    // The result screens and the way home; until they exist the battle ends where it stands.
+    // The gameplay interface of the scene being played; without one the battle ends where it
+    // stands and nothing is shown.
+    std::function<bool()> isPausePanelShown;
     std::function<void()> onShowWin, onShowLose, onShowNextSong, onBackHome;
+    std::function<void(bool)> onShowSongInformation, onShowLoadingAdsPanel;
 
  private:
     static void HandOff(const std::function<void()>& action) {

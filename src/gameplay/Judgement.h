@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gameplay/PlayerStat.h"
-#include "gameplay/Rating.h"
+#include "economy/Rating.h"
 
 namespace Beatclash::GamePlay::Judgement {
 

@@ -25,7 +25,7 @@ void LaneInput::Update() {
         for (int k = 0; k < static_cast<int>(Platform::Key::Count); ++k) {
             const auto key = static_cast<Platform::Key>(k);
             if (!input_->GetKey(key)) continue;
-            if (auto lane = Platform::LaneOfKey(key)) now[static_cast<std::size_t>(*lane)] = true;
+            if (auto lane = bindings_.LaneOf(key)) now[static_cast<std::size_t>(*lane)] = true;
         }
         for (std::size_t lane = 0; lane < 4; ++lane) {
             if (now[lane] && !held_[lane]) player->keys.wentDown[lane] = true;
@@ -36,7 +36,7 @@ void LaneInput::Update() {
     player->keys.held = now;
 
     if (onPause) {
-        for (Platform::Key key : {Platform::Key::Escape, Platform::Key::PadStart}) {
+        for (Platform::Key key : {bindings_.pause, Platform::Key::PadStart}) {
             if (input_->GetKeyDown(key)) onPause();
         }
     }

@@ -1,7 +1,8 @@
 // Feeds the player controller its lane presses each frame: from the keyboard and gamepad
-// (the arrow keys, D F J K, the d-pad and face buttons), or from a replay. A lane is held
-// while any of its keys is; it goes down and up once however many of its keys are used.
-// Escape and the gamepad's start button ask for the pause; Return is the respawn key.
+// through the player's key bindings (by default the arrow keys and D F J K, with the d-pad
+// and face buttons), or from a replay. A lane is held while any of its keys is; it goes down
+// and up once however many of its keys are used. The bound pause key (Escape by default) and
+// the gamepad's start button ask for the pause; Return is the respawn key.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "gameplay/Replay.h"
+#include "options/KeyBindings.h"
 #include "platform/Component.h"
 
 namespace Beatclash::Platform {
@@ -23,7 +25,7 @@ class LaneInput : public Platform::CloneableComponent<LaneInput> {
     static constexpr int UPDATE_ORDER = 250;
     int UpdateOrder() const override { return UPDATE_ORDER; }
 
-    explicit LaneInput(const Platform::Input& input) : input_(&input) {}
+    LaneInput(const Platform::Input& input, const KeyBindings& bindings) : input_(&input), bindings_(bindings) {}
 
     // With a replay, its events are the lanes' presses and the keyboard's lane keys are not read.
     void SetReplay(Replay replay) { replay_ = std::move(replay); }
@@ -33,6 +35,7 @@ class LaneInput : public Platform::CloneableComponent<LaneInput> {
 
  private:
     const Platform::Input* input_;
+    KeyBindings bindings_;
     std::optional<Replay> replay_;
     std::array<bool, 4> held_{};
 };

@@ -11,7 +11,7 @@ std::string ChosenPlayerSkinName() {
     // A broken or missing skin catalogue leaves the character in the skin it has rather than
     // stopping the battle.
     try {
-        return Data::DataSkin::GetNameSkin(VariableSystem::IdSkinUsing());
+        return Data::DataSkin::GetNameSkin(Data::DataSkin::GetIdSkinUsing());
     } catch (const Data::CatalogueError& error) {
         Platform::LogError(std::string("The player's skin: ") + error.what());
         return {};

@@ -2,7 +2,7 @@
 // opponent's in lite mode.
 #pragma once
 
-#include "gameplay/Rating.h"
+#include "economy/Rating.h"
 
 namespace Beatclash::GamePlay {
 

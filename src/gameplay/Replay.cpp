@@ -1,19 +1,24 @@
 #include "gameplay/Replay.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/BoundedJson.h"
+#include "platform/RegularFile.h"
 
 namespace Beatclash::GamePlay {
 
 std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Events lie one level inside the list, so nothing deeper than a few levels is a replay.
+    const auto parsed = Platform::ParseBoundedJson(text, {.maxBytes = MAX_BYTES, .maxDepth = 8});
+    if (!parsed || !parsed->is_object()) {
         error = "replay is not a JSON object";
         return std::nullopt;
     }
+    const nlohmann::json& doc = *parsed;
     const auto events = doc.find("events");
     if (events == doc.end() || !events->is_array()) {
         error = "replay has no \"events\" list";
@@ -35,12 +40,19 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
             error = "replay event needs a number \"t\", an integer \"lane\" and a boolean \"down\"" + where;
             return std::nullopt;
         }
-        const int laneValue = lane->get<int>();
-        if (laneValue < 0 || laneValue > 3) {
+        // Read at full width: a lane of 4294967296 must not wrap round to lane 0.
+        const bool inRange = lane->is_number_unsigned() ? lane->get<std::uint64_t>() <= 3
+                                                        : lane->get<std::int64_t>() >= 0 && lane->get<std::int64_t>() <= 3;
+        const double time = t->get<double>();
+        if (!std::isfinite(time)) {
+            error = "replay time must be a finite number" + where;
+            return std::nullopt;
+        }
+        if (!inRange) {
             error = "replay lane must be 0-3" + where;
             return std::nullopt;
         }
-        replay.events_.push_back({t->get<double>(), laneValue, down->get<bool>()});
+        replay.events_.push_back({time, static_cast<int>(lane->get<std::int64_t>()), down->get<bool>()});
     }
     std::stable_sort(replay.events_.begin(), replay.events_.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.t < b.t; });
@@ -48,14 +60,13 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
 }
 
 std::optional<Replay> Replay::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read replay " + path;
+    std::string why;
+    const auto text = Platform::ReadRegularFile(path, MAX_BYTES, why);
+    if (!text) {
+        error = "cannot read replay " + path + ": " + why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*text, error);
 }
 
 }  // namespace Beatclash::GamePlay

@@ -2,6 +2,7 @@
 // Text form: {"events": [{"t": 1234.5, "lane": 0, "down": true}, ...]}.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct ReplayEvent {
 
 class Replay {
  public:
+    // A replay of hours of play fits many times over; anything larger is not a replay.
+    static constexpr std::size_t MAX_BYTES = 16u << 20;
+
     // Parses a replay text; on failure returns nothing and sets `error`.
     static std::optional<Replay> Parse(std::string_view text, std::string& error);
     static std::optional<Replay> Load(const std::string& path, std::string& error);

@@ -17,7 +17,7 @@
 #include "gameplay/NoteBehaviour.h"
 #include "gameplay/NotePool.h"
 #include "gameplay/PlayerStat.h"
-#include "gameplay/Rating.h"
+#include "economy/Rating.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"

@@ -1,6 +1,7 @@
 // The battle's frame: spawning due notes, beats and pulses, health and bars, the end checks,
 // and the two endings (the win sequence and the death).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -90,10 +91,12 @@ void Song::PlayLoop() {
     if (songSetupDone) endChecks_.Schedule(engine_.clock.Time() + END_CHECK_DELAY);
 }
 
+// The characters go idle on every second beat; the health icons pulse on every beat.
 void Song::Beat() {
-    if (currentBeat % 2 != 0) return;
-    if (_currentBoyfriendIdleTimer <= 0.0f) PlayIdleBoy();
-    if (_currentEnemyIdleTimer <= 0.0f) PlayIdleEnemies();
+    if (currentBeat % 2 == 0) {
+        if (_currentBoyfriendIdleTimer <= 0.0f) PlayIdleBoy();
+        if (_currentEnemyIdleTimer <= 0.0f) PlayIdleEnemies();
+    }
     if (services_->LiteMode()) return;
     if (!_portraitsZooming) {
         _portraitsZooming = true;
@@ -320,10 +323,13 @@ void Song::EndBattle(BattleEnding how) {
     GetGameObject().SetActive(false);
 }
 
+// The shortest text that reads back as the same float, with a point whatever the machine's
+// locale: 83.5 stays "83.5", never "83,5".
 std::string Song::FloatTextOf(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    if (error != std::errc{}) return "0";
+    return std::string(text, end);
 }
 
 void Song::EnableGamePlayCamera(bool enabled) {

@@ -211,6 +211,14 @@ void Song::GenerateSong() {
         musicSources[0]->SetLoop(false);
         musicSources[0]->Stop();
     }
+    // Every sound the battle may play later is loaded now, never on the frame it plays.
+    if (oopsSource) {
+        for (const auto& clip : noteMissClip) oopsSource->Preload(clip);
+    }
+    if (!musicSources.empty()) {
+        musicSources[0]->Preload(deadNoise);
+        musicSources[0]->Preload(deadConfirm);
+    }
     startSoundLength_ = soundSource ? soundSource->PlayOneShot(startSound) : 0.0;
     engine_.tasks.After(startSoundLength_, [this] { SongStart(); }, &GetGameObject());
 }

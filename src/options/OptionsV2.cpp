@@ -95,6 +95,12 @@ void OptionsV2::ResetProcessValues() {
   instVolume = voicesVolume = missVolume = menuVolume = miscVolume = 0.0f;
 }
 
+void OptionsV2::LoadStoredOptions() {
+  OptionsV2 noScreen;
+  noScreen.LoadMisc();
+  noScreen.LoadVolumes();
+}
+
 void OptionsV2::Initialize() {
   LoadMisc();
   LoadVolumes();

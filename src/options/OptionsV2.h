@@ -1,7 +1,7 @@
 // The gameplay options: the battle's display switches and the channel volumes as values for
 // the whole process, the two timing offsets, and the options screen that loads, edits and
-// saves them. Until an options screen has loaded them every switch is off and every volume 0,
-// and the battle reads them each time it needs them.
+// saves them. The game loads the stored records when it starts (LoadStoredOptions), so a
+// battle sees what the player chose; the battle reads them each time it needs them.
 #pragma once
 
 #include "platform/Color.h"
@@ -63,6 +63,10 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
   // Stores the volumes (in per cent) and the switches as their records and flushes the store.
   static void SaveVolume();
   static void SaveMisc();
+
+  // Reads the stored switches and volumes into the process-wide values, as a new options
+  // screen does, without any screen: the game calls it when it starts.
+  static void LoadStoredOptions();
 
   // Back to the state before any screen loaded (tests).
   static void ResetProcessValues();

@@ -7,6 +7,7 @@
 // nothing that runs early can crash or write to a file it was not given.
 #pragma once
 
+#include "platform/BoundedJson.h"
 #include "platform/DateTime.h"
 #include "platform/Store.h"
 
@@ -79,10 +80,18 @@ class CustomPlayerPrefs {
   }
   // No object for empty or missing text; also none for text that is not the object's
   // JSON, so callers substitute their own defaults either way.
+  static constexpr std::size_t MAX_OBJECT_BYTES = 1u << 20;
+  static constexpr int MAX_OBJECT_DEPTH = 32;
+
   template <typename T>
   static std::optional<T> GetObjectValue(std::string_view key) {
     const std::string text = GetString(key);
     if (text.empty()) return std::nullopt;
+    // Stored objects are small; one edited into something huge or deep is not read.
+    if (text.size() > MAX_OBJECT_BYTES || Beatclash::Platform::JsonNestingDepth(text, MAX_OBJECT_DEPTH) > MAX_OBJECT_DEPTH) {
+      ReportUnreadableObject(key, "too large or nested too deep");
+      return std::nullopt;
+    }
     try {
       return nlohmann::json::parse(text).get<T>();
     } catch (const nlohmann::json::exception& error) {

@@ -1,6 +1,6 @@
 #include "persistence/StoreKey.h"
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 #include "persistence/CustomPlayerPrefs.h"
 
 #include <algorithm>

@@ -182,6 +182,13 @@ void VariableSystem::TotalDaysPlaying(int value) {
 }
 int VariableSystem::DateGift() { return ReadInt("DateGift", Scope::Suffix, 0); }
 void VariableSystem::DateGift(int value) { WriteInt("DateGift", Scope::Suffix, value); }
+std::optional<int> VariableSystem::DateGiftYear() {
+  // No year can be stored as a sentinel a real date never has.
+  const int year = ReadInt("DateGiftYear", Scope::Suffix, 0);
+  if (year == 0) return std::nullopt;
+  return year;
+}
+void VariableSystem::DateGiftYear(int value) { WriteInt("DateGiftYear", Scope::Suffix, value); }
 int VariableSystem::Date() { return ReadInt("CountDateGift", Scope::Suffix, 1); }
 void VariableSystem::Date(int value) { WriteInt("CountDateGift", Scope::Suffix, value); }
 int VariableSystem::DayOfYearQuest() { return ReadInt("DayOfYearQuest", Scope::Suffix, 0); }

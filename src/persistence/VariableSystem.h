@@ -9,9 +9,10 @@
 // enumerations by member name (a text naming no member reads as member 0).
 #pragma once
 
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,9 @@ class VariableSystem {
   static void TotalDaysPlaying(int value);  // also reports "days_playing"
   static int DateGift();
   static void DateGift(int value);
+  // The year DateGift belongs to ("DateGiftYear" + suffix); nothing when never stored.
+  static std::optional<int> DateGiftYear();
+  static void DateGiftYear(int value);
   static int Date();  // 1-based number of the next daily gift
   static void Date(int value);
   static int DayOfYearQuest();

@@ -1,5 +1,6 @@
 #include "platform/AudioClip.h"
 
+#include "platform/AudioResampler.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -47,43 +48,6 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryCursor*>(source)->offset); }
 
-std::optional<Decoded> DecodeVorbis(std::span<const std::uint8_t> bytes, const std::string& name) {
-    MemoryCursor cursor{bytes};
-    OggVorbis_File file;
-    ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
-    if (ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks) != 0) {
-        LogError("Cannot decode audio clip " + name + ": not an OGG Vorbis stream");
-        return std::nullopt;
-    }
-    vorbis_info* info = ov_info(&file, -1);
-    Decoded decoded;
-    decoded.rate = static_cast<int>(info->rate);
-    decoded.channels = info->channels;
-    ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) decoded.samples.reserve(static_cast<std::size_t>(total) * decoded.channels);
-    int section = 0;
-    for (;;) {
-        float** planes = nullptr;
-        long frames = ov_read_float(&file, &planes, 4096, &section);
-        if (frames == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
-        if (frames < 0) {
-            LogError("Cannot decode audio clip " + name + ": damaged OGG data");
-            ov_clear(&file);
-            return std::nullopt;
-        }
-        if (frames == 0) break;
-        // Chained streams may change channel count; keep the first stream's layout.
-        int channels = std::min(decoded.channels, ov_info(&file, section)->channels);
-        for (long frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < decoded.channels; ++channel) {
-                decoded.samples.push_back(channel < channels ? planes[channel][frame] : 0.0f);
-            }
-        }
-    }
-    ov_clear(&file);
-    return decoded;
-}
-
 std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec format{};
@@ -129,76 +93,304 @@ std::vector<float> ToStereo(Decoded&& decoded) {
     return stereo;
 }
 
-// Stereo at any rate to 48 kHz. The result has exactly round(frames * 48000 / rate) frames so
-// that the clip's length matches the file's.
-std::optional<std::vector<float>> Resample(std::vector<float> stereo, int rate, const std::string& name) {
+// Stereo at any rate to 48 kHz, exactly `frames` frames long: the same resampler as streaming.
+std::vector<float> Resample(std::vector<float> stereo, int rate, std::int64_t frames) {
     if (rate == AudioClip::SAMPLE_RATE) return stereo;
-    const std::size_t frames = stereo.size() / 2;
-    const std::size_t wanted = static_cast<std::size_t>(
-        (static_cast<long double>(frames) * AudioClip::SAMPLE_RATE + rate / 2) / rate);
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 2, rate, AUDIO_F32SYS, 2, AudioClip::SAMPLE_RATE);
-    if (!stream) {
-        LogError("Cannot resample audio clip " + name + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    std::vector<float> out;
-    out.reserve(wanted * 2 + 4096);
-    // In slices, so the converter never holds a second copy of a whole song.
-    constexpr std::size_t SLICE_FRAMES = 1 << 16;
-    std::vector<float> slice;
-    auto drain = [&]() {
-        for (int available = SDL_AudioStreamAvailable(stream); available > 0; available = SDL_AudioStreamAvailable(stream)) {
-            std::size_t at = out.size();
-            out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
-            int got = SDL_AudioStreamGet(stream, out.data() + at, available);
-            out.resize(at + static_cast<std::size_t>(std::max(got, 0)) / sizeof(float));
-            if (got <= 0) return got == 0;
-        }
-        return true;
-    };
-    bool ok = true;
-    for (std::size_t first = 0; ok && first < frames; first += SLICE_FRAMES) {
-        std::size_t count = std::min(SLICE_FRAMES, frames - first);
-        ok = SDL_AudioStreamPut(stream, stereo.data() + first * 2, static_cast<int>(count * 2 * sizeof(float))) == 0 &&
-             drain();
-    }
-    stereo = {};  // the source is no longer needed
-    ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
-    SDL_FreeAudioStream(stream);
-    if (!ok) {
-        LogError("Cannot resample audio clip " + name + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    out.resize(wanted * 2, 0.0f);
+    AudioResampler resampler(rate, 0);
+    resampler.Push(stereo.data(), static_cast<int>(stereo.size() / 2));
+    resampler.End();
+    stereo = {};
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2, 0.0f);
+    resampler.Pull(out.data(), static_cast<int>(frames));
     return out;
 }
 
+// The frames of a clip of `frames` source frames at `rate`, at 48 kHz: resampling keeps the length.
+std::int64_t FramesAt48k(std::int64_t frames, int rate) {
+    if (rate == AudioClip::SAMPLE_RATE) return frames;
+    return static_cast<std::int64_t>((static_cast<long double>(frames) * AudioClip::SAMPLE_RATE + rate / 2) / rate);
+}
+
+struct Header {
+    int rate = 0;
+    int channels = 0;
+    std::int64_t frames = 0;  // at the source rate
+};
+
+std::optional<Header> ReadVorbisHeader(std::span<const std::uint8_t> bytes, const std::string& name) {
+    MemoryCursor cursor{bytes};
+    OggVorbis_File file;
+    ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    if (ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks) != 0) {
+        LogError("Cannot decode audio clip " + name + ": not an OGG Vorbis stream");
+        return std::nullopt;
+    }
+    Header header;
+    vorbis_info* info = ov_info(&file, -1);
+    header.rate = static_cast<int>(info->rate);
+    header.channels = info->channels;
+    header.frames = ov_pcm_total(&file, -1);
+    ov_clear(&file);
+    if (header.frames < 0) {
+        LogError("Cannot decode audio clip " + name + ": the OGG stream has no length");
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::uint32_t Little32(const std::uint8_t* at) {
+    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+}
+std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+
+// The chunks of a plain PCM or float WAV give its length without decoding; other encodings
+// (compressed WAVs) answer nothing here and are measured by decoding them.
+std::optional<Header> ReadPlainWavHeader(std::span<const std::uint8_t> bytes) {
+    std::optional<Header> header;
+    int blockAlign = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint32_t size = Little32(&bytes[at + 4]);
+        const bool fmt = std::memcmp(&bytes[at], "fmt ", 4) == 0;
+        const bool data = std::memcmp(&bytes[at], "data", 4) == 0;
+        if (fmt && size >= 16 && at + 8 + 16 <= bytes.size()) {
+            const std::uint16_t format = Little16(&bytes[at + 8]);
+            if (format != 1 && format != 3 && format != 0xFFFE) return std::nullopt;
+            header = Header{};
+            header->channels = Little16(&bytes[at + 10]);
+            header->rate = static_cast<int>(Little32(&bytes[at + 12]));
+            blockAlign = Little16(&bytes[at + 20]);
+        } else if (data) {
+            if (!header || blockAlign <= 0 || at + 8 + size > bytes.size()) return std::nullopt;
+            header->frames = size / static_cast<std::uint32_t>(blockAlign);
+            return header;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// Held samples (decoded whole, or made in code) read in order.
+class HeldDecoder final : public AudioDecoder {
+public:
+    HeldDecoder(const float* samples, std::int64_t frames, std::int64_t start)
+        : samples_(samples), frames_(frames), position_(std::clamp<std::int64_t>(start, 0, frames)) {}
+    int Read(float* out, int frames) override {
+        const int run = static_cast<int>(std::min<std::int64_t>(frames, frames_ - position_));
+        if (run <= 0) return 0;
+        if (samples_) std::memcpy(out, samples_ + position_ * AudioClip::CHANNELS, sizeof(float) * run * AudioClip::CHANNELS);
+        else std::memset(out, 0, sizeof(float) * run * AudioClip::CHANNELS);
+        position_ += run;
+        return run;
+    }
+
+private:
+    const float* samples_;  // null: silence
+    std::int64_t frames_;
+    std::int64_t position_;
+};
+
+// Decodes an OGG Vorbis file block by block, resampling to 48 kHz as it goes. The clip's
+// length is exact: a stream that ends early is padded with silence, a longer one cut.
+class VorbisDecoder final : public AudioDecoder {
+public:
+    VorbisDecoder(std::shared_ptr<const std::string> bytes, std::string name, std::int64_t total, std::int64_t start)
+        : bytes_(std::move(bytes)), name_(std::move(name)), total_(total), produced_(std::clamp<std::int64_t>(start, 0, total)) {
+        cursor_.bytes = {reinterpret_cast<const std::uint8_t*>(bytes_->data()), bytes_->size()};
+        ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+        if (ov_open_callbacks(&cursor_, &file_, nullptr, 0, callbacks) != 0) {
+            LogError("Cannot decode audio clip " + name_ + ": not an OGG Vorbis stream");
+            sourceDone_ = failed_ = true;
+            return;
+        }
+        open_ = true;
+        rate_ = static_cast<int>(ov_info(&file_, -1)->rate);
+        std::int64_t sourceFrame = produced_;
+        if (rate_ != AudioClip::SAMPLE_RATE) {
+            resampler_.emplace(rate_, produced_);
+            sourceFrame = AudioResampler::FirstSourceFrame(rate_, produced_);
+        }
+        if (sourceFrame > 0 && ov_pcm_seek(&file_, sourceFrame) != 0) {
+            LogError("Cannot decode audio clip " + name_ + ": seeking failed");
+            sourceDone_ = true;
+        }
+    }
+    ~VorbisDecoder() override {
+        if (open_) ov_clear(&file_);
+    }
+    // Whether the data was damaged (what could be read was delivered, silence after it).
+    bool Failed() const { return failed_; }
+
+    int Read(float* out, int frames) override {
+        int written = 0;
+        while (written < frames && produced_ < total_) {
+            const int wanted = static_cast<int>(std::min<std::int64_t>(frames - written, total_ - produced_));
+            int got = 0;
+            if (resampler_) {
+                got = resampler_->Pull(out + written * 2, wanted);
+                if (got == 0 && resampler_->Hungry()) {
+                    scratch_.resize(static_cast<std::size_t>(BLOCK) * 2);
+                    const int decoded = DecodeInto(scratch_.data(), BLOCK);
+                    if (decoded > 0) resampler_->Push(scratch_.data(), decoded);
+                    else resampler_->End();
+                    continue;
+                }
+            } else if (!sourceDone_) {
+                got = DecodeInto(out + written * 2, wanted);
+            }
+            if (got == 0) {
+                // The stream ended before its stated length: silence up to it.
+                std::memset(out + written * 2, 0, sizeof(float) * 2 * static_cast<std::size_t>(wanted));
+                got = wanted;
+            }
+            written += got;
+            produced_ += got;
+        }
+        return written;
+    }
+
+private:
+    static constexpr int BLOCK = 4096;
+
+    // Up to `frames` stereo frames at the source rate; 0 once the source has ended.
+    int DecodeInto(float* out, int frames) {
+        while (!sourceDone_) {
+            float** planes = nullptr;
+            int section = 0;
+            const long got = ov_read_float(&file_, &planes, frames, &section);
+            if (got == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
+            if (got < 0) {
+                LogError("Cannot decode audio clip " + name_ + ": damaged OGG data");
+                sourceDone_ = true;
+                failed_ = true;
+                break;
+            }
+            if (got == 0) {
+                sourceDone_ = true;
+                break;
+            }
+            const int channels = ov_info(&file_, section)->channels;
+            const float* left = planes[0];
+            const float* right = channels > 1 ? planes[1] : planes[0];
+            for (long frame = 0; frame < got; ++frame) {
+                out[frame * 2] = left[frame];
+                out[frame * 2 + 1] = right[frame];
+            }
+            return static_cast<int>(got);
+        }
+        return 0;
+    }
+
+    std::shared_ptr<const std::string> bytes_;
+    std::string name_;
+    MemoryCursor cursor_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    int rate_ = AudioClip::SAMPLE_RATE;
+    std::optional<AudioResampler> resampler_;
+    std::vector<float> scratch_;
+    std::int64_t total_;
+    std::int64_t produced_;
+    bool sourceDone_ = false;
+    bool failed_ = false;
+};
+
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+AudioClip::AudioClip(std::string name, Kind kind, std::int64_t frames, int sourceRate, int sourceChannels)
+    : name_(std::move(name)), kind_(kind), frames_(frames), sourceRate_(sourceRate), sourceChannels_(sourceChannels) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Open(std::shared_ptr<const std::string> bytes, std::string name) {
+    if (!bytes) return nullptr;
+    const std::span<const std::uint8_t> view{reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()};
     auto startsWith = [&](const char* magic, std::size_t at = 0) {
         std::size_t length = std::strlen(magic);
-        return bytes.size() >= at + length && std::memcmp(bytes.data() + at, magic, length) == 0;
+        return view.size() >= at + length && std::memcmp(view.data() + at, magic, length) == 0;
     };
-    std::optional<Decoded> decoded;
-    if (startsWith("OggS")) decoded = DecodeVorbis(bytes, name);
-    else if (startsWith("RIFF") && startsWith("WAVE", 8)) decoded = DecodeWav(bytes, name);
-    else LogError("Cannot decode audio clip " + name + ": neither OGG nor WAV");
-    if (!decoded) return nullptr;
-    if (decoded->channels < 1 || decoded->rate < 1) {
+    std::optional<Header> header;
+    Kind kind = Kind::Vorbis;
+    if (startsWith("OggS")) {
+        header = ReadVorbisHeader(view, name);
+    } else if (startsWith("RIFF") && startsWith("WAVE", 8)) {
+        kind = Kind::Wav;
+        header = ReadPlainWavHeader(view);
+        if (!header) {
+            // Not plain PCM: its length is only known once decoded.
+            auto decoded = DecodeWav(view, name);
+            if (!decoded) return nullptr;
+            header = Header{decoded->rate, decoded->channels,
+                            decoded->channels > 0 ? static_cast<std::int64_t>(decoded->samples.size()) / decoded->channels : 0};
+        }
+    } else {
+        LogError("Cannot decode audio clip " + name + ": neither OGG nor WAV");
+    }
+    if (!header) return nullptr;
+    if (header->channels < 1 || header->rate < 1) {
         LogError("Cannot decode audio clip " + name + ": no channels or no rate");
         return nullptr;
     }
-    const int rate = decoded->rate;
-    const int channels = decoded->channels;
-    auto stereo = Resample(ToStereo(std::move(*decoded)), rate, name);
-    if (!stereo) return nullptr;
-    return std::make_shared<const AudioClip>(std::move(name), std::move(*stereo), rate, channels);
+    auto clip = std::make_shared<AudioClip>(std::move(name), kind, FramesAt48k(header->frames, header->rate),
+                                            header->rate, header->channels);
+    clip->encoded_ = std::move(bytes);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    auto clip = Open(std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     std::move(name));
+    if (!clip || !clip->DecodeWhole()) return nullptr;
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleavedStereo) {
     interleavedStereo.resize(interleavedStereo.size() / 2 * 2);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(interleavedStereo), SAMPLE_RATE, CHANNELS);
+    const auto frames = static_cast<std::int64_t>(interleavedStereo.size() / CHANNELS);
+    auto clip = std::make_shared<AudioClip>(std::move(name), Kind::Samples, frames, SAMPLE_RATE, CHANNELS);
+    clip->samples_ = std::move(interleavedStereo);
+    std::call_once(clip->decodeOnce_, [] {});
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, std::int64_t frames) {
+    return std::make_shared<AudioClip>(std::move(name), Kind::Silence, std::max<std::int64_t>(frames, 0), SAMPLE_RATE, CHANNELS);
+}
+
+bool AudioClip::DecodeWhole() const {
+    std::call_once(decodeOnce_, [this] {
+        if (kind_ == Kind::Vorbis) {
+            // The streaming decoder itself, read to the end: held and streamed samples agree.
+            samples_.resize(static_cast<std::size_t>(frames_) * CHANNELS);
+            VorbisDecoder decoder(encoded_, name_, frames_, 0);
+            for (std::int64_t at = 0; at < frames_;) {
+                const int got = decoder.Read(samples_.data() + at * CHANNELS,
+                                             static_cast<int>(std::min<std::int64_t>(frames_ - at, 1 << 16)));
+                if (got == 0) break;
+                at += got;
+            }
+            decodeFailed_ = decoder.Failed();
+        } else if (kind_ == Kind::Wav) {
+            const std::span<const std::uint8_t> view{reinterpret_cast<const std::uint8_t*>(encoded_->data()), encoded_->size()};
+            auto decoded = DecodeWav(view, name_);
+            decodeFailed_ = !decoded || decoded->channels < 1;
+            if (!decodeFailed_) {
+                const int rate = decoded->rate;
+                samples_ = Resample(ToStereo(std::move(*decoded)), rate, frames_);
+            }
+            samples_.resize(static_cast<std::size_t>(frames_) * CHANNELS, 0.0f);
+        }
+    });
+    return !decodeFailed_;
+}
+
+const float* AudioClip::Samples() const {
+    if (kind_ == Kind::Silence) return nullptr;
+    DecodeWhole();
+    return samples_.data();
+}
+
+std::unique_ptr<AudioDecoder> AudioClip::OpenDecoder(std::int64_t startFrame) const {
+    if (IsStreamed()) return std::make_unique<VorbisDecoder>(encoded_, name_, frames_, startFrame);
+    return std::make_unique<HeldDecoder>(Samples(), frames_, startFrame);
 }
 
 }  // namespace Beatclash::Platform

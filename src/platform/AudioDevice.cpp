@@ -9,7 +9,14 @@
 namespace Beatclash::Platform {
 
 SimulatedAudioDevice::SimulatedAudioDevice(AudioMixer& mixer)
-    : mixer_(&mixer), block_(static_cast<std::size_t>(BUFFER_FRAMES) * AudioMixer::CHANNELS) {}
+    : mixer_(&mixer), block_(static_cast<std::size_t>(BUFFER_FRAMES) * AudioMixer::CHANNELS) {
+    mixer_->SetSamplesWanted(false);
+}
+
+void SimulatedAudioDevice::SetListener(std::function<void(std::span<const float>)> listener) {
+    listener_ = std::move(listener);
+    mixer_->SetSamplesWanted(listener_ != nullptr);
+}
 
 void SimulatedAudioDevice::FollowClock(double realSeconds) {
     if (!started_) {
@@ -19,8 +26,12 @@ void SimulatedAudioDevice::FollowClock(double realSeconds) {
     auto target = static_cast<std::int64_t>(std::llround((realSeconds - startSeconds_) * AudioMixer::SAMPLE_RATE));
     while (consumed_ < target) {
         int frames = static_cast<int>(std::min<std::int64_t>(BUFFER_FRAMES, target - consumed_));
-        mixer_->Mix(block_.data(), frames);
-        if (listener_) listener_(std::span<const float>(block_.data(), static_cast<std::size_t>(frames) * AudioMixer::CHANNELS));
+        if (listener_) {
+            mixer_->Mix(block_.data(), frames);
+            listener_(std::span<const float>(block_.data(), static_cast<std::size_t>(frames) * AudioMixer::CHANNELS));
+        } else {
+            mixer_->Advance(frames);  // nobody listens: positions only
+        }
         consumed_ += frames;
     }
 }
@@ -47,6 +58,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    mixer.SetSamplesWanted(true);
+    // One block is mixed ahead of the one playing: that is the wait before a sample is heard.
+    mixer.SetOutputLatencyFrames(have.samples > 0 ? have.samples : BUFFER_FRAMES);
     SDL_PauseAudioDevice(device->device_, 0);
     return device;
 }

@@ -1,7 +1,8 @@
 // Where mixed sound goes. The SDL device plays it: its thread pulls blocks of at most 512
 // frames from the mixer at 48 kHz. The simulated device (headless, or when no sound device
 // opens) plays nothing and consumes frames exactly as the clock's real time advances, so a
-// headless run hears the same positions, frame for frame, on every machine.
+// headless run hears the same positions, frame for frame, on every machine; unless something
+// listens to it, it only advances positions and decodes nothing.
 #pragma once
 
 #include "platform/AudioMixer.h"
@@ -34,7 +35,7 @@ public:
     bool IsSimulated() const override { return true; }
 
     // Sees every mixed block (tests that listen to the output; recording).
-    void SetListener(std::function<void(std::span<const float>)> listener) { listener_ = std::move(listener); }
+    void SetListener(std::function<void(std::span<const float>)> listener);
 
 private:
     AudioMixer* mixer_;

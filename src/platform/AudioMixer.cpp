@@ -125,6 +125,10 @@ void AudioMixer::MarkOneShotsOf(VoiceId owner, bool stop, bool paused) {
     }
 }
 
+void AudioMixer::Prepare(const AudioClip& clip) const {
+    if (samplesWanted_ && !clip.IsStreamed()) clip.Samples();
+}
+
 void AudioMixer::Commit() {
     std::lock_guard lock(mutex_);
     mixMasterVolume_ = masterVolume_;
@@ -136,6 +140,8 @@ void AudioMixer::Commit() {
                 voice.position = control.position;
                 voice.restarts = control.restarts;
                 voice.ended = false;
+                voice.inBlock = false;
+                control.stream.reset();  // a stream plays on from where it began only
             }
             voice.clip = control.allocated ? control.clip.get() : nullptr;
             voice.playing = control.allocated && control.playing;
@@ -154,24 +160,69 @@ void AudioMixer::Commit() {
             control.position = voice.position;
             if (control.oneShot && !control.playing) control.allocated = false;
         }
+        if (control.allocated && voice.inBlock && voice.playing && !voice.paused) {
+            control.heard.emplace(voice.blockStart, blockAt_);
+        } else {
+            control.heard.reset();
+        }
+        // Samples are made ready here, on the main thread, never while mixing.
+        voice.samples = nullptr;
+        if (control.allocated && control.playing && control.clip && samplesWanted_) {
+            if (control.clip->IsStreamed()) {
+                if (!control.stream) {
+                    control.stream = std::make_shared<AudioStream>(control.clip, voice.position, control.loop);
+                    // The first blocks at once, so the sound starts with the next mix.
+                    control.stream->FillAhead(2 * AudioStream::BLOCK_FRAMES);
+                    if (worker_) worker_->Add(control.stream);
+                }
+                control.stream->SetLoop(control.loop);
+            } else {
+                voice.samples = control.clip->Samples();
+            }
+        }
+        if (!control.allocated || !control.playing || !samplesWanted_) control.stream.reset();
+        voice.stream = control.stream.get();
         if (!control.allocated) {
             // Freed slots drop their clip here, on the main thread, never while mixing.
             voice = Voice{};
             control.clip.reset();
+            control.stream.reset();
             control.releasing = false;
         }
     }
 }
 
+std::optional<double> AudioMixer::HeardPosition(VoiceId voice, std::chrono::steady_clock::time_point now) const {
+    if (!Valid(voice) || !controls_[voice].heard || !controls_[voice].clip) return std::nullopt;
+    const auto& [blockStart, at] = *controls_[voice].heard;
+    const double since = std::chrono::duration<double>(now - at).count();
+    const double frame = static_cast<double>(blockStart) + since * SAMPLE_RATE - static_cast<double>(latencyFrames_);
+    if (frame < 0.0) return std::nullopt;
+    return std::min(frame, static_cast<double>(controls_[voice].clip->Frames()));
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(frames) * CHANNELS);
+    Run(out, frames);
+    for (int i = 0; i < frames * CHANNELS; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::Advance(int frames) { Run(nullptr, frames); }
+
+void AudioMixer::Run(float* out, int frames) {
     std::lock_guard lock(mutex_);
     framesMixed_ += frames;
+    const bool heard = out && tracksHearing_;
+    if (heard) blockAt_ = std::chrono::steady_clock::now();
     for (auto& voice : voices_) {
+        voice.inBlock = false;
         if (!voice.playing || voice.paused || !voice.clip) continue;
-        const float* samples = voice.clip->Samples();
+        voice.blockStart = voice.position;
+        voice.inBlock = heard;
         const std::int64_t length = voice.clip->Frames();
         const float gain = voice.volume * mixMasterVolume_;
+        // Streams are filled here only where no worker fills them (a simulated device).
+        if (out && voice.stream && !worker_) voice.stream->FillAhead(frames);
         int written = 0;
         while (written < frames) {
             if (voice.position >= length) {
@@ -185,9 +236,13 @@ void AudioMixer::Mix(float* out, int frames) {
                 }
             }
             int run = static_cast<int>(std::min<std::int64_t>(frames - written, length - voice.position));
-            const float* in = samples + voice.position * CHANNELS;
-            float* to = out + static_cast<std::size_t>(written) * CHANNELS;
-            for (int i = 0; i < run * CHANNELS; ++i) to[i] += in[i] * gain;
+            float* to = out ? out + static_cast<std::size_t>(written) * CHANNELS : nullptr;
+            if (to && voice.stream) {
+                voice.stream->MixInto(to, run, gain);
+            } else if (to && voice.samples) {
+                const float* in = voice.samples + voice.position * CHANNELS;
+                for (int i = 0; i < run * CHANNELS; ++i) to[i] += in[i] * gain;
+            }
             written += run;
             voice.position += run;
         }
@@ -197,7 +252,6 @@ void AudioMixer::Mix(float* out, int frames) {
             voice.playing = false;
         }
     }
-    for (int i = 0; i < frames * CHANNELS; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 std::int64_t AudioMixer::FramesMixed() const {

@@ -6,14 +6,21 @@
 // thread (or, headless, on the main thread as the clock advances) and advances every voice by
 // exactly the frames it writes. Commit also brings back each voice's position and whether it
 // has ended, which is what the main thread reads until the next Commit.
+//
+// Held clips are read from memory; streamed ones through an AudioStream per playing voice,
+// made at Commit on the main thread. A mixer whose output nobody hears (headless) only
+// advances positions: it decodes and mixes nothing.
 #pragma once
 
 #include "platform/AudioClip.h"
+#include "platform/AudioStream.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Beatclash::Platform {
 
@@ -55,10 +62,33 @@ public:
     // Main thread, once a frame: applies the staged changes and reads back positions.
     void Commit();
 
+    // Main thread. Whether anything listens to the output: without, Mix is never called and
+    // clips are neither decoded nor streamed. A worker fills the streams ahead of Mix;
+    // without one Mix decodes what it needs itself.
+    void SetSamplesWanted(bool wanted) { samplesWanted_ = wanted; }
+    bool SamplesWanted() const { return samplesWanted_; }
+    void SetStreamWorker(AudioStreamWorker* worker) { worker_ = worker; }
+    // Decodes a held clip now, on the calling thread, if its samples will be needed.
+    void Prepare(const AudioClip& clip) const;
+
+    // What a real device reports: frames between a mixed block and the speakers. From then
+    // on the positions heard are tracked (a simulated device hears nothing).
+    void SetOutputLatencyFrames(std::int64_t frames) {
+        latencyFrames_ = frames;
+        tracksHearing_ = true;
+    }
+    std::int64_t OutputLatencyFrames() const { return latencyFrames_; }
+    // Main thread: the frame of the voice's clip being heard at `now`, from the last block
+    // mixed (its time, the voice's position then) and the output latency. Nothing when the
+    // voice is not sounding or its sound has not reached the speakers yet.
+    std::optional<double> HeardPosition(VoiceId voice, std::chrono::steady_clock::time_point now) const;
+
     // Mixing thread: writes `frames` interleaved stereo frames into `out`, advancing the voices.
     // Allocates nothing.
     void Mix(float* out, int frames);
-    // Frames written by Mix since the mixer was made.
+    // The same advance without any output: positions and ends only.
+    void Advance(int frames);
+    // Frames written by Mix or Advance since the mixer was made.
     std::int64_t FramesMixed() const;
 
 private:
@@ -76,10 +106,17 @@ private:
         std::int64_t position = 0;   // last known, or the staged start or seek position
         std::uint32_t restarts = 0;  // bumped by Play, Stop and Seek: the position is staged
         bool dirty = false;
+        std::shared_ptr<AudioStream> stream;  // a streamed clip while it plays
+        // The voice's position at the start of the last block mixed, and when that was.
+        std::optional<std::pair<std::int64_t, std::chrono::steady_clock::time_point>> heard;
     };
     // What the mixing thread works from.
     struct Voice {
         const AudioClip* clip = nullptr;
+        const float* samples = nullptr;  // a held clip's
+        AudioStream* stream = nullptr;   // a streamed clip's
+        std::int64_t blockStart = 0;     // position when the last block began
+        bool inBlock = false;            // sounded in the last block
         bool playing = false;
         bool paused = false;
         bool loop = false;
@@ -91,14 +128,20 @@ private:
 
     bool Valid(VoiceId voice) const { return voice >= 0 && voice < MAX_VOICES && controls_[voice].allocated; }
     void MarkOneShotsOf(VoiceId owner, bool stop, bool paused);
+    void Run(float* out, int frames);  // Mix, or Advance when `out` is null
 
     std::array<Control, MAX_VOICES> controls_{};
     float masterVolume_ = 1.0f;
+    bool samplesWanted_ = true;
+    AudioStreamWorker* worker_ = nullptr;
+    std::int64_t latencyFrames_ = 0;
+    bool tracksHearing_ = false;
 
     mutable std::mutex mutex_;  // guards the members below
     std::array<Voice, MAX_VOICES> voices_{};
     float mixMasterVolume_ = 1.0f;
     std::int64_t framesMixed_ = 0;
+    std::chrono::steady_clock::time_point blockAt_;
 };
 
 }  // namespace Beatclash::Platform

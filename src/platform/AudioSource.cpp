@@ -3,6 +3,7 @@
 #include "platform/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Beatclash::Platform {
@@ -91,6 +92,18 @@ double AudioSource::Time() const { return static_cast<double>(TimeSamples()) / A
 std::int64_t AudioSource::TimeSamples() const {
     if (startFrame_) return *startFrame_;
     return voice_ != AudioMixer::NO_VOICE ? mixer_->Position(voice_) : 0;
+}
+
+std::optional<double> AudioSource::HeardTime() const {
+    if (voice_ == AudioMixer::NO_VOICE || !IsPlaying()) return std::nullopt;
+    auto frame = mixer_->HeardPosition(voice_, std::chrono::steady_clock::now());
+    if (!frame) return std::nullopt;
+    return *frame / AudioMixer::SAMPLE_RATE;
+}
+
+void AudioSource::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    AudioSystem* system = AudioSystem::Current();
+    if (clip && system) system->Mixer().Prepare(*clip);
 }
 
 void AudioSource::SetTime(double seconds) {

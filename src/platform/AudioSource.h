@@ -59,6 +59,14 @@ public:
     // Seeks while playing or paused; otherwise sets where the next Play starts.
     void SetTime(double seconds);
     std::int64_t TimeSamples() const;
+    // Seconds into the clip of what the speakers play this instant: the mixed position less
+    // what is still on its way (the device's latency). Nothing with a simulated device, or
+    // while the sound has not reached the speakers.
+    std::optional<double> HeardTime() const;
+
+    // Gets a clip ready to play at once: a short clip is decoded now, when sound is heard,
+    // so its first play never decodes on the frame it starts.
+    static void Prepare(const std::shared_ptr<const AudioClip>& clip);
 
 private:
     AudioMixer::VoiceId Voice();

@@ -22,7 +22,16 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(&engine) {
 AudioSystem::AudioSystem(Output output) { Open(output); }
 
 void AudioSystem::Open(Output output) {
-    if (output == Output::Speakers) device_ = SdlAudioDevice::Open(*mixer_);
+    if (output == Output::Speakers) {
+        // The worker is in place before the device starts pulling.
+        worker_ = std::make_unique<AudioStreamWorker>();
+        mixer_->SetStreamWorker(worker_.get());
+        device_ = SdlAudioDevice::Open(*mixer_);
+        if (!device_) {
+            mixer_->SetStreamWorker(nullptr);
+            worker_.reset();
+        }
+    }
     if (!device_) device_ = std::make_unique<SimulatedAudioDevice>(*mixer_);
     previous_ = CurrentSlot();
     CurrentSlot() = this;
@@ -32,6 +41,8 @@ AudioSystem::~AudioSystem() {
     if (engine_) engine_->RemoveHook(hook_);
     // The device stops pulling before anything else goes.
     device_.reset();
+    mixer_->SetStreamWorker(nullptr);
+    worker_.reset();
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 

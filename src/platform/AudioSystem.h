@@ -47,6 +47,7 @@ private:
     void Open(Output output);
 
     std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
+    std::unique_ptr<AudioStreamWorker> worker_;  // with the speakers: fills the streams
     std::unique_ptr<AudioDevice> device_;
     Engine* engine_ = nullptr;
     int hook_ = 0;

@@ -1,18 +1,19 @@
 #include "platform/AutomationScript.h"
 
+#include "platform/BoundedJson.h"
+#include "platform/RegularFile.h"
+
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "platform/AutomationPath.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/TextField.h"
-#include "platform/TextSource.h"
 
 namespace Beatclash::Platform {
 
@@ -77,24 +78,23 @@ bool SameValue(const AutomationStoreAccess::Value& a, const AutomationStoreAcces
 }  // namespace
 
 std::optional<AutomationScript> AutomationScript::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script '" + file.string() + "'";
+  std::string why;
+  const auto text = ReadRegularFile(file, MAX_SCRIPT_BYTES, why);
+  if (!text) {
+    error = "cannot read the script '" + file.string() + "': " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto script = Parse(text.str(), error);
+  auto script = Parse(*text, error);
   if (!script) error = "script '" + file.string() + "': " + error;
   return script;
 }
 
 std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, std::string& error) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    error = "not valid JSON";
-    return std::nullopt;
-  }
+  // Steps hold values a few levels deep at most; a deeper text is refused before anything
+  // walks it.
+  const auto parsed = ParseBoundedJson(text, {.maxBytes = MAX_SCRIPT_BYTES, .maxDepth = 16}, &error);
+  if (!parsed) return std::nullopt;
+  const json& root = *parsed;
   if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
     error = "wants an object with a \"steps\" list";
     return std::nullopt;
@@ -120,12 +120,36 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
     };
     const std::size_t fields = s.size();
     if (s.contains("wait") && fields == 1) {
-      if (!s["wait"].is_number() || s["wait"].get<double>() < 0.0) {
-        error = where + "\"wait\" wants seconds (0 or more)";
+      if (!s["wait"].is_number() || !(s["wait"].get<double>() >= 0.0 && s["wait"].get<double>() <= MAX_WAIT_SECONDS)) {
+        error = where + "\"wait\" wants seconds (0 to 86400)";
         return std::nullopt;
       }
       step.kind = Kind::Wait;
       step.seconds = s["wait"].get<double>();
+    } else if (s.contains("waitVisible") && (fields == 1 || (fields == 2 && s.contains("timeout")))) {
+      step.kind = Kind::WaitVisible;
+      if (!stringField("waitVisible")) return std::nullopt;
+      step.seconds = 10.0;
+      if (s.contains("timeout")) {
+        if (!s["timeout"].is_number() ||
+            !(s["timeout"].get<double>() >= 0.0 && s["timeout"].get<double>() <= MAX_WAIT_SECONDS)) {
+          error = where + "\"timeout\" wants seconds (0 to 86400)";
+          return std::nullopt;
+        }
+        step.seconds = s["timeout"].get<double>();
+      }
+    } else if ((s.contains("focus") || s.contains("suspend")) && fields == 1) {
+      const bool focus = s.contains("focus");
+      step.kind = focus ? Kind::Focus : Kind::Suspend;
+      const json& flag = s[focus ? "focus" : "suspend"];
+      if (!flag.is_boolean()) {
+        error = where + "\"" + (focus ? "focus" : "suspend") + "\" wants true or false";
+        return std::nullopt;
+      }
+      step.down = flag.get<bool>();
+    } else if (s.contains("dump") && fields == 1) {
+      step.kind = Kind::Dump;
+      if (!stringField("dump")) return std::nullopt;
     } else if (s.contains("click") && fields == 1) {
       step.kind = Kind::Click;
       if (!stringField("click")) return std::nullopt;
@@ -153,13 +177,16 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
     } else if (s.contains("expectText") && fields == 1) {
       step.kind = Kind::ExpectText;
       const json& spec = s["expectText"];
-      if (!spec.is_object() || !spec.contains("path") || !spec["path"].is_string() || !spec.contains("equals") ||
-          !spec["equals"].is_string()) {
-        error = where + "\"expectText\" wants {\"path\": text, \"equals\": text}";
+      const bool wellFormed = spec.is_object() && spec.size() == 2 && spec.contains("path") && spec["path"].is_string() &&
+                              ((spec.contains("equals") && spec["equals"].is_string()) ||
+                               (spec.contains("contains") && spec["contains"].is_string()));
+      if (!wellFormed) {
+        error = where + "\"expectText\" wants {\"path\": text, \"equals\" or \"contains\": text}";
         return std::nullopt;
       }
       step.path = spec["path"].get<std::string>();
-      step.text = spec["equals"].get<std::string>();
+      step.textContains = spec.contains("contains");
+      step.text = spec[step.textContains ? "contains" : "equals"].get<std::string>();
     } else if (s.contains("screenshot") && fields == 1) {
       step.kind = Kind::Screenshot;
       if (!stringField("screenshot")) return std::nullopt;
@@ -187,8 +214,8 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
       }
       step.kind = Kind::Quit;
     } else {
-      error = where + "not a known step (wait, click, key, expectVisible, expectHidden, expectText, screenshot, "
-                      "store, expectStore, quit)";
+      error = where + "not a known step (wait, waitVisible, click, key, focus, suspend, expectVisible, expectHidden, "
+                      "expectText, screenshot, dump, store, expectStore, quit)";
       return std::nullopt;
     }
     script.steps_.push_back(std::move(step));
@@ -201,7 +228,9 @@ void AutomationScript::Attach(Engine& engine) {
   engine.AddHook(FrameHook::InputEvents, [this] { RunFrame(); });
 }
 
-GameObject* AutomationScript::FindObject(const std::string& path) const { return engine_->Scenes().Find(path); }
+GameObject* AutomationScript::FindObject(const std::string& path) const {
+  return FindObjectByPattern(engine_->Scenes(), path);
+}
 
 GameObject* AutomationScript::FindExistingObject(const Step& step) {
   GameObject* object = FindObject(step.path);
@@ -258,6 +287,37 @@ bool AutomationScript::RunStep(Step& step) {
       if (clock.RealTime() + 1e-9 < waitUntil_) return false;
       return done(true);
 
+    case Kind::WaitVisible: {
+      if (!stepStarted_) {
+        stepStarted_ = true;
+        waitUntil_ = clock.RealTime() + step.seconds;
+      }
+      const GameObject* object = FindObject(step.path);
+      if (object && object->ActiveInHierarchy()) return done(true);
+      if (clock.RealTime() + 1e-9 >= waitUntil_) {
+        Fail(step, object ? "the object stayed hidden until the time-out" : "no object at that path until the time-out");
+      }
+      return false;
+    }
+
+    case Kind::Focus:
+      input.PushFocus(step.down);
+      return done(false);
+
+    case Kind::Suspend:
+      input.PushSuspend(step.down);
+      return done(false);
+
+    case Kind::Dump: {
+      std::ofstream out(step.path, std::ios::binary | std::ios::trunc);
+      out << DescribeLoadedObjects(engine_->Scenes()).dump(1) << "\n";
+      if (!out.flush()) {
+        Fail(step, "the dump could not be written");
+        return false;
+      }
+      return done(true);
+    }
+
     case Kind::Click: {
       GameObject* object = FindShownObject(step);
       if (!object) return false;
@@ -305,20 +365,13 @@ bool AutomationScript::RunStep(Step& step) {
     case Kind::ExpectText: {
       GameObject* object = FindExistingObject(step);
       if (!object) return false;
-      // A text field first (it owns what its label shows), then a label, then any other
-      // component that offers its text.
       std::string shown;
-      if (const auto* field = object->GetComponent<TextField>()) {
-        shown = field->GetText();
-      } else if (const auto* label = object->GetComponent<Text>()) {
-        shown = label->GetText();
-      } else if (const auto* source = object->GetComponent<TextSource>()) {
-        shown = source->CurrentText();
-      } else {
+      if (!ShownTextOf(*object, shown)) {
         Fail(step, "the object shows no text");
         return false;
       }
-      if (shown != step.text) {
+      const bool matches = step.textContains ? shown.find(step.text) != std::string::npos : shown == step.text;
+      if (!matches) {
         Fail(step, "the text is \"" + shown + "\"");
         return false;
       }

@@ -2,10 +2,20 @@
 // windowed, through the same input paths as a player.
 //
 //   {"steps": [{"wait": 1.5}, {"click": "SceneHome/PanelHomeUI/btnLuckyWheel"},
-//              {"key": "Left", "down": true}, {"expectVisible": path}, {"expectHidden": path},
-//              {"expectText": {"path": p, "equals": s}}, {"screenshot": "out.png"},
+//              {"waitVisible": "SceneHome/**/btnPlay", "timeout": 5},
+//              {"key": "Left", "down": true}, {"focus": false}, {"suspend": true},
+//              {"expectVisible": path}, {"expectHidden": path},
+//              {"expectText": {"path": p, "equals": s}}, {"expectText": {"path": p, "contains": s}},
+//              {"screenshot": "out.png"}, {"dump": "objects.json"},
 //              {"store": {"key": k, "int": 5}}, {"expectStore": {"key": k, "string": "x"}},
 //              {"quit": true}]}
+//
+// A path part may be `*` (any one object) or `**` (zero or more levels); of the objects a
+// path matches, the first in tree order that is active in the hierarchy is meant, else the
+// first (see AutomationPath.h). `waitVisible` waits until its object is active in the
+// hierarchy and fails once `timeout` real seconds (default 10) have passed. `dump` writes
+// every object of every loaded scene as a JSON array. `focus` and `suspend` deliver the
+// window's focus and minimise notices as the window would.
 //
 // Steps run at the input step of each frame, one after another, until one has to wait:
 // `wait` counts real seconds (an advertisement that stops game time does not stall it); a
@@ -41,6 +51,11 @@ class AutomationScript {
  public:
   // Checks every step before anything runs; on a malformed script returns nothing and
   // sets `error`.
+  // A script of any real length fits; waits longer than a day are refused, since the
+  // headless clock would spend hours of work simulating them.
+  static constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
+  static constexpr double MAX_WAIT_SECONDS = 86400.0;
+
   static std::optional<AutomationScript> Parse(std::string_view json, std::string& error);
   static std::optional<AutomationScript> Load(const std::filesystem::path& file, std::string& error);
 
@@ -54,13 +69,29 @@ class AutomationScript {
   std::size_t StepCount() const { return steps_.size(); }
 
  private:
-  enum class Kind { Wait, Click, Key, ExpectVisible, ExpectHidden, ExpectText, Screenshot, Store, ExpectStore, Quit };
+  enum class Kind {
+    Wait,
+    WaitVisible,
+    Click,
+    Key,
+    Focus,
+    Suspend,
+    ExpectVisible,
+    ExpectHidden,
+    ExpectText,
+    Screenshot,
+    Dump,
+    Store,
+    ExpectStore,
+    Quit
+  };
   struct Step {
     Kind kind;
     nlohmann::json source;  // printed when the step fails
     double seconds = 0.0;
     std::string path;
     std::string text;
+    bool textContains = false;  // expectText: contains instead of equals
     int key = 0;
     bool down = true;
     AutomationStoreAccess::Value value;

@@ -1,11 +1,10 @@
 #include "platform/Device.h"
 
 #include "platform/Engine.h"
+#include "platform/InternetReachability.h"
 #include "platform/Log.h"
 
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,18 +176,7 @@ bool Device::LaunchBrowser(const std::string& url) {
 
 NetworkReachability Device::InternetReachability() const {
     if (Settings::Current().Bool(Settings::FORCE_OFFLINE, false)) return NetworkReachability::NotReachable;
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    bool up = false;
-    for (ifaddrs* entry = list; entry && !up; entry = entry->ifa_next) {
-        if (!entry->ifa_addr) continue;
-        int family = entry->ifa_addr->sa_family;
-        unsigned flags = entry->ifa_flags;
-        up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
-             !(flags & IFF_LOOPBACK);
-    }
-    ::freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return SystemLooksOnline() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Device::Quit() {

@@ -51,9 +51,9 @@ public:
     // Replaces the launcher (tests record the addresses instead of opening them).
     void SetUrlLauncher(std::function<bool(const std::string&)> launcher) { launcher_ = std::move(launcher); }
 
-    // Not reachable when the "offline" setting is on or no network interface other than
-    // loopback is up with an address; otherwise reachable over the local network. A cheap
-    // check of the machine's own interfaces: it sends nothing.
+    // Not reachable when the "offline" setting is on, or when no interface other than loopback
+    // is up with a default route through it; otherwise reachable over the local network. A
+    // cheap check of the machine's own tables (see InternetReachability.h): it sends nothing.
     NetworkReachability InternetReachability() const;
 
     // Ends the game at the end of this frame.

@@ -79,6 +79,8 @@ class Engine {
   int Run();
   void Quit(int exitCode = 0);
   bool IsQuitting() const { return quitting_; }
+  // Changes the exit code of a run that is already quitting (an output that failed late).
+  void SetExitCode(int exitCode) { exitCode_ = exitCode; }
   int ExitCode() const { return exitCode_; }
 
   // Headless runs draw nothing unless asked: RequestDraw makes this frame draw.

@@ -27,6 +27,9 @@ struct HttpRequest {
     double timeoutSeconds = 10.0;
     // A response body longer than this ends the request as TooLarge (image downloads).
     std::size_t maxResponseBytes = 8 * 1024 * 1024;
+    // Off for requests that carry a secret for one server only: a redirect's answer is then
+    // delivered as it is, and nothing is sent to the address it names.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {

@@ -45,18 +45,6 @@ Key KeyFromName(std::string_view name) {
   return Key::Unknown;
 }
 
-std::optional<int> LaneOfKey(Key key) {
-  switch (key) {
-    case Key::Left: case Key::D: case Key::PadLeft: case Key::PadWest: return 0;
-    case Key::Down: case Key::F: case Key::PadDown: case Key::PadSouth: return 1;
-    case Key::Up: case Key::J: case Key::PadUp: case Key::PadNorth: return 2;
-    case Key::Right: case Key::K: case Key::PadRight: case Key::PadEast: return 3;
-    default: return std::nullopt;
-  }
-}
-
-bool IsPauseKey(Key key) { return key == Key::Escape || key == Key::P || key == Key::PadStart; }
-
 void Input::BeginFrame() {
   wentDown_.fill(false);
   wentUp_.fill(false);

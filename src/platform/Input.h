@@ -32,12 +32,6 @@ std::string_view KeyName(Key key);
 // "Left", "D", "Escape", "PadStart", ... (case-insensitive); Unknown when not a key.
 Key KeyFromName(std::string_view name);
 
-// The battle lane (0 left, 1 down, 2 up, 3 right) of a key: the arrows, D F J K, the d-pad
-// and the face buttons (west, south, north, east).
-std::optional<int> LaneOfKey(Key key);
-// Escape, P and the gamepad's start button pause the game.
-bool IsPauseKey(Key key);
-
 struct KeyEvent {
   Key key = Key::Unknown;
   bool down = false;

@@ -10,6 +10,7 @@
 // into an empty result and one logged line instead of an exception.
 #pragma once
 
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -84,12 +85,14 @@ std::optional<T> RecordFromJson(const BasicJson& json, std::string_view what = "
 // The record read from JSON text; empty (and logged) when the text is not JSON or does not fit.
 template <class T>
 std::optional<T> ParseRecord(std::string_view text, std::string_view what = "record") {
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        LogWarning("Cannot read " + std::string(what) + ": not valid JSON");
+    // Records are small and flat; anything larger or deeper is not one of ours.
+    std::string error;
+    auto json = ParseBoundedOrderedJson(text, {.maxBytes = 1u << 20, .maxDepth = 32}, &error);
+    if (!json) {
+        LogWarning("Cannot read " + std::string(what) + ": " + error);
         return std::nullopt;
     }
-    return RecordFromJson<T>(json, what);
+    return RecordFromJson<T>(*json, what);
 }
 
 // Compact one-line JSON with the members in their declared order. Text that is not valid

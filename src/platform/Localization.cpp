@@ -21,6 +21,7 @@ Localization& Localization::Instance() {
 void Localization::SetLanguage(std::string_view name) {
     if (name == language_) return;
     language_ = std::string(name);
+    ++revision_;
     if (store_) {
         store_->SetString(LANGUAGE_KEY, language_);
         store_->Save();
@@ -31,7 +32,10 @@ void Localization::AttachStore(Store* store) {
     store_ = store;
     if (!store_) return;
     std::string remembered;
-    if (store_->ReadString(LANGUAGE_KEY, remembered)) language_ = remembered;
+    if (store_->ReadString(LANGUAGE_KEY, remembered) && remembered != language_) {
+        language_ = remembered;
+        ++revision_;
+    }
 }
 
 const Localization::Table& Localization::TableOf(const std::string& language) {

@@ -33,6 +33,8 @@ public:
     // Any name is accepted; one without a translation file translates every term as itself.
     void SetLanguage(std::string_view name);
     const std::string& CurrentLanguage() const { return language_; }
+    // Counts the changes of language, so texts can tell when to translate again.
+    int Revision() const { return revision_; }
 
     // The term in the current language (see above for the fallbacks).
     std::string Translate(std::string_view term);
@@ -62,6 +64,7 @@ private:
     const Table& TableOf(const std::string& language);
 
     std::string language_{DEFAULT_LANGUAGE};
+    int revision_ = 0;
     std::map<std::string, Table, std::less<>> tables_;
     Store* store_ = nullptr;
 };

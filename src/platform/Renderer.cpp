@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
 #include "platform/QuadRasterizer.h"
 #include "platform/Window.h"
 
@@ -216,6 +217,39 @@ bool Renderer::SavePng(const std::filesystem::path& file, std::optional<PixelRec
     return Platform::SavePng(ReadPixels(rect), file);
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a byte string, so that a PNG is encoded
+// in memory and then written out with every failure seen (SDL's file streams drop the
+// error of the final close, where a full disk shows).
+SDL_RWops* OpenMemorySink(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto* sink = static_cast<std::string*>(self->hidden.unknown.data1);
+        // Only the queries of the current position and the end are answered; the encoder
+        // writes straight through.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return static_cast<Sint64>(sink->size());
+        return -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
 bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
     if (image.IsEmpty()) {
         LogError("Nothing to save as " + file.string());
@@ -227,10 +261,20 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
         LogError(std::string("Cannot save ") + file.string() + ": " + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) LogError(std::string("Cannot save ") + file.string() + ": " + IMG_GetError());
+    std::string bytes;
+    SDL_RWops* sink = OpenMemorySink(bytes);
+    const bool encoded = sink && IMG_SavePNG_RW(surface, sink, 1) == 0;
     SDL_FreeSurface(surface);
-    return saved;
+    if (!encoded) {
+        LogError(std::string("Cannot save ") + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!WriteWholeFile(file, bytes, error)) {
+        LogError("Cannot save " + file.string() + ": " + error);
+        return false;
+    }
+    return true;
 }
 
 PixelImage LoadPng(const std::filesystem::path& file) {

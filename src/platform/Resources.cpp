@@ -2,7 +2,9 @@
 
 #include "platform/AssetRoots.h"
 #include "platform/AudioClip.h"
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Sprite.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +23,7 @@ struct Cache {
     std::mutex mutex;
     std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
     std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
-    // Decoded songs are large: a clip stays cached only while something still holds it.
+    // A clip holds its encoded file: it stays cached only while something still holds it.
     std::map<std::filesystem::path, std::weak_ptr<const AudioClip>> clips;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> reportedMissing;
@@ -59,15 +61,17 @@ std::optional<std::filesystem::path> FindOrReport(std::string_view path,
     return std::nullopt;
 }
 
+// Text assets (records, charts, translations) are far smaller; a file past this is refused
+// rather than read into memory.
+constexpr std::size_t MAX_TEXT_ASSET_BYTES = 64u << 20;
+// Catalogue records nest a few levels; a deeper document is refused before it is walked.
+constexpr int MAX_JSON_ASSET_DEPTH = 128;
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string_view path) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        LogError("Cannot read asset: " + std::string(path));
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::string why;
+    auto text = ReadRegularFile(file, MAX_TEXT_ASSET_BYTES, why);
+    if (!text) LogError("Cannot read asset: " + std::string(path) + " (" + why + ")");
+    return text;
 }
 
 }  // namespace
@@ -141,6 +145,11 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     }
     auto text = ReadWholeFile(*file, path);
     if (!text) return nullptr;
+    if (JsonNestingDepth(*text, MAX_JSON_ASSET_DEPTH) > MAX_JSON_ASSET_DEPTH) {
+        LogError("Bad JSON asset " + std::string(path) + ": nested deeper than " +
+                 std::to_string(MAX_JSON_ASSET_DEPTH) + " levels");
+        return nullptr;
+    }
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded()) {
         // Parse again with exceptions on, only to name where the text goes wrong.
@@ -171,8 +180,8 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     }
     auto bytes = ReadWholeFile(*file, path);
     if (!bytes) return nullptr;
-    auto clip = AudioClip::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
-                                  std::string(path));
+    // Only the header is read here; the samples are decoded when first needed, or streamed.
+    auto clip = AudioClip::Open(std::make_shared<const std::string>(std::move(*bytes)), std::string(path));
     if (!clip) return nullptr;  // the decoder logged why
     std::lock_guard lock(cache.mutex);
     std::erase_if(cache.clips, [](const auto& entry) { return entry.second.expired(); });

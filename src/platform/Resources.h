@@ -23,8 +23,8 @@ public:
     static std::shared_ptr<const std::string> LoadText(std::string_view path);
     // A parsed JSON document. Tries the path as given, then with ".json".
     static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
-    // A clip decoded into memory. Tries the path as given, then with ".ogg" and ".wav". A song
-    // takes tens of megabytes decoded, so the cache keeps a clip only while it is held.
+    // A clip, with only its header read (see AudioClip). Tries the path as given, then with
+    // ".ogg" and ".wav". The cache keeps a clip only while it is held.
     static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
     // A whole picture as a sprite (its pixels load when first drawn). Tries the path as

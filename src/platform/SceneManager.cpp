@@ -13,9 +13,6 @@ SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(*this, PERSIS
 
 SceneManager::~SceneManager() { UnloadAll(); }
 
-void SceneManager::RegisterScene(NameScene scene, std::string name, SceneBuilder builder) {
-  RegisterScene(static_cast<int>(scene), std::move(name), std::move(builder));
-}
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
   if (buildIndex < 0) return;
@@ -100,6 +97,14 @@ GameObject* SceneManager::Find(std::string_view path) const {
     if (scene && scene->Name() == sceneName) return scene->Find(rest);
   }
   return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+  std::vector<Scene*> scenes;
+  for (Scene* scene : {active_.get(), persistent_.get(), pending_ ? pending_->built.get() : nullptr}) {
+    if (scene) scenes.push_back(scene);
+  }
+  return scenes;
 }
 
 int SceneManager::AddDestroyListener(std::function<void(GameObject&)> listener) {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "platform/NameScene.h"
 #include "platform/Scene.h"
 
 namespace Beatclash::Platform {
@@ -38,9 +38,14 @@ class SceneManager {
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
-  // The app registers one builder per scene; the build position is the enum's value.
-  void RegisterScene(NameScene scene, std::string name, SceneBuilder builder);
+  // The app registers one builder per scene at its build position. A game names its scenes
+  // with an enumeration whose values are the build positions; the engine knows no names.
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  template <typename SceneEnum>
+    requires std::is_enum_v<SceneEnum>
+  void RegisterScene(SceneEnum scene, std::string name, SceneBuilder builder) {
+    RegisterScene(static_cast<int>(scene), std::move(name), std::move(builder));
+  }
   // The name registered at a build position, or "" when none.
   std::string SceneNameAt(int buildIndex) const;
   int BuildIndexOf(std::string_view name) const;  // -1 when unknown
@@ -48,10 +53,14 @@ class SceneManager {
   // Each returns false (and logs) when no such scene is registered.
   bool LoadScene(std::string_view name);
   bool LoadScene(int buildIndex);
-  bool LoadScene(NameScene scene) { return LoadScene(static_cast<int>(scene)); }
+  template <typename SceneEnum>
+    requires std::is_enum_v<SceneEnum>
+  bool LoadScene(SceneEnum scene) { return LoadScene(static_cast<int>(scene)); }
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(NameScene scene) { return LoadSceneAsync(static_cast<int>(scene)); }
+  template <typename SceneEnum>
+    requires std::is_enum_v<SceneEnum>
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(SceneEnum scene) { return LoadSceneAsync(static_cast<int>(scene)); }
   // Loads the active scene again from its builder.
   bool ReloadScene();
 
@@ -64,6 +73,9 @@ class SceneManager {
   // "SceneName/Root/Child": the first part names a loaded scene (the active one, the
   // persistent one, or one waiting for activation).
   GameObject* Find(std::string_view path) const;
+  // Every loaded scene in the order Find searches them: the active one, the persistent one,
+  // then one built and waiting for activation (absent ones are left out).
+  std::vector<Scene*> LoadedScenes() const;
 
   // Runs every time an object is destroyed, before its memory goes (timed tasks and tweens
   // end with their object through this).

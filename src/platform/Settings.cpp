@@ -1,13 +1,13 @@
 #include "platform/Settings.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace Beatclash::Platform {
 namespace {
@@ -53,9 +53,48 @@ std::filesystem::path Settings::DefaultFile(const std::filesystem::path& dataDir
     return dataDirectory / FILE_NAME;
 }
 
+namespace {
+
+constexpr mode_t OTHERS = S_IRWXG | S_IRWXO;
+
+// Makes the game's own settings file owner-only. The file is opened without following a
+// link and checked through that same descriptor, so nothing else can be changed through it.
+void NarrowOwnFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;  // a link, or unreadable: left as it is
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & OTHERS) != 0) {
+        // It holds access keys: nobody but its owner should read it.
+        if (::fchmod(fd, info.st_mode & ~OTHERS & 07777) == 0) {
+            LogWarning("Settings: " + file.string() + " was readable by others; it is now owner-only");
+        }
+    }
+    ::close(fd);
+}
+
+Settings ReadSettings(const std::filesystem::path& file) {
+    std::string error;
+    const auto text = ReadRegularFile(file, Settings::MAX_BYTES, error);
+    if (!text) {
+        LogError("Settings: " + file.string() + " cannot be read (" + error + "); using the defaults");
+        return Settings();
+    }
+    // Settings are flat; a few levels leave room for grouped values such as the ad settings.
+    auto values = ParseBoundedJson(*text, {.maxBytes = Settings::MAX_BYTES, .maxDepth = 16}, &error);
+    if (!values || !values->is_object()) {
+        // The parser's message would quote the file's text, which may hold a key: say only where.
+        LogError("Settings: " + file.string() + " is not a JSON object" + (values ? "" : " (" + error + ")") +
+                 "; using the defaults");
+        return Settings();
+    }
+    return Settings(std::move(*values));
+}
+
+}  // namespace
+
 Settings Settings::Load(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         std::filesystem::create_directories(file.parent_path(), error);
         if (CreatePrivateFile(file, Defaults().dump(2) + "\n")) {
             LogInfo("Settings: created " + file.string() + " with the defaults");
@@ -64,23 +103,16 @@ Settings Settings::Load(const std::filesystem::path& file) {
         }
         return Settings();
     }
+    NarrowOwnFile(file);
+    return ReadSettings(file);
+}
+
+Settings Settings::LoadGiven(const std::filesystem::path& file) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        // It holds access keys: nobody but its owner should read it.
-        if (::chmod(file.c_str(), info.st_mode & ~(S_IRWXG | S_IRWXO) & 07777) == 0) {
-            LogWarning("Settings: " + file.string() + " was readable by others; it is now owner-only");
-        }
+    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+        LogWarning("Settings: " + file.string() + " may be read by other users; it can hold access keys");
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto values = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!stream || values.is_discarded() || !values.is_object()) {
-        // The parser's message would quote the file's text, which may hold a key: say only where.
-        LogError("Settings: " + file.string() + " is not a JSON object; using the defaults");
-        return Settings();
-    }
-    return Settings(std::move(values));
+    return ReadSettings(file);
 }
 
 const Settings& Settings::Current() { return CurrentSettings(); }

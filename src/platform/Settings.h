@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,10 +27,16 @@ public:
     Settings();
     explicit Settings(nlohmann::json values);
 
-    // The file's settings. A missing file is created with the defaults (mode 0600); a file that
-    // is not a JSON object is left alone and the defaults are used (logged, naming the file);
-    // a file others may read is made owner-only (logged).
+    // The game's own settings file in its data folder. A missing file is created with the
+    // defaults (mode 0600); a file that is not a JSON object is left alone and the defaults are
+    // used (logged, naming the file); a regular file of ours that others may read is made
+    // owner-only (logged). A link, or a file of another user, is read but never changed.
     static Settings Load(const std::filesystem::path& file);
+    // A settings file named on the command line: read as it is and never changed, with a
+    // warning when others may read it. A folder, FIFO or device is refused (defaults used).
+    static Settings LoadGiven(const std::filesystem::path& file);
+    // The largest settings file read; settings are a few hundred bytes.
+    static constexpr std::size_t MAX_BYTES = 1u << 20;
     // --settings FILE when given, else the data directory's settings.json.
     static std::filesystem::path DefaultFile(const std::filesystem::path& dataDirectory);
 

@@ -68,9 +68,9 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile, Op
   if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), ec);
 
   auto result = StoreDatabase::Open(databaseFile, store->values_, options);
-  if (result.status == StoreDatabase::OpenStatus::Unreadable) {
+  if (result.status == StoreDatabase::OpenStatus::NotADatabase) {
     store->backupFile_ = MoveAside(databaseFile);
-    LogError("Store: " + databaseFile.string() + " cannot be read (" + result.message + "); " +
+    LogError("Store: " + databaseFile.string() + " is not a readable database (" + result.message + "); " +
              (store->backupFile_ ? "kept it as " + store->backupFile_->string() + " and started"
                                  : "starting") +
              " with an empty store");
@@ -80,16 +80,24 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile, Op
     case StoreDatabase::OpenStatus::Ok:
       store->database_ = std::move(result.database);
       break;
+    case StoreDatabase::OpenStatus::ReadOnly:
+      store->database_ = std::move(result.database);
+      LogError("Store: progress cannot be saved: " + result.problem + " (" + result.message + "); " +
+               databaseFile.string() + " is left as it is, read, and saving is retried");
+      break;
     case StoreDatabase::OpenStatus::InUse:
+      store->problem_ = result.problem;
       LogError("Store: " + databaseFile.string() + " is in use by another process (" +
                result.message + "); this run saves nothing");
       break;
-    case StoreDatabase::OpenStatus::Unreadable:
-    case StoreDatabase::OpenStatus::CannotCreate:
-      LogError("Store: cannot create " + databaseFile.string() + " (" + result.message +
-               "); this run saves nothing");
+    case StoreDatabase::OpenStatus::NotADatabase:
+    case StoreDatabase::OpenStatus::Unavailable:
+      store->problem_ = result.problem;
+      LogError("Store: progress cannot be saved: " + result.problem + " (" + result.message + "); " +
+               databaseFile.string() + " is left as it is and this run saves nothing");
       break;
   }
+  if (!store->problem_.empty()) store->problemSerial_ = 1;
   return store;
 }
 
@@ -193,6 +201,10 @@ void Store::Close() {
 }
 
 bool Store::IsPersistent() const { return database_ != nullptr; }
+
+std::string Store::SaveProblem() const { return database_ ? database_->Problem() : problem_; }
+
+std::uint32_t Store::SaveProblemSerial() const { return database_ ? database_->ProblemSerial() : problemSerial_; }
 
 Store::CommitStats Store::Stats() const { return database_ ? database_->Stats() : CommitStats{}; }
 

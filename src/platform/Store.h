@@ -40,10 +40,12 @@ class Store {
     std::chrono::microseconds longestCommit{0};
   };
 
-  // Opens the database file, creating it and its folder when missing. Never fails: a file
-  // that cannot be opened or read is moved aside as a backup (BackupFile() names it), the
-  // error is logged, and the store starts empty. When even a fresh file cannot be made,
-  // the store keeps its values in memory only (IsPersistent() is false).
+  // Opens the database file, creating it and its folder when missing. Never fails. Only a
+  // file that SQLite finds is no database (or a damaged one) is moved aside as a backup
+  // (BackupFile() names it) and the store starts empty. A file that cannot be written now
+  // (read-only file or folder, full disk) is read and left as it is, and saving is retried
+  // until it works. A file that cannot be read at all, or none that can be made, leaves
+  // the store in memory only (IsPersistent() is false) and the file untouched.
   static std::unique_ptr<Store> Open(const std::filesystem::path& databaseFile);
   static std::unique_ptr<Store> Open(const std::filesystem::path& databaseFile, Options options);
 
@@ -83,6 +85,11 @@ class Store {
   void Close();
 
   bool IsPersistent() const;
+  // Why progress cannot be saved at the moment ("the disk is full", "the data folder is
+  // read-only", ...); empty while saving works. Safe to ask every frame only through
+  // SaveProblemSerial(), which changes each time saving stops working.
+  std::string SaveProblem() const;
+  std::uint32_t SaveProblemSerial() const;
   CommitStats Stats() const;
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable database was moved when this store was opened.
@@ -110,6 +117,8 @@ class Store {
 
   std::filesystem::path file_;
   std::optional<std::filesystem::path> backupFile_;
+  std::string problem_;  // a store with no database: why
+  std::uint32_t problemSerial_ = 0;
   ValueMap values_;
   std::unique_ptr<StoreDatabase> database_;
 };

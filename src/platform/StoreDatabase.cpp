@@ -3,6 +3,12 @@
 #include "platform/Log.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +45,67 @@ bool IsBusy(int code) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Only these mean the file holds no readable database; every other failure (permissions,
+// read-only media, a full disk, a lock) says nothing about the file's content.
+bool IsNotADatabase(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Why progress cannot be saved, in words a player understands. SQLite's codes do not tell
+// a read-only folder from a read-only file or a refused permission; the file system does.
+std::string ProblemText(int code, const std::filesystem::path& file) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_FULL) return "the disk is full";
+  if (IsBusy(code)) return "another program is using the save file";
+  std::error_code ec;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  // A full disk often shows as an I/O error of the log files rather than as "full".
+  struct statvfs space {};
+  if (::statvfs(folder.c_str(), &space) == 0 && !(space.f_flag & ST_RDONLY) &&
+      static_cast<unsigned long long>(space.f_bavail) * space.f_frsize < 64 * 1024) {
+    return "the disk is full";
+  }
+  if (std::filesystem::is_directory(file, ec)) return "a folder stands where the save file belongs";
+  if (::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) return "the data folder is read-only";
+  if (std::filesystem::exists(file, ec)) {
+    if (::access(file.c_str(), R_OK) != 0) return "the save file cannot be read (permission denied)";
+    if (::access(file.c_str(), W_OK) != 0) return errno == EROFS ? "the data folder is read-only" : "the save file is read-only";
+  }
+  if (primary == SQLITE_IOERR) return "the disk could not be written";
+  return std::string("the save file cannot be used (") + sqlite3_errstr(code) + ")";
+}
+
+// A read-only connection to the file. WAL mode wants its shared-memory file beside the
+// database; in a read-only folder that cannot be made, and then the file is read as
+// immutable (the path percent-encoded into a URI of our own, never taken from outside).
+sqlite3* OpenForReading(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    return db;
+  }
+  sqlite3_close_v2(db);
+  db = nullptr;
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  uri += "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    return db;
+  }
+  sqlite3_close_v2(db);
+  return nullptr;
+}
+
 // quick_check answers one row "ok" for a sound file, otherwise a list of problems.
 int QuickCheck(sqlite3* db, std::string& message) {
   sqlite3_stmt* check = nullptr;
@@ -65,34 +132,26 @@ int QuickCheck(sqlite3* db, std::string& message) {
 
 }  // namespace
 
-StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file,
-                                              Store::ValueMap& values, Store::Options options) {
-  OpenResult result;
-  values.clear();
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(file, ec);
+namespace {
 
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+// Opens the file for reading and writing, switched to write-ahead logging, with the table
+// made and the file checked. Returns SQLITE_OK with `db` set, or the failing code (the
+// connection closed) with SQLite's words in `message`.
+int OpenWritable(const std::filesystem::path& file, sqlite3*& db, std::string& message) {
+  db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
-  auto fail = [&](int code, std::string message) {
-    result.message = std::move(message);
-    if (IsBusy(code)) {
-      result.status = OpenStatus::InUse;
-    } else if (existed) {
-      result.status = OpenStatus::Unreadable;
-    } else {
-      result.status = OpenStatus::CannotCreate;
-    }
+  auto fail = [&](int code, std::string text) {
+    message = std::move(text);
     sqlite3_close_v2(db);
-    values.clear();
-    return std::move(result);
+    db = nullptr;
+    return code;
   };
   if (rc != SQLITE_OK) return fail(rc, ErrorText(db, rc));
-
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
+  // SQLite quietly opens a write-protected file for reading only; that is no writable store.
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is write-protected");
 
   // journal_mode is the first statement that reads the file header, so a file that is
   // not a database fails here.
@@ -108,37 +167,102 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file,
       rc = SQLITE_OK;
     }
   }
-  std::string message;
-  if (rc != SQLITE_OK) message = ErrorText(db, rc);
+  std::string text;
+  if (rc != SQLITE_OK) text = ErrorText(db, rc);
   sqlite3_finalize(journal);
-  if (rc != SQLITE_OK) return fail(rc, message);
+  if (rc != SQLITE_OK) return fail(rc, text);
 
   // NORMAL in WAL mode survives a killed process; Save() checkpoints for power loss.
   char* error = nullptr;
   rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, &error);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, SCHEMA, nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
-    message = error != nullptr ? error : ErrorText(db, rc);
+    text = error != nullptr ? error : ErrorText(db, rc);
     sqlite3_free(error);
-    return fail(rc, message);
+    return fail(rc, text);
   }
-  rc = QuickCheck(db, message);
-  if (rc != SQLITE_OK) return fail(rc, message);
-  rc = LoadRows(db, values, message);
-  if (rc != SQLITE_OK) return fail(rc, message);
+  rc = QuickCheck(db, text);
+  if (rc != SQLITE_OK) return fail(rc, text);
+  return SQLITE_OK;
+}
 
-  std::unique_ptr<StoreDatabase> database(new StoreDatabase(db, options));
-  if (!database->Prepare()) {
-    message = ErrorText(db, sqlite3_errcode(db));
-    database.reset();  // closes the connection
-    db = nullptr;
-    result.status = existed ? OpenStatus::Unreadable : OpenStatus::CannotCreate;
+}  // namespace
+
+StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& given, Store::ValueMap& values,
+                                              Store::Options options) {
+  OpenResult result;
+  values.clear();
+  // Always an absolute path: SQLite would take a name that starts with "file:" as a URI,
+  // and then a folder named so would not be the folder the store is in.
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::absolute(given, ec);
+  if (ec) file = given;
+  const bool existed = std::filesystem::exists(file, ec);
+
+  sqlite3* db = nullptr;
+  std::string message;
+  int rc = OpenWritable(file, db, message);
+  if (rc == SQLITE_OK) {
+    rc = LoadRows(db, values, message);
+    if (rc != SQLITE_OK) {
+      sqlite3_close_v2(db);
+      db = nullptr;
+    }
+  }
+  bool readOnly = false;
+  if (rc != SQLITE_OK && !IsNotADatabase(rc) && !IsBusy(rc) && existed && !std::filesystem::is_directory(file, ec)) {
+    // The file is there but cannot be written now: read what it holds and retry writing.
+    values.clear();
+    const int writeFailure = rc;
+    const std::string writeMessage = message;
+    if (sqlite3* reader = OpenForReading(file)) {
+      std::string readMessage;
+      int readRc = QuickCheck(reader, readMessage);
+      if (readRc == SQLITE_OK) readRc = LoadRows(reader, values, readMessage);
+      if (readRc == SQLITE_OK) {
+        db = reader;
+        readOnly = true;
+        rc = SQLITE_OK;
+      } else {
+        sqlite3_close_v2(reader);
+        values.clear();
+        if (IsNotADatabase(readRc)) {
+          rc = readRc;
+          message = readMessage;
+        }
+      }
+    }
+    result.problem = ProblemText(writeFailure, file);
+    if (rc != SQLITE_OK) message = writeMessage;
+  }
+  if (rc != SQLITE_OK) {
     result.message = message;
+    if (result.problem.empty()) result.problem = ProblemText(rc, file);
+    result.status = IsBusy(rc)                     ? OpenStatus::InUse
+                    : existed && IsNotADatabase(rc) ? OpenStatus::NotADatabase
+                                                    : OpenStatus::Unavailable;
     values.clear();
     return result;
   }
+
+  std::unique_ptr<StoreDatabase> database(new StoreDatabase(db, options, file, readOnly));
+  if (!readOnly && !database->Prepare()) {
+    result.message = ErrorText(db, sqlite3_errcode(db));
+    result.problem = ProblemText(sqlite3_errcode(db), file);
+    database.reset();  // closes the connection
+    result.status = OpenStatus::Unavailable;
+    values.clear();
+    return result;
+  }
+  if (readOnly) {
+    result.status = OpenStatus::ReadOnly;
+    result.message = message;
+    database->SetProblem(result.problem);
+    database->failing_ = true;  // the store logs the fault once; retries stay quiet until they work
+  } else {
+    result.status = OpenStatus::Ok;
+  }
   database->writer_ = std::thread([raw = database.get()] { raw->WriterLoop(); });
-  result.status = OpenStatus::Ok;
   result.database = std::move(database);
   return result;
 }
@@ -204,7 +328,37 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-StoreDatabase::StoreDatabase(sqlite3* db, Store::Options options) : db_(db), options_(options) {}
+StoreDatabase::StoreDatabase(sqlite3* db, Store::Options options, std::filesystem::path file, bool readOnly)
+    : db_(db), file_(std::move(file)), readOnly_(readOnly), options_(options) {}
+
+std::string StoreDatabase::Problem() const {
+  std::lock_guard lock(problemMutex_);
+  return problem_;
+}
+
+void StoreDatabase::SetProblem(std::string problem) {
+  std::lock_guard lock(problemMutex_);
+  if (problem_.empty() && !problem.empty()) problemSerial_.fetch_add(1, std::memory_order_release);
+  problem_ = std::move(problem);
+}
+
+bool StoreDatabase::ReopenForWriting() {
+  // A failed attempt costs a few file operations; they are spaced out while the fault lasts.
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextReopenAt_) return false;
+  nextReopenAt_ = now + std::chrono::seconds(2);
+  sqlite3* writable = nullptr;
+  std::string message;
+  if (OpenWritable(file_, writable, message) != SQLITE_OK) return false;
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  upsert_ = remove_ = nullptr;
+  sqlite3_close_v2(db_);
+  db_ = writable;
+  if (!Prepare()) return false;
+  readOnly_ = false;
+  return true;
+}
 
 StoreDatabase::~StoreDatabase() { Close(); }
 
@@ -272,9 +426,10 @@ void StoreDatabase::WriterLoop() {
   }
 }
 
-bool StoreDatabase::CommitPending() {
+bool StoreDatabase::CommitPending(bool retryNow) {
   std::lock_guard dbLock(dbMutex_);
   if (db_ == nullptr) return false;
+  if (retryNow) nextReopenAt_ = {};
   Batch batch;
   {
     std::lock_guard lock(pendingMutex_);
@@ -282,7 +437,15 @@ bool StoreDatabase::CommitPending() {
   }
   if (batch.Empty()) return true;
   const auto started = std::chrono::steady_clock::now();
-  if (WriteBatch(batch)) {
+  int code = SQLITE_OK;
+  std::string message;
+  if (readOnly_ && !ReopenForWriting()) {
+    code = SQLITE_READONLY;
+    message = "the file is open for reading only";
+  } else {
+    code = WriteBatch(batch, message);
+  }
+  if (code == SQLITE_OK) {
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     {
       std::lock_guard statsLock(statsMutex_);
@@ -291,13 +454,16 @@ bool StoreDatabase::CommitPending() {
       stats_.largestBatch = std::max(stats_.largestBatch, batch.changes.size());
       stats_.longestCommit = std::max(stats_.longestCommit, took);
     }
-    if (failing_) LogInfo("Store: saving works again");
+    if (failing_ || !Problem().empty()) LogInfo("Store: saving works again");
     failing_ = false;
+    SetProblem({});
     return true;
   }
   if (!failing_) {
-    LogError("Store: could not save to the database (" + ErrorText(db_, sqlite3_errcode(db_)) +
+    const std::string problem = readOnly_ && !Problem().empty() ? Problem() : ProblemText(code, file_);
+    LogError("Store: progress cannot be saved: " + problem + " (" + message +
              "); the values stay in memory and saving is retried");
+    SetProblem(problem);
   }
   failing_ = true;
   // Put the batch back under the writes made meanwhile, which are newer.
@@ -316,9 +482,19 @@ bool StoreDatabase::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool StoreDatabase::WriteBatch(const Batch& batch) {
-  if (!Exec("BEGIN IMMEDIATE")) return false;
-  bool ok = !batch.clearAll || Exec("DELETE FROM prefs");
+int StoreDatabase::WriteBatch(const Batch& batch, std::string& message) {
+  // The code and words of the first failure are kept before anything else runs: a rollback
+  // would replace them with its own.
+  int failure = SQLITE_OK;
+  auto step = [&](int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && failure == SQLITE_OK) {
+      failure = rc;
+      message = ErrorText(db_, rc);
+    }
+    return failure == SQLITE_OK;
+  };
+  if (!step(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr))) return failure;
+  bool ok = !batch.clearAll || step(sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr));
   for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
     const auto& [key, value] = *it;
     sqlite3_stmt* stmt = value ? upsert_ : remove_;
@@ -338,17 +514,19 @@ bool StoreDatabase::WriteBatch(const Batch& batch) {
           break;
       }
     }
-    ok = sqlite3_step(stmt) == SQLITE_DONE;
+    ok = step(sqlite3_step(stmt));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
   }
-  if (ok && Exec("COMMIT")) return true;
-  Exec("ROLLBACK");
-  return false;
+  if (ok && step(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr))) return SQLITE_OK;
+  // SQLite ends the transaction by itself after some failures (a full disk among them);
+  // only one still open is rolled back.
+  if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+  return failure;
 }
 
 bool StoreDatabase::Save() {
-  const bool committed = CommitPending();
+  const bool committed = CommitPending(true);  // an explicit save tries at once
   std::lock_guard dbLock(dbMutex_);
   if (db_ == nullptr) return false;
   // A checkpoint syncs the log and then the database file.
@@ -369,7 +547,7 @@ void StoreDatabase::Close() {
   wake_.notify_all();
   if (writer_.joinable()) writer_.join();
   if (db_ == nullptr) return;
-  if (!CommitPending()) LogError("Store: values written since the last save were lost at close");
+  if (!CommitPending(true)) LogError("Store: values written since the last save were lost at close");
   std::lock_guard dbLock(dbMutex_);
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);

@@ -28,6 +28,26 @@ class AnalyticsEventSink {
   }
   // User property "level_reach": the number of distinct songs won, as text.
   virtual void LogLevelReach(const std::string& level) { (void)level; }
+  // Event "interstitial_show" after a step of "ShowInterCount": an interstitial decision
+  // that shows, whether or not a network had an ad.
+  virtual void LogInterShow(const std::string& level, const std::string& adPlacement) {
+    (void)level, (void)adPlacement;
+  }
+  // The mediation network put an interstitial or a rewarded video on screen: a step of
+  // "ShowInterCount" or "ShowRVCount", whose milestones become events.
+  virtual void LogInterOnScreen() {}
+  virtual void LogRewardOnScreen() {}
+  // The mediation network reported a paid impression: events "ad_impression" and
+  // "ad_impression_mediation", and the attribution ad-revenue record.
+  virtual void LogAdImpression(const std::string& adSource, const std::string& adUnitName,
+                               const std::string& adFormat, double value) {
+    (void)adSource, (void)adUnitName, (void)adFormat, (void)value;
+  }
+  // An ad-revenue record for the attribution service (the second network's paid events).
+  virtual void LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork, double revenue,
+                            const std::string& currency, const std::string& adType) {
+    (void)adNetwork, (void)mediationNetwork, (void)revenue, (void)currency, (void)adType;
+  }
 };
 
 class AnalyticsEvents {
@@ -61,6 +81,23 @@ class AnalyticsEvents {
   }
   static void LogLevelReach(const std::string& level) {
     if (sink_ != nullptr) sink_->LogLevelReach(level);
+  }
+  static void LogInterShow(const std::string& level, const std::string& adPlacement) {
+    if (sink_ != nullptr) sink_->LogInterShow(level, adPlacement);
+  }
+  static void LogInterOnScreen() {
+    if (sink_ != nullptr) sink_->LogInterOnScreen();
+  }
+  static void LogRewardOnScreen() {
+    if (sink_ != nullptr) sink_->LogRewardOnScreen();
+  }
+  static void LogAdImpression(const std::string& adSource, const std::string& adUnitName, const std::string& adFormat,
+                              double value) {
+    if (sink_ != nullptr) sink_->LogAdImpression(adSource, adUnitName, adFormat, value);
+  }
+  static void LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork, double revenue,
+                           const std::string& currency, const std::string& adType) {
+    if (sink_ != nullptr) sink_->LogAdRevenue(adNetwork, mediationNetwork, revenue, currency, adType);
   }
 
  private:

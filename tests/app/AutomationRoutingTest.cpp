@@ -2,6 +2,7 @@
 // player's, and texts are read from the screen's own components.
 #include <gtest/gtest.h>
 
+#include "data/NameScene.h"
 #include "platform/AutomationScript.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -17,7 +18,7 @@ namespace {
 class AutomationRoutingTest : public ::testing::Test {
  protected:
   AutomationRoutingTest() {
-    engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
+    engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
       GameObject& canvas = scene.CreateObject("Canvas");
       canvas.AddComponent<Canvas>();
       canvas.AddComponent<RectTransform>().Stretch();
@@ -27,7 +28,7 @@ class AutomationRoutingTest : public ::testing::Test {
       label.AddComponent<RectTransform>().SetSizeDelta({200, 50});
       label.AddComponent<Text>().SetText("250");
     });
-    engine.Scenes().LoadScene(NameScene::SceneHome);
+    engine.Scenes().LoadScene(Data::NameScene::SceneHome);
     engine.RunFrame();
   }
   Button& AddButton(GameObject& canvas, const char* name, Vec2 at) {

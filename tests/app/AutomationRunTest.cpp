@@ -16,6 +16,10 @@ struct GameRun {
   std::string errors;
 };
 
+// Each test case has a data folder of its own: cases run in parallel, and one game at a
+// time may use a data folder.
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
 GameRun RunGame(const std::string& name, const std::string& script) {
   const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "automation";
   fs::create_directories(dir);
@@ -23,7 +27,7 @@ GameRun RunGame(const std::string& name, const std::string& script) {
   const fs::path errFile = dir / (name + ".err");
   std::ofstream(scriptFile) << script;
   const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" +
-                              " --data-dir " + (dir / "data").string() + " --script " + scriptFile.string() + " 2> " +
+                              " --data-dir " + (dir / ("data-" + TestName())).string() + " --script " + scriptFile.string() + " 2> " +
                               errFile.string();
   const int status = std::system(command.c_str());
   std::ifstream in(errFile);

@@ -74,6 +74,8 @@ TEST(CommandLineTest, BadValuesAndMismatchedOptionsAreNamedInTheError) {
       {{"--screenshot", "a.png"}, "--at"},
       {{"--at", "2"}, "--screenshot"},
       {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
+      {{"--screenshot", "a.png", "--at", "1e7"}, "--at"},  // hours of simulated frames
+      {{"--screenshot", "a.png", "--at", "nan"}, "--at"},
       {{"--animation", "idle"}, "--skeleton"},
       {{"--log-level", "loud"}, "--log-level"},
       {{"--catalogue", "--play", "x"}, "cannot be combined"},

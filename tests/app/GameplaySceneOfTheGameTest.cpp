@@ -1,20 +1,22 @@
 // The gameplay scene of the normal flow: built from the selection the menus wrote in the
-// registry, played from the catalogue, and left for the home scene at its hand-off.
+// registry, played from the catalogue, and handed over to the win screen at its end.
 #include <gtest/gtest.h>
 
 #include "app/SceneWiring.h"
 #include "data/DataSong.h"
+#include "data/NameScene.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Store.h"
 
 using namespace Beatclash;
 
-TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndGoesHomeAtTheEnd) {
+TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndShowsTheWinAtTheEnd) {
     auto store = Platform::Store::OpenInMemory();
     CustomPlayerPrefs::AttachStore(*store);
     Platform::Engine engine(Platform::EngineConfig{true, 60, 3, std::nullopt});
@@ -28,7 +30,7 @@ TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndGoesHomeAtTheEnd) {
     VariableSystem::IDSong(idSong);
     VariableSystem::TypePlay(Data::TypePlay::Easy);
     VariableSystem::AutoPlay(true);
-    engine.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+    engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
     engine.RunFrame();
     engine.RunFrame();
 
@@ -41,15 +43,18 @@ TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndGoesHomeAtTheEnd) {
     ASSERT_TRUE(song->selection.chartText.has_value());
     EXPECT_EQ(*song->selection.chartText, *Data::DataSong::GetJsonFile(idSong, Data::TypePlay::Easy));
 
-    // Played to its end; the win hands over to the home scene.
+    // Played to its end; the win hands over to the win panel with the lucky coin.
+    auto winShown = [&engine] {
+        Platform::GameObject* win = engine.Scenes().Find("SceneGameplay/UIGameplayManager/PanelWin/PanelLuckyCoin");
+        return win && win->ActiveInHierarchy();
+    };
     int frames = 0;
-    while (engine.Scenes().ActiveScene() && engine.Scenes().ActiveScene()->Name() == "SceneGameplay" && frames < 200000) {
-        if (GamePlay::Song::instance.Get()) song = GamePlay::Song::instance.Get();
+    while (!winShown() && frames < 200000) {
         engine.RunFrame();
         ++frames;
     }
-    ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
-    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "SceneHome");
+    EXPECT_TRUE(winShown());
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "SceneGameplay");
     EXPECT_GT(VariableSystem::TotalScore(), 0);
     EXPECT_FALSE(VariableSystem::ShowListSong()) << "an unlocked song is no trial";
     CustomPlayerPrefs::DetachStore();

@@ -6,10 +6,13 @@
 
 using namespace Beatclash::Data;
 
-TEST_F(CatalogueTest, OnAFreshStoreOnlyTheCoinItemIsUnlocked) {
+TEST_F(CatalogueTest, OnAFreshStoreOnlyTheCoinItemAndTheStartingSkinAreUnlocked) {
   for (const SkinConfig& item : DataSkin::GetListSkinConfig()) {
-    EXPECT_EQ(DataSkin::CheckUnlockSkin(item.idSkin), item.idSkin == 0) << item.nameSkin;
+    EXPECT_EQ(DataSkin::CheckUnlockSkin(item.idSkin), item.idSkin <= 1) << item.nameSkin;
   }
+  // The starting skin stays owned whatever its key says, so it can always be worn.
+  DataSkin::SetUnlock(1, false);
+  EXPECT_TRUE(DataSkin::CheckUnlockSkin(1));
   DataSkin::SetUnlock(2, true);
   EXPECT_EQ(StoredInt("Skin_Red__KRT_IsUnLock"), 1);
   EXPECT_TRUE(DataSkin::CheckUnlockSkin(2));
@@ -20,9 +23,10 @@ TEST_F(CatalogueTest, OnAFreshStoreOnlyTheCoinItemIsUnlocked) {
 }
 
 TEST_F(CatalogueTest, TheCheapestLockedCoinSkinAndNoneOnceAllAreOwned) {
-  EXPECT_EQ(DataSkin::GetCostSongMin(), 100);
-  DataSkin::SetUnlock(1, true);
+  // The starting skin's price (100) never counts: it is owned from the start.
   EXPECT_EQ(DataSkin::GetCostSongMin(), 800);
+  DataSkin::SetUnlock(2, true);
+  EXPECT_EQ(DataSkin::GetCostSongMin(), 1500);
   for (const SkinConfig& skin : DataSkin::GetListSkinConfig(false, TypeGetSkin::Coin)) {
     DataSkin::SetUnlock(skin.idSkin, true);
   }
@@ -40,12 +44,21 @@ TEST_F(CatalogueTest, SkinListsFilterInCatalogueOrder) {
     return list;
   };
   EXPECT_EQ(ids(DataSkin::GetListSkinConfig(TypeGetSkin::Coin)), (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(ids(DataSkin::GetListSkinConfig(true)), (std::vector<int>{0, 3}));
-  EXPECT_EQ(ids(DataSkin::GetListSkinConfig(false, TypeGetSkin::Coin)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids(DataSkin::GetListSkinConfig(true)), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(ids(DataSkin::GetListSkinConfig(false, TypeGetSkin::Coin)), (std::vector<int>{2}));
   EXPECT_EQ(DataSkin::GetSpriteDemo(0), "Art/Skin/CoinPile.svg");
   EXPECT_EQ(DataSkin::GetSpriteDemo(2), "Art/Skin/Skin_Red.svg");
   EXPECT_EQ(DataSkin::GetValueCoin(0), 200);
   EXPECT_EQ(DataSkin::GetNameSkin(4), "Skin_Star");
+}
+
+TEST_F(CatalogueTest, TheWornSkinIsTheStoredOneWhenItNamesASkin) {
+  struct Case { int stored; int worn; };
+  const Case cases[] = {{1, 1}, {3, 3}, {5, 5}, {0, 1}, {6, 1}, {-2, 1}, {1000, 1}};
+  for (auto [stored, worn] : cases) {
+    store->SetInt("IdSkinUsing_KRT", stored);
+    EXPECT_EQ(DataSkin::GetIdSkinUsing(), worn) << stored;
+  }
 }
 
 TEST_F(CatalogueTest, QuestProgressAddsAndTheRewardDefaultsTo500) {

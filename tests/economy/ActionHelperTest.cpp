@@ -2,7 +2,7 @@
 // actions, and the ad and analytics entry points.
 #include "economy/ActionHelper.h"
 
-#include "ads/AdsGateway.h"
+#include "economy/AdsGateway.h"
 #include "data/Catalogue.h"
 #include "data/FreeMode.h"
 #include "persistence/CustomPlayerPrefs.h"
@@ -68,7 +68,7 @@ TEST_F(ActionHelperTest, PointsPerRatingSideAndDifficulty) {
 
 TEST_F(ActionHelperTest, TheCoinGiftIsAQuarterTruncatedTowardZero) {
   EXPECT_EQ(ActionHelper::GetCoinGift(1001), 250);
-  EXPECT_EQ(ActionHelper::GetCoinGift(-7), -1);
+  EXPECT_EQ(ActionHelper::GetCoinGift(-7), 0);
   EXPECT_EQ(ActionHelper::GetCoinGift(3), 0);
 }
 

@@ -2,6 +2,7 @@
 // economy's tests: the game "starts" by loading a scene the test builds.
 #pragma once
 
+#include "data/NameScene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/DateTime.h"
@@ -42,8 +43,8 @@ class HeadlessGame {
     config.now = now;
     engine_ = std::make_unique<Beatclash::Platform::Engine>(config);
     vibration_ = std::make_unique<Beatclash::Platform::Vibration>(*engine_);  // as the game makes it
-    engine_->Scenes().RegisterScene(Beatclash::Platform::NameScene::SceneBegin, "SceneBegin", std::move(build));
-    engine_->Scenes().LoadScene(Beatclash::Platform::NameScene::SceneBegin);
+    engine_->Scenes().RegisterScene(Beatclash::Data::NameScene::SceneBegin, "SceneBegin", std::move(build));
+    engine_->Scenes().LoadScene(Beatclash::Data::NameScene::SceneBegin);
     Frames(frames);
     return *engine_;
   }

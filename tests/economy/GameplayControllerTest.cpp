@@ -1,5 +1,6 @@
 // The refill timers: the catch-up when the game starts after being closed, the per-frame
 // countdowns, the last-seen time and its text, and the one-controller rule.
+#include "data/NameScene.h"
 #include "economy/GameplayController.h"
 
 #include "EconomyTestSupport.h"
@@ -165,8 +166,8 @@ TEST(GameplayControllerTest, ASecondControllerDestroysItselfAndTheFirstCountsAlo
   auto& engine = game.Start(Noon(), BuildWithController);
   GameplayController* first = GameplayController::instance.Get();
   ASSERT_NE(first, nullptr);
-  engine.Scenes().RegisterScene(Beatclash::Platform::NameScene::SceneHome, "SceneHome", BuildWithController);
-  engine.Scenes().LoadScene(Beatclash::Platform::NameScene::SceneHome);
+  engine.Scenes().RegisterScene(Beatclash::Data::NameScene::SceneHome, "SceneHome", BuildWithController);
+  engine.Scenes().LoadScene(Beatclash::Data::NameScene::SceneHome);
   game.Frames(2);
   EXPECT_EQ(GameplayController::instance.Get(), first);
   EXPECT_EQ(engine.Scenes().Find("SceneHome/GameplayController"), nullptr) << "the copy removed itself";

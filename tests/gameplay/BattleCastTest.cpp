@@ -8,7 +8,6 @@
 #include "gameplay/Enemy.h"
 #include "gameplay/GirlBackground.h"
 #include "gameplay/LaneInput.h"
-#include "gameplay/BattlePauseHook.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/SkeletonWorldComponent.h"
@@ -110,31 +109,25 @@ TEST(BattleCast, TheCameraFollowsTheSingersExceptInLiteMode) {
     }
 }
 
-TEST(BattleCast, ThePauseKeyHoldsTheBattleAndPressedAgainResumesIt) {
+TEST(BattleCast, APauseHoldsTheBattleWithItsLabelShownUntilItResumes) {
     Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0, 1000,
              [](ScriptedServices& s) { s.translations["Paused"] = "En pausa"; });
     Platform::GameObject* label = b.Engine().Scenes().Find("SceneGameplay/battleCanvas/txtPaused");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "EN PAUSA") << "the label is the localised term, upper-cased";
-    auto& input = b.Engine().GetInput();
-    auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input);
-    lanes.onPause = [&] { ToggleBattlePause(*b.song, b.Engine().GetClock()); };
     b.UntilPlaying();
     b.UntilClock(1000);
-    input.PushKey(Platform::Key::Escape, true, 0.0);
+    b.song->PauseSong();
     b.Frame();
-    input.PushKey(Platform::Key::Escape, false, 0.0);
     ASSERT_TRUE(b.song->isPause);
-    EXPECT_FLOAT_EQ(b.Engine().GetClock().TimeScale(), 0.0f);
     EXPECT_TRUE(label->ActiveSelf()) << "the label shows while the battle is held";
     const double held = b.song->SongClockMs();
     for (int i = 0; i < 500; ++i) b.Frame();
     EXPECT_DOUBLE_EQ(b.song->SongClockMs(), held) << "the song clock stands still";
     EXPECT_FALSE(b.audios["music"]->IsPlaying());
-    input.PushKey(Platform::Key::PadStart, true, 0.0);
+    b.song->ResumeSong();
     b.Frame();
     EXPECT_FALSE(b.song->isPause);
-    EXPECT_FLOAT_EQ(b.Engine().GetClock().TimeScale(), 1.0f);
     EXPECT_FALSE(label->ActiveSelf());
     b.Frame();
     EXPECT_GT(b.song->SongClockMs(), held);

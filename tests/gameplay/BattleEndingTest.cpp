@@ -132,3 +132,23 @@ TEST(BattleEnding, LiteModeKeepsTheCameraStillAndSkipsThePulses) {
         ASSERT_FLOAT_EQ(camera.GetTransform().Position().x, camera._defaultPos.x);
     }
 }
+
+TEST(BattleEnding, TheHealthIconsPulseOnEveryBeat) {
+    // 120 beats a minute: a beat each half second, so four seconds of music hold eight.
+    Battle b(MakeChart(120, 1.0f, {{true, {{1000, 0, 0}, {9000, 0, 0}}}}), 12.0, 1000,
+             [](ScriptedServices& s) { s.autoPlay = true; });
+    b.UntilPlaying();
+    b.UntilClock(1000);
+    const int beatsBefore = b.song->currentBeat;
+    int pulses = 0;
+    bool inPulse = false;
+    for (int i = 0; i < 4000; ++i) {
+        b.Frame();
+        const bool pulsing = b.song->iconPulseScale > 1.0f;
+        if (pulsing && !inPulse) ++pulses;
+        inPulse = pulsing;
+    }
+    const int beats = b.song->currentBeat - beatsBefore;
+    EXPECT_GE(beats, 7);
+    EXPECT_EQ(pulses, beats) << "one pulse per beat, odd beats included";
+}

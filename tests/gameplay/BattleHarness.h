@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/NameScene.h"
 #include "gameplay/BattleAudio.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/GameplayScene.h"
@@ -185,9 +186,9 @@ class Battle {
             audios[role] = audio.get();
             return audio;
         };
-        engine_.Scenes().RegisterScene(Platform::NameScene::SceneGameplay, "SceneGameplay",
+        engine_.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay",
                                        [this, parts](Platform::Scene& scene) { song = &BuildGameplayScene(scene, engine_, parts); });
-        engine_.Scenes().LoadScene(Platform::NameScene::SceneGameplay);
+        engine_.Scenes().LoadScene(Data::NameScene::SceneGameplay);
         engine_.RunFrame();  // the load happens at the end of the first frame
         song->onEnded = [this](BattleEnding how) { ended = how; };
     }

@@ -35,6 +35,11 @@ TEST(BattleReplayFile, RejectsMalformedReplays) {
         R"({"events": [{"t": 1, "lane": 4, "down": true}]})",
         R"({"events": [{"t": "1", "lane": 0, "down": true}]})",
         R"({"events": [{"t": 1, "lane": 0}]})",
+        // Lanes that would wrap round to 0 when narrowed to 32 bits, and a negative one.
+        R"({"events": [{"t": 1, "lane": 4294967296, "down": true}]})",
+        R"({"events": [{"t": 1, "lane": 18446744073709551615, "down": true}]})",
+        R"({"events": [{"t": 1, "lane": -4294967296, "down": true}]})",
+        R"({"events": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]})",
     };
     for (const char* text : bad) {
         std::string error;
@@ -43,6 +48,9 @@ TEST(BattleReplayFile, RejectsMalformedReplays) {
     }
     std::string error;
     EXPECT_FALSE(Replay::Load("/nonexistent/replay.json", error));
+    // A device or a FIFO is refused at once instead of being read for ever.
+    EXPECT_FALSE(Replay::Load("/dev/zero", error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 TEST(BattleReplayFile, ReportCarriesEveryCounterUnderItsName) {

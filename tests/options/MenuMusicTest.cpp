@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
+#include "data/NameScene.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "platform/AudioSystem.h"
@@ -24,7 +25,7 @@ TEST(MenuMusicTest, TheMenuMusicPlaysFromTheLoadingScreenUnlessMusicIsOff) {
       Platform::AudioSystem audio(engine);
       App::RegisterScenes(engine.Scenes(), App::CommandLineOptions{});
       App::StartRunServices(engine);
-      engine.Scenes().LoadScene(Platform::NameScene::SceneBegin);
+      engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
       for (int frame = 0; frame < 120; ++frame) engine.RunFrame();
 
       ASSERT_TRUE(SoundMusicManager::instance);

@@ -100,6 +100,20 @@ TEST_F(OptionsV2Test, BeforeAnyScreenLoadsEverySwitchIsOffAndEveryVolumeZero) {
   EXPECT_FLOAT_EQ(OptionsV2::VisualOffset(), -4.0f);
 }
 
+TEST_F(OptionsV2Test, LoadingAtStartReadsBothRecordsWithoutAScreen) {
+  store->SetString("MiscOptions", R"({"enableDownscroll":true,"enableDesperateMode":true,"enableSongDuration":true})");
+  store->SetString("Volume", R"({"instVol":40,"missVol":0})");
+  OptionsV2::LoadStoredOptions();
+  EXPECT_TRUE(OptionsV2::Downscroll());
+  EXPECT_TRUE(OptionsV2::LiteMode()) << "a stored desperate mode forces lite mode";
+  EXPECT_TRUE(OptionsV2::SongDuration());
+  EXPECT_FALSE(OptionsV2::Middlescroll());
+  EXPECT_FLOAT_EQ(OptionsV2::instVolume, 0.4f);
+  EXPECT_FLOAT_EQ(OptionsV2::missVolume, 0.0f);
+  EXPECT_FLOAT_EQ(OptionsV2::voicesVolume, 0.75f) << "a member left out keeps its default";
+  EXPECT_FALSE(OptionsV2::instance) << "no screen became the live one";
+}
+
 TEST_F(OptionsV2Test, AStoredDesperateModeLoadsWithLiteModeAndItsToggleOn) {
   store->SetString("MiscOptions",
                    R"({"enableDownscroll":true,"enableLiteMode":false,"enableDesperateMode":true,"enableGhostTapping":true})");

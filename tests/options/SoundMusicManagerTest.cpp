@@ -1,6 +1,7 @@
 // The sound and music manager: its stored switches and the first-start rule, the menu and
 // game-over music, the interface effects on the simulated sound device, the one-manager
 // rule, and the sounds the build makes.
+#include "data/NameScene.h"
 #include "options/SoundMusicManager.h"
 
 #include "persistence/CustomPlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace Beatclash::Platform;
+using Beatclash::Data::NameScene;
 
 namespace {
 

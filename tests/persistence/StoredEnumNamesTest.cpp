@@ -1,5 +1,5 @@
 // Enumerations are stored by member name: every member's name reads back to the member.
-#include "data/DataEnums.h"
+#include "persistence/DataEnums.h"
 
 #include <gtest/gtest.h>
 

@@ -26,9 +26,9 @@ class Watcher : public CloneableComponent<Watcher> {
 TEST(EngineTest, OneFrameRunsItsStepsInTheFixedOrder) {
   std::vector<std::string> journal;
   Engine engine;
-  engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin",
+  engine.Scenes().RegisterScene(0, "SceneBegin",
                                 [&](Scene& s) { s.CreateObject("W").AddComponent<Watcher>(&journal); });
-  engine.Scenes().LoadScene(NameScene::SceneBegin);
+  engine.Scenes().LoadScene(0);
   engine.RunFrame();
   engine.RunFrame();  // Start has run
 

@@ -44,11 +44,11 @@ class Pointer : public CloneableComponent<Pointer> {
 class GameObjectTest : public ::testing::Test {
  protected:
   GameObjectTest() {
-    engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin", [this](Scene& s) { build(s); });
+    engine.Scenes().RegisterScene(0, "SceneBegin", [this](Scene& s) { build(s); });
   }
   void LoadWith(std::function<void(Scene&)> builder) {
     build = std::move(builder);
-    engine.Scenes().LoadScene(NameScene::SceneBegin);
+    engine.Scenes().LoadScene(0);
     engine.RunFrame();  // the load happens at the end of this frame
   }
   Scene& ActiveScene() { return *engine.Scenes().ActiveScene(); }

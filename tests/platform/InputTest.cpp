@@ -42,21 +42,7 @@ TEST(InputTest, KeysGoDownAndUpThisFrameWithTheirTimes) {
   EXPECT_TRUE(input.GetKeyDown(Key::Escape));
 }
 
-TEST(InputTest, LanesAndPauseKeysFromKeyboardAndGamepad) {
-  struct Case {
-    Key key;
-    std::optional<int> lane;
-  };
-  const Case cases[] = {{Key::Left, 0}, {Key::D, 0}, {Key::PadLeft, 0}, {Key::PadWest, 0},
-                        {Key::Down, 1}, {Key::F, 1}, {Key::PadDown, 1}, {Key::PadSouth, 1},
-                        {Key::Up, 2},   {Key::J, 2}, {Key::PadUp, 2},   {Key::PadNorth, 2},
-                        {Key::Right, 3}, {Key::K, 3}, {Key::PadRight, 3}, {Key::PadEast, 3},
-                        {Key::Space, std::nullopt}, {Key::PadStart, std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(LaneOfKey(c.key), c.lane) << KeyName(c.key);
-  EXPECT_TRUE(IsPauseKey(Key::PadStart));
-  EXPECT_TRUE(IsPauseKey(Key::Escape));
-  EXPECT_FALSE(IsPauseKey(Key::Return));
-
+TEST(InputTest, EveryKeyIsFoundByItsName) {
   for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
     const Key key = static_cast<Key>(k);
     EXPECT_EQ(KeyFromName(KeyName(key)), key) << "every key is found by its name: " << KeyName(key);

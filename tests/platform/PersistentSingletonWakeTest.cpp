@@ -35,14 +35,14 @@ class LastingService : public CloneableComponent<LastingService> {
 TEST(PersistentSingletonWakeTest, RootsAfterAPersistentServiceStillWake) {
   std::vector<std::string> journal;
   Engine engine;
-  engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [&](Scene& scene) {
+  engine.Scenes().RegisterScene(2, "SceneHome", [&](Scene& scene) {
     GameObject& service = scene.CreateObject("Service");
     service.AddComponent<LastingService>();
     service.AddComponent<Recorder>(&journal);
     scene.CreateObject("Canvas").AddComponent<Recorder>(&journal);
     scene.CreateObject("Camera").AddComponent<Recorder>(&journal);
   });
-  engine.Scenes().LoadScene(NameScene::SceneHome);
+  engine.Scenes().LoadScene(2);
   engine.RunFrame();
   engine.RunFrame();
   EXPECT_NE(engine.Scenes().Find("Persistent/Service"), nullptr);

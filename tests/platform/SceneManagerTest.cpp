@@ -41,16 +41,16 @@ class SceneManagerTest : public ::testing::Test {
  protected:
   SceneManagerTest() {
     SceneManager& scenes = engine.Scenes();
-    scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", [this](Scene& s) {
+    scenes.RegisterScene(0, "SceneBegin", [this](Scene& s) {
       ++builds["SceneBegin"];
       s.CreateObject("Loading");
       s.CreateObject("Services").AddComponent<Service>(&servicesDestroyed);
     });
-    scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", [this](Scene& s) {
+    scenes.RegisterScene(1, "SceneGameplay", [this](Scene& s) {
       ++builds["SceneGameplay"];
       s.CreateObject("Battle").AddComponent<Manager>();
     });
-    scenes.RegisterScene(NameScene::SceneHome, "SceneHome", [this](Scene& s) {
+    scenes.RegisterScene(2, "SceneHome", [this](Scene& s) {
       ++builds["SceneHome"];
       s.CreateObject("PanelHomeUI").AddComponent<Manager>();
     });
@@ -96,9 +96,9 @@ TEST_F(SceneManagerTest, LoadsByNameAndByBuildPositionAtTheEndOfTheFrame) {
 
 TEST_F(SceneManagerTest, BackgroundLoadWaitsUntilActivationIsAllowed) {
   SceneManager& scenes = engine.Scenes();
-  scenes.LoadScene(NameScene::SceneGameplay);
+  scenes.LoadScene(1);
   Frames(1);
-  auto load = scenes.LoadSceneAsync(NameScene::SceneHome);
+  auto load = scenes.LoadSceneAsync(2);
   ASSERT_NE(load, nullptr);
   load->allowSceneActivation = false;
   Frames(5);
@@ -122,7 +122,7 @@ TEST_F(SceneManagerTest, BackgroundLoadWaitsUntilActivationIsAllowed) {
 
 TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndLaterDuplicatesDestroyThemselves) {
   SceneManager& scenes = engine.Scenes();
-  scenes.LoadScene(NameScene::SceneBegin);
+  scenes.LoadScene(0);
   Frames(1);
   Service* first = Service::instance.Get();
   ASSERT_NE(first, nullptr);
@@ -130,12 +130,12 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndLaterDuplicatesDestroyT
   EXPECT_EQ(scenes.Find("Persistent/Services"), &first->GetGameObject());
   EXPECT_EQ(scenes.Find("SceneBegin/Services"), nullptr) << "it moved out of its scene";
 
-  scenes.LoadScene(NameScene::SceneHome);
+  scenes.LoadScene(2);
   Frames(1);
   EXPECT_EQ(Service::instance.Get(), first) << "it survived the load";
   EXPECT_EQ(servicesDestroyed, 0);
 
-  scenes.LoadScene(NameScene::SceneBegin);  // builds a second Services object
+  scenes.LoadScene(0);  // builds a second Services object
   Frames(2);
   EXPECT_EQ(Service::instance.Get(), first) << "the first instance wins";
   EXPECT_EQ(servicesDestroyed, 1) << "the duplicate destroyed itself";

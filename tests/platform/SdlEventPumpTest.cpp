@@ -48,7 +48,6 @@ TEST(SdlEventPumpTest, SdlEventsBecomeTheFramesInput) {
   engine.RunFrame();
 
   EXPECT_TRUE(input.GetKeyDown(Key::D));
-  EXPECT_EQ(LaneOfKey(Key::D), 0);
   EXPECT_TRUE(input.KeyDownTimeMs(Key::D).has_value());
   EXPECT_FALSE(input.GetKey(Key::Return));
   EXPECT_TRUE(input.GetKeyDown(Key::PadStart));

@@ -188,14 +188,12 @@ TEST(Store, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
          for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xff);
          WriteAll(f, bytes);
        }},
-      {"a folder in the file's place", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StoreTempDir dir;
     c.make(dir.File());
-    const bool folder = fs::is_directory(dir.File());
-    const std::string original = folder ? "" : ReadAll(dir.File());
+    const std::string original = ReadAll(dir.File());
     CapturedLog log;
     {
       auto store = Store::Open(dir.File());
@@ -203,9 +201,7 @@ TEST(Store, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_EQ(store->Count(), 0u);
       ASSERT_TRUE(store->BackupFile().has_value());
       EXPECT_TRUE(fs::exists(*store->BackupFile()));
-      if (!folder) {
-        EXPECT_EQ(ReadAll(*store->BackupFile()), original);
-      }
+      EXPECT_EQ(ReadAll(*store->BackupFile()), original);
       EXPECT_FALSE(log.errors.empty());
       store->SetInt("fresh", 5);
     }

@@ -12,8 +12,8 @@ namespace {
 class TimedTasksTest : public ::testing::Test {
  protected:
   TimedTasksTest() {
-    engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin", [this](Scene& s) { owner = &s.CreateObject("Owner"); });
-    engine.Scenes().LoadScene(NameScene::SceneBegin);
+    engine.Scenes().RegisterScene(0, "SceneBegin", [this](Scene& s) { owner = &s.CreateObject("Owner"); });
+    engine.Scenes().LoadScene(0);
     engine.RunFrame();
   }
   // Runs frames until `done` or the limit; returns the frames run.

@@ -36,12 +36,12 @@ TEST(EaseTest, CurvesAtKnownPoints) {
 class TweenTest : public ::testing::Test {
  protected:
   TweenTest() {
-    engine.Scenes().RegisterScene(NameScene::SceneBegin, "SceneBegin", [this](Scene& s) {
+    engine.Scenes().RegisterScene(0, "SceneBegin", [this](Scene& s) {
       object = &s.CreateObject("Thing");
       rect = &object->AddComponent<RectTransform>();
       camera = &s.CreateObject("Camera").AddComponent<Camera>();
     });
-    engine.Scenes().LoadScene(NameScene::SceneBegin);
+    engine.Scenes().LoadScene(0);
     engine.RunFrame();
   }
   void Frames(int n) {

@@ -19,6 +19,17 @@ int Usage() {
   return 2;
 }
 
+// Standard output may be a full disk or a closed pipe: a run whose output did not all
+// arrive says so and fails, rather than exiting 0 with a cut-off result.
+int FinishOutput() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "beatclash-chart: cannot write the output\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,16 +42,16 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) {
       const KRTSong song = KRTSong::FromFile(argv[2]);
       std::cout << Beatclash::ChartTool::ChartSummary::Of(song).ToJson() << '\n';
-      return 0;
+      return FinishOutput();
     }
     if (command == "roundtrip" && (argc == 3 || argc == 4)) {
       KRTSong song = KRTSong::FromFile(argv[2]);
       if (argc == 4) {
         song.SaveSong(argv[3]);
       } else {
-        std::cout << song.CompileSong() << std::flush;
+        std::cout << song.CompileSong();
       }
-      return 0;
+      return FinishOutput();
     }
   } catch (const Beatclash::Json::ChartError& error) {
     std::cerr << error.what() << '\n';

@@ -1,7 +1,20 @@
 #include "ui/home/PanelBase.h"
 
+#include "options/SoundMusicManager.h"
 #include "platform/GameObject.h"
 
 void PanelBase::Show() { GetGameObject().SetActive(true); }
 
 void PanelBase::Hide() { GetGameObject().SetActive(false); }
+
+void PanelBase::SoundClick() {
+    if (SoundMusicManager::instance) SoundMusicManager::instance->ClickButton();
+}
+
+void PanelBase::SoundClickExit() {
+    if (SoundMusicManager::instance) SoundMusicManager::instance->ClickButtonExit();
+}
+
+void PanelBase::SoundShowPopup() {
+    if (SoundMusicManager::instance) SoundMusicManager::instance->ShowPopup();
+}

@@ -10,6 +10,11 @@ class PanelBase : public Beatclash::Platform::Component {
     virtual void Show();
     virtual void Hide();
 
+    // The interface sounds of the sound manager; nothing when there is none.
+    static void SoundClick();
+    static void SoundClickExit();
+    static void SoundShowPopup();
+
  protected:
     PanelBase() = default;
     PanelBase(const PanelBase& other) = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/NameScene.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Display.h"
@@ -13,6 +14,7 @@
 #include "ui/home/SceneBeginBuilder.h"
 
 using namespace Beatclash::Platform;
+using Beatclash::Data::NameScene;
 using namespace Beatclash::UI::HomeUI;
 
 namespace {

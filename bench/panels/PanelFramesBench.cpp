@@ -1,0 +1,96 @@
+// Headless 720x1280 frames of two feature panels over the home canvas: the lucky wheel in the
+// middle of a spin (the wheel turned, its eight segments and the buttons), and the skin shop
+// (the character preview, the coin display and every card). Pictures and texts are warmed up
+// first, so each figure is a steady frame's cost.
+//
+// With BEATCLASH_PANEL_FRAMES=DIR set, the two frames are also saved there as PNG.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "economy/StoreCoin.h"
+#include "economy/StoreHeart.h"
+#include "persistence/CustomPlayerPrefs.h"
+#include "persistence/VariableSystem.h"
+#include "platform/AssetRoots.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Display.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Store.h"
+#include "ui/home/HomePanelsBuilder.h"
+#include "ui/home/PanelLuckyWheel.h"
+#include "ui/home/PanelShopSkin.h"
+
+using namespace Beatclash::Platform;
+using namespace Beatclash::UI::HomeUI;
+
+namespace {
+
+struct HomeCanvas {
+    std::unique_ptr<Store> store = Store::OpenInMemory();
+    Engine engine{EngineConfig{.headless = true, .fps = 60, .seed = 3, .now = std::nullopt}};
+    std::unique_ptr<Display> display = Display::Create(engine, {.headless = true});
+    HomePanels panels;
+
+    HomeCanvas() {
+        SetAssetRoots({std::filesystem::path(BEATCLASH_SOURCE_DIR) / "assets"});
+        CustomPlayerPrefs::AttachStore(*store);
+        VariableSystem::StoreCoin(650);
+        engine.Scenes().RegisterScene(2, "SceneHome", [this](Scene& scene) {
+            scene.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x221b45));
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            canvas.AddComponent<RectTransform>().Stretch();
+            HomeLinks links;
+            GameObject& bar = canvas.CreateChild("panelCoinHeart");
+            bar.AddComponent<RectTransform>().Stretch();
+            links.coin = &StoreCoin::Build(bar);
+            links.heart = &StoreHeart::Build(bar);
+            panels = BuildHomePanels(canvas, links);
+        });
+        engine.Scenes().LoadScene(2);
+        engine.RunFrame();
+    }
+    ~HomeCanvas() { CustomPlayerPrefs::DetachStore(); }
+
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) engine.RunFrame();
+    }
+    void Save(const char* name) {
+        if (const char* folder = std::getenv("BEATCLASH_PANEL_FRAMES")) {
+            display->SaveScreenshot(std::filesystem::path(folder) / name);
+        }
+    }
+};
+
+void BM_LuckyWheelSpinFrame(benchmark::State& state) {
+    HomeCanvas home;
+    home.panels.panelLuckyWheel->Show();
+    home.Seconds(0.1);
+    home.panels.panelLuckyWheel->btnSpin->Click();
+    home.Seconds(1.2);  // mid-turn
+    home.display->DrawFrame();
+    home.Save("wheel_spin.png");
+    for (auto _ : state) home.display->DrawFrame();
+}
+BENCHMARK(BM_LuckyWheelSpinFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SkinShopFrame(benchmark::State& state) {
+    HomeCanvas home;
+    home.panels.panelShopSkin->Show();
+    home.Seconds(0.5);
+    home.display->DrawFrame();
+    home.Save("skin_shop.png");
+    for (auto _ : state) home.display->DrawFrame();
+}
+BENCHMARK(BM_SkinShopFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

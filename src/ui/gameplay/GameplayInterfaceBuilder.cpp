@@ -1,0 +1,470 @@
+#include "ui/gameplay/GameplayInterfaceBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include "economy/StoreCoin.h"
+#include "economy/StoreHeart.h"
+#include "gameplay/Song.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SkeletonInterfaceComponent.h"
+#include "platform/Text.h"
+#include "ui/gameplay/LuckyCoinZones.h"
+#include "ui/gameplay/PanelLose.h"
+#include "ui/gameplay/PanelLuckyCoin.h"
+#include "ui/gameplay/PanelPause.h"
+#include "ui/gameplay/PanelPush.h"
+#include "ui/gameplay/PanelWin.h"
+#include "ui/gameplay/PopupNotEnough.h"
+#include "ui/gameplay/SharedPopups.h"
+#include "ui/gameplay/UIGameplayManager.h"
+#include "ui/home/ScaleButtonClick.h"
+
+namespace Beatclash::UI::GamePlayUI {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::Image;
+using Platform::RectTransform;
+using Platform::Text;
+using Platform::TextAnchor;
+using Platform::Vec2;
+
+constexpr Color INK = Color::FromHex(0x1d1a2e);
+constexpr Color GOLD = Color::FromHex(0xffd23d);
+constexpr int CANVAS_SORTING_ORDER = 10;
+const std::string ART = "ui/gameplay/";
+
+std::string Term(const char* term) { return Platform::Localization::Instance().TranslateUpper(term); }
+
+RectTransform& Place(GameObject& object, Vec2 at, Vec2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+GameObject& Group(GameObject& parent, const std::string& name, Vec2 at = {0, 0}, Vec2 size = {0, 0}) {
+    GameObject& object = parent.CreateChild(name);
+    Place(object, at, size);
+    return object;
+}
+
+GameObject& FullScreen(GameObject& parent, const std::string& name) {
+    GameObject& object = parent.CreateChild(name);
+    object.AddComponent<RectTransform>().Stretch();
+    return object;
+}
+
+Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
+    GameObject& object = parent.CreateChild(name);
+    Place(object, at, size);
+    auto& image = object.AddComponent<Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A backdrop that covers the scene and takes the presses meant for what lies under it.
+Image& Backdrop(GameObject& parent, float alpha) {
+    GameObject& object = FullScreen(parent, "imgBackground");
+    auto& image = object.AddComponent<Image>();
+    image.SetColor(Color{0.05f, 0.04f, 0.12f, alpha});
+    return image;
+}
+
+Text& Label(GameObject& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size, float fontSize,
+            Color colour = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter) {
+    GameObject& object = parent.CreateChild(name);
+    Place(object, at, size);
+    auto& text = object.AddComponent<Text>();
+    text.SetText(words);
+    text.SetFontSize(fontSize);
+    text.SetColor(colour);
+    text.SetOutline(fontSize >= 40.0f ? 5.0f : 3.0f, INK);
+    text.SetAlignment(anchor);
+    text.SetWrap(false);
+    text.SetFont(Platform::Localization::Instance().CurrentFont());
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+GameObject& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                       std::function<void()> onClick, const std::string& caption = "", float fontSize = 40.0f) {
+    GameObject& object = parent.CreateChild(name);
+    Place(object, at, size);
+    object.AddComponent<Image>().SetSprite(sprite);
+    auto& button = object.AddComponent<Platform::Button>();
+    button.onClick.AddListener(std::move(onClick));
+    object.AddComponent<ScaleButtonClick>();
+    if (!caption.empty()) Label(object, "txtLabel", caption, {0, 4}, size, fontSize);
+    return object;
+}
+
+GameObject& Frame(GameObject& parent, Vec2 at, Vec2 size) {
+    Image& frame = Picture(parent, "imgFrame", ART + "panel.svg", at, size);
+    frame.SetRaycastTarget(true);
+    return frame.GetGameObject();
+}
+
+Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
+    GameObject& object = parent.CreateChild("skeletonBoss");
+    Place(object, at, {300, 300});
+    auto& view = object.AddComponent<Platform::SkeletonInterfaceComponent>();
+    view.startingAnimation = "idle";
+    view.pixelsPerUnit = 1.0f / 100.0f;
+    return view;
+}
+
+// ---- Pause ----
+
+PanelPause& BuildPause(GameObject& root) {
+    GameObject& object = FullScreen(root, "PanelPause");
+    auto& panel = object.AddComponent<PanelPause>();
+    panel.background = &Backdrop(object, PanelPause::BACKDROP_ALPHA);
+    GameObject& frame = Frame(object, {0, 20}, {560, 600});
+    panel.objMenu = &frame;
+    Label(frame, "txtTitle", Term("Paused"), {0, 230}, {500, 90}, 64.0f, GOLD);
+    panel.btnContinue = &MakeButton(frame, "btnContinue", ART + "button_green.svg", {0, 90}, {380, 110},
+                                    [&panel] { panel.OnClickContinue(); }, Term("Continue"));
+    panel.btnRestart = &MakeButton(frame, "btnRestart", ART + "button_orange.svg", {0, -50}, {380, 110},
+                                   [&panel] { panel.OnClickRestartSong(); }, Term("Restart"));
+    panel.imgADS = &Picture(*panel.btnRestart, "imgADS", ART + "video_icon.svg", {150, 30}, {64, 64}).GetGameObject();
+    panel.btnQuit = &MakeButton(frame, "btnQuit", ART + "button_pink.svg", {0, -190}, {380, 110},
+                                [&panel] { panel.OnClickQuitSong(); }, Term("Quit"));
+    panel.txtCount = &Label(object, "txtCount", "3", {0, 60}, {400, 260}, 220.0f, GOLD);
+    panel.txtCount->GetGameObject().SetActive(false);
+
+    GameObject& restart = FullScreen(object, "loadingRestartGamePanel");
+    restart.AddComponent<Image>().SetColor(Color{0.05f, 0.04f, 0.12f, 0.92f});
+    panel.loadingRestartGamePanel = &restart;
+    panel.areYouReadyTxt = &Label(restart, "areYouReadyTxt", "", {0, 60}, {680, 260}, 150.0f, GOLD);
+    restart.SetActive(false);
+    object.SetActive(false);
+    return panel;
+}
+
+// ---- Lucky coin ----
+
+PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
+    GameObject& object = FullScreen(parent, "PanelLuckyCoin");
+    auto& panel = object.AddComponent<PanelLuckyCoin>();
+    panel.panelWin = &win;
+    GameObject& frame = Frame(object, {0, -40}, {640, 640});
+    Label(frame, "txtTitle", Term("Lucky Coin"), {0, 250}, {560, 80}, 56.0f, GOLD);
+
+    GameObject& bar = Group(frame, "objLuckyWin", {0, 120}, {420, 84});
+    panel.objLuckyWin = &bar;
+    Picture(bar, "imgBar", ART + "lucky_bar.svg", {0, 0}, {420, 84});
+    // Highlights centred on each zone, as wide as the zone.
+    const float lower[LUCKY_ZONE_COUNT] = {-185, -153, -92, -30, 29, 91, 152};
+    const float upper[LUCKY_ZONE_COUNT] = {-153, -92, -30, 29, 91, 152, 185};
+    for (int zone = 0; zone < LUCKY_ZONE_COUNT; ++zone) {
+        const float centre = (lower[zone] + upper[zone]) * 0.5f;
+        const float width = upper[zone] - lower[zone];
+        Image& highlight = Picture(bar, "objFrameChoose" + std::to_string(zone), ART + "lucky_zone.svg", {centre, 0},
+                                   {width + 6.0f, 92.0f});
+        highlight.GetGameObject().SetActive(false);
+        panel.listObjFrameChoose[static_cast<std::size_t>(zone)] = &highlight.GetGameObject();
+        Label(bar, "txtZone" + std::to_string(zone), "x" + std::to_string(LuckyZoneMultiplier(zone)), {centre, 0},
+              {width, 60}, width < 40.0f ? 24.0f : 30.0f);
+    }
+    Image& arrow = Picture(bar, "imgArrowLuckyWin", ART + "lucky_arrow.svg", {LUCKY_ARROW_SWING, 66}, {44, 56});
+    panel.imgArrowLuckyWin = arrow.GetGameObject().GetComponent<RectTransform>();
+
+    GameObject& ads = MakeButton(frame, "btnAds", ART + "button_green.svg", {0, -40}, {420, 120},
+                                 [&panel] { panel.OnClickADS(); });
+    panel.btnAds = &ads;
+    Picture(ads, "imgVideo", ART + "video_icon.svg", {-150, 4}, {64, 64});
+    panel.imgCoinBtnAds = Picture(ads, "imgCoinBtnAds", "art/icons/coin.svg", {-80, 4}, {60, 60})
+                              .GetGameObject()
+                              .GetComponent<RectTransform>();
+    panel.txtCoinBtnAds = &Label(ads, "txtCoinBtnAds", "+0", {60, 4}, {240, 80}, 50.0f, Color::White(), TextAnchor::MiddleLeft);
+
+    Label(frame, "txtOr", Term("Or take"), {0, -140}, {400, 50}, 30.0f);
+    GameObject& back = MakeButton(frame, "btnBack", ART + "button_blue.svg", {0, -225}, {320, 100},
+                                  [&panel] { panel.OnClickBack(); });
+    panel.btnBack = &back;
+    panel.imgCoinGift = Picture(back, "imgCoinGift", "art/icons/coin.svg", {-90, 4}, {56, 56})
+                            .GetGameObject()
+                            .GetComponent<RectTransform>();
+    panel.txtCoinGift = &Label(back, "txtCoinGift", "0", {30, 4}, {200, 70}, 44.0f, Color::White(), TextAnchor::MiddleLeft);
+    object.SetActive(false);
+    return panel;
+}
+
+// ---- Win ----
+
+WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
+    GameObject& object = FullScreen(parent, "WinFreeMode");
+    auto& panel = object.AddComponent<WinFreeMode>();
+    panel.panelWin = &win;
+    GameObject& frame = Frame(object, {0, -40}, {620, 720});
+    panel.imgRating = &Picture(frame, "imgRating", "", {0, 170}, {200, 200});
+    Label(frame, "txtScoreTitle", Term("Score"), {-130, -20}, {240, 50}, 34.0f, GOLD);
+    panel.txtScore = &Label(frame, "txtScore", "0", {-130, -80}, {260, 70}, 54.0f);
+    Label(frame, "txtComboTitle", Term("Combo"), {130, -20}, {240, 50}, 34.0f, GOLD);
+    panel.txtCombo = &Label(frame, "txtCombo", "0", {130, -80}, {260, 70}, 54.0f);
+    MakeButton(frame, "btnListSong", ART + "button_green.svg", {-140, -260}, {260, 100}, [&panel] { panel.OnClickListSong(); },
+               Term("Song list"), 34.0f);
+    MakeButton(frame, "btnBackHome", ART + "button_blue.svg", {140, -260}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
+               Term("Home"), 34.0f);
+    object.SetActive(false);
+    return panel;
+}
+
+WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
+    GameObject& object = FullScreen(parent, "WinStoryMode");
+    auto& panel = object.AddComponent<WinStoryMode>();
+    panel.panelWin = &win;
+    GameObject& frame = Frame(object, {0, -60}, {640, 860});
+    panel.txtNameBoss = &Label(frame, "txtNameBoss", "", {0, 370}, {580, 60}, 40.0f, GOLD);
+    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {0, 320}, {400, 44}, 32.0f);
+    GameObject& bossArea = Group(frame, "bossArea", {-150, 170}, {0, 0});
+    panel.skeletonBoss = &BossView(bossArea, {0, 0});
+    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 200}, {300, 60}, 40.0f, GOLD);
+
+    // The rows hang from the top of the view, one below the other.
+    GameObject& view = Group(frame, "scrollView", {0, -60}, {520, WinStoryMode::VIEW_HEIGHT});
+    GameObject& rows = Group(view, "parentSpawn", {0, WinStoryMode::VIEW_HEIGHT * 0.5f}, {520, 0});
+    panel.parentSpawn = rows.GetComponent<RectTransform>();
+    GameObject& rowTemplate = Group(rows, "elementTotalScoreStoryMode", {0, 0}, {500, 56});
+    Picture(rowTemplate, "imgRow", ART + "row.svg", {0, 0}, {500, 56});
+    auto& element = rowTemplate.AddComponent<ElementTotalScoreStoryMode>();
+    element.txtNameSong = &Label(rowTemplate, "txtNameSong", "", {-60, 0}, {340, 50}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    element.txtScoreSong = &Label(rowTemplate, "txtScoreSong", "0", {150, 0}, {160, 50}, 30.0f, GOLD, TextAnchor::MiddleRight);
+    rowTemplate.SetActive(false);
+    panel.elementTotalScoreStoryMode = &rowTemplate;
+
+    MakeButton(frame, "btnListSong", ART + "button_green.svg", {-140, -340}, {260, 100}, [&panel] { panel.OnClickListSong(); },
+               Term("Song list"), 34.0f);
+    MakeButton(frame, "btnBackHome", ART + "button_blue.svg", {140, -340}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
+               Term("Home"), 34.0f);
+    object.SetActive(false);
+    return panel;
+}
+
+PanelWin& BuildWin(GameObject& root, StoreCoin& coins) {
+    GameObject& object = FullScreen(root, "PanelWin");
+    auto& panel = object.AddComponent<PanelWin>();
+    panel.storeCoin = &coins;
+    // A gentle ease: quick at first, settling on the number.
+    panel.curve = Platform::AnimationCurve{{0.0f, 0.0f}, {0.5f, 0.8f}, {1.0f, 1.0f}};
+    Backdrop(object, 0.55f);
+    Picture(object, "imgRibbon", ART + "ribbon_win.svg", {0, 430}, {560, 140});
+    Label(object, "txtWin", Term("You win"), {0, 440}, {500, 100}, 72.0f, GOLD);
+    panel.winFreeMode = &BuildWinFree(object, panel);
+    panel.winStoryMode = &BuildWinStory(object, panel);
+    panel.panelLuckyCoin = &BuildLuckyCoin(object, panel);
+    object.SetActive(false);
+    return panel;
+}
+
+// ---- Lose and next song ----
+
+PanelLose& BuildLose(GameObject& root) {
+    GameObject& object = FullScreen(root, "PanelLose");
+    auto& panel = object.AddComponent<PanelLose>();
+    Backdrop(object, 0.6f);
+    Image& banner = Picture(object, "imgLose", ART + "ribbon_lose.svg", {0, 420}, {580, 150});
+    banner.SetType(Image::Type::Filled);
+    banner.SetFillMethod(Platform::FillMethod::Horizontal);
+    banner.SetFillOrigin(Platform::FillOrigin::Left);
+    panel.imgLose = &banner;
+    Label(banner.GetGameObject(), "txtLose", Term("Game over"), {0, 8}, {520, 100}, 64.0f);
+    GameObject& frame = Frame(object, {0, -20}, {600, 560});
+
+    GameObject& rating = Group(frame, "objRating", {0, 150}, {220, 220});
+    panel.objRating = &rating;
+    panel.imgRating = &Picture(rating, "imgRating", "", {0, 0}, {200, 200});
+    GameObject& totals = Group(frame, "objTotalScore", {0, -60}, {560, 200});
+    panel.objTotalScore = &totals;
+    Label(totals, "txtScoreTitle", Term("Score"), {-130, 40}, {240, 50}, 34.0f, GOLD);
+    panel.txtScore = &Label(totals, "txtScore", "0", {-130, -20}, {260, 70}, 54.0f);
+    Label(totals, "txtComboTitle", Term("Combo"), {130, 40}, {240, 50}, 34.0f, GOLD);
+    panel.txtCombo = &Label(totals, "txtCombo", "0", {130, -20}, {260, 70}, 54.0f);
+    GameObject& story = Group(frame, "objTotalScoreStoryMode", {0, 60}, {560, 400});
+    panel.objTotalScoreStoryMode = &story;
+    panel.skeletonBoss = &BossView(story, {0, -40});
+
+    panel.btnReplay = &MakeButton(object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110},
+                                  [&panel] { panel.OnClickReplay(); }, Term("Replay"));
+    Picture(*panel.btnReplay, "imgHeart", "art/icons/heart.svg", {-150, 4}, {56, 56});
+    panel.btnSongList = &MakeButton(object, "btnSongList", ART + "button_blue.svg", {0, -530}, {380, 100},
+                                    [&panel] { panel.OnClickReturnListSong(); }, Term("Song list"), 36.0f);
+    MakeButton(object, "btnBackHome", ART + "button_home.svg", {-290, 560}, {96, 96}, [&panel] { panel.OnClickBackHome(); });
+    object.SetActive(false);
+    return panel;
+}
+
+PanelNextSong& BuildNextSong(GameObject& root) {
+    GameObject& object = FullScreen(root, "PanelNextSong");
+    auto& panel = object.AddComponent<PanelNextSong>();
+    Backdrop(object, 0.35f);
+    panel.txtCount = &Label(object, "txtCount", "", {0, 100}, {680, 300}, 90.0f, GOLD);
+    panel.txtCount->SetWrap(true);
+    MakeButton(object, "btnHome", ART + "button_home.svg", {-290, 560}, {96, 96}, [&panel] { panel.OnClickHome(); });
+    object.SetActive(false);
+    return panel;
+}
+
+// ---- Prompts and pop-ups ----
+
+RatePanel& BuildRate(GameObject& root) {
+    GameObject& object = FullScreen(root, "PanelRate");
+    auto& panel = object.AddComponent<RatePanel>();
+    Backdrop(object, 0.6f);
+    GameObject& frame = Frame(object, {0, 0}, {600, 460});
+    Label(frame, "txtTitle", Term("Enjoying the game?"), {0, 150}, {560, 70}, 44.0f, GOLD);
+    Label(frame, "txtContent", Term("Rate us"), {0, 80}, {560, 50}, 32.0f);
+    for (int star = 0; star < RatePanel::STARS; ++star) {
+        GameObject& button = MakeButton(frame, "star" + std::to_string(star), ART + "star_off.svg",
+                                        {-200.0f + 100.0f * static_cast<float>(star), -30}, {90, 90},
+                                        [&panel, star] { panel.CheckAmountStarRate(star); });
+        panel.listElementRate[static_cast<std::size_t>(star)] = button.GetComponent<Image>();
+    }
+    panel.btnBackHome = &MakeButton(frame, "btnBackHome", ART + "button_pink.svg", {0, -160}, {260, 90},
+                                    [&panel] { panel.OnClickBackHome(); }, Term("Later"), 34.0f);
+    object.SetActive(false);
+    return panel;
+}
+
+PanelPush& BuildPush(GameObject& root) {
+    GameObject& object = FullScreen(root, "PanelPush");
+    auto& panel = object.AddComponent<PanelPush>();
+    Backdrop(object, 0.6f);
+    GameObject& frame = Frame(object, {0, 0}, {600, 600});
+    Label(frame, "txtTitle", Term("Try our game"), {0, 220}, {560, 70}, 44.0f, GOLD);
+    panel.imgPush = &Picture(frame, "imgPush", "", {0, 60}, {200, 200});
+    panel.txtPush = &Label(frame, "txtPush", "", {0, -90}, {560, 60}, 40.0f);
+    MakeButton(frame, "btnDownload", ART + "button_green.svg", {0, -190}, {320, 100}, [&panel] { panel.OnClickDownload(); },
+               Term("Play"), 38.0f);
+    MakeButton(frame, "btnBack", ART + "button_home.svg", {250, 250}, {80, 80}, [&panel] { panel.OnClickBack(); });
+    object.SetActive(false);
+    return panel;
+}
+
+PopupNotEnough& BuildNotEnough(GameObject& root, UIGameplayManager& manager) {
+    GameObject& object = FullScreen(root, "PopupNotEnough");
+    auto& popup = object.AddComponent<PopupNotEnough>();
+    popup.showPopupGetHeart = [&manager] { manager.ShowPopupGetHeart(); };
+    Backdrop(object, 0.6f);
+    GameObject& frame = Frame(object, {0, 0}, {600, 440});
+    popup.txtNotEnough = &Label(frame, "txtNotEnough", "", {0, 120}, {560, 70}, 44.0f, GOLD);
+    popup.btnAdsCoin = &MakeButton(frame, "btnAdsCoin", ART + "button_green.svg", {0, -20}, {380, 110},
+                                   [&popup] { popup.OnClickAdsCoin(); });
+    Picture(*popup.btnAdsCoin, "imgVideo", ART + "video_icon.svg", {-130, 4}, {60, 60});
+    popup.txtValueAdsCoin = &Label(*popup.btnAdsCoin, "txtValueAdsCoin", "", {30, 4}, {240, 70}, 44.0f);
+    popup.btnHeart = &MakeButton(frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110},
+                                 [&popup] { popup.OnClickGetHeart(); }, Term("Get hearts"), 38.0f);
+    MakeButton(frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
+               Term("Close"), 34.0f);
+    object.SetActive(false);
+    return popup;
+}
+
+HeartPopup& BuildGetHeart(GameObject& root, StoreHeart& hearts) {
+    GameObject& object = FullScreen(root, "PopupGetHeart");
+    auto& popup = object.AddComponent<HeartPopup>();
+    popup.heart = &hearts;
+    Backdrop(object, 0.6f);
+    GameObject& frame = Frame(object, {0, 0}, {600, 480});
+    Picture(frame, "imgHeart", "art/icons/heart.svg", {0, 150}, {110, 110});
+    popup.txtContent = &Label(frame, "txtContent", "", {0, 40}, {560, 100}, 30.0f);
+    popup.txtContent->SetWrap(true);
+    popup.btnWatch = &MakeButton(frame, "btnWatch", ART + "button_green.svg", {0, -80}, {340, 100},
+                                 [&popup] { popup.OnClickWatch(); });
+    Picture(*popup.btnWatch, "imgVideo", ART + "video_icon.svg", {-110, 4}, {56, 56});
+    popup.txtValueHeart_Inbutton = &Label(*popup.btnWatch, "txtValueHeart_Inbutton", "+1", {30, 4}, {200, 70}, 44.0f);
+    MakeButton(frame, "btnBack", ART + "button_pink.svg", {0, -190}, {240, 80}, [&popup] { popup.OnClickBack(); },
+               Term("Close"), 32.0f);
+    object.SetActive(false);
+    return popup;
+}
+
+NoNetworkPopup& BuildNoNetwork(GameObject& root) {
+    GameObject& object = FullScreen(root, "PopupNoNetwork");
+    auto& popup = object.AddComponent<NoNetworkPopup>();
+    Backdrop(object, 0.6f);
+    GameObject& frame = Frame(object, {0, 0}, {600, 380});
+    Label(frame, "txtTitle", Term("No connection"), {0, 100}, {560, 70}, 44.0f, GOLD);
+    Label(frame, "txtContent", Term("Check your network"), {0, 20}, {560, 60}, 30.0f);
+    MakeButton(frame, "btnBack", ART + "button_blue.svg", {0, -100}, {260, 90}, [&popup] { popup.OnClickBack(); },
+               Term("OK"), 36.0f);
+    object.SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song& song) {
+    GameObject& root = scene.CreateObject("UIGameplayManager");
+    root.AddComponent<Platform::Canvas>().SetSortingOrder(CANVAS_SORTING_ORDER);
+    root.AddComponent<RectTransform>().Stretch();
+    auto& manager = root.AddComponent<UIGameplayManager>();
+    manager.song = &song;
+    manager.mainCam = song.mainCamera;
+    if (GameObject* backgrounds = scene.Find("Stage/arrBg")) {
+        for (std::size_t i = 0; i < backgrounds->ChildCount(); ++i) manager.arrBg.push_back(backgrounds->Child(i));
+    }
+    manager.objInforSong = scene.Find("battleCanvas/PanelInforSong/rectFrameSong");
+    manager.PanelInforSong = scene.Find("battleCanvas/PanelInforSong");
+    manager.txtDifficul = scene.Find("battleCanvas/PanelInforSong/txtDifficul");
+
+    manager.btnPause = &MakeButton(root, "btnPause", ART + "button_pause.svg", {-300, 588}, {84, 84},
+                                   [&manager] { manager.OnClickShowPause(); });
+    manager.btnHackWin = &MakeButton(root, "btnHackWin", ART + "button_orange.svg", {290, 450}, {110, 70},
+                                     [&manager] { manager.OnClickWinHack(); }, "WIN", 30.0f);
+    manager.btnHackWin->SetActive(false);
+
+    // The coin and heart bar: shown with the results.
+    GameObject& currency = Group(root, "objectCurrency", {0, 590}, {720, 90});
+    manager.objectCurrency = &currency;
+    StoreCoin& coins = StoreCoin::Build(currency);
+    coins.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
+    StoreHeart& hearts = StoreHeart::Build(currency);
+    hearts.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-110, 0});
+    currency.SetActive(false);
+
+    manager.panelPause = &BuildPause(root);
+    manager.panelNextSong = &BuildNextSong(root);
+    manager.panelLose = &BuildLose(root);
+    manager.panelWin = &BuildWin(root, coins);
+    // The bar sits over the results, so the coins are seen landing.
+    currency.SetAsLastSibling();
+    manager.panelRate = &BuildRate(root);
+    manager.panelPush = &BuildPush(root);
+    manager.popupNotEnough = &BuildNotEnough(root, manager);
+    manager.popupGetHeart = &BuildGetHeart(root, hearts);
+    manager.popupNoNetwork = &BuildNoNetwork(root);
+
+    GameObject& loading = FullScreen(root, "LoadingAdsPanel");
+    loading.AddComponent<Image>().SetColor(Color{0.05f, 0.04f, 0.12f, 0.7f});
+    Label(loading, "txtLoading", Term("Loading"), {0, 0}, {600, 90}, 56.0f);
+    loading.SetActive(false);
+    manager.LoadingAdsPanel = &loading;
+
+    GameObject& popupLoading = FullScreen(root, "PopupLoading");
+    auto& loadingPopup = popupLoading.AddComponent<PopupLoading>();
+    Backdrop(popupLoading, 0.5f);
+    Picture(popupLoading, "imgBarFrame", "ui/loading/bar_frame.svg", {0, 0}, {580, 64});
+    Image& fill = Picture(popupLoading, "imgFilled", "ui/loading/bar_fill.svg", {0, 0}, {556, 40});
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(Platform::FillMethod::Horizontal);
+    fill.SetFillOrigin(Platform::FillOrigin::Left);
+    fill.SetFillAmount(0.0f);
+    loadingPopup.imgFilled = &fill;
+    popupLoading.SetActive(false);
+    return manager;
+}
+
+}  // namespace Beatclash::UI::GamePlayUI

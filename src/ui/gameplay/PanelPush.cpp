@@ -1,0 +1,49 @@
+#include "ui/gameplay/PanelPush.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/TweenManager.h"
+#include "ui/gameplay/GameplaySound.h"
+
+namespace Beatclash::UI::GamePlayUI {
+
+// The more-games data is not part of this build yet, so no game is promoted.
+std::optional<PromotedGame> CurrentPromotedGame() { return std::nullopt; }
+
+void PanelPush::Show() {
+    Sound::ShowPopup();
+    if (game) {
+        InitPush(game->nameGame);
+        if (imgPush && !game->icon.empty()) imgPush->SetSprite(game->icon);
+    }
+    PanelBase::Show();
+}
+
+void PanelPush::InitPush(const std::string& strPush) {
+    if (txtPush) txtPush->SetText(strPush);
+}
+
+void PanelPush::OnClickDownload() {
+    Sound::Click();
+    if (game && game->open) game->open();
+    Hide();
+}
+
+void PanelPush::OnClickBack() {
+    Sound::ClickExit();
+    Hide();
+}
+
+void PopupLoading::ShowPanel(float valueEnd, float timeDuration) {
+    FilledImage(valueEnd, timeDuration);
+    Show();
+}
+
+void PopupLoading::FilledImage(float valueEnd, float timeDuration) {
+    if (!imgFilled) return;
+    Platform::Engine::Current().Tweens().Fill(*imgFilled, valueEnd, timeDuration);
+}
+
+}  // namespace Beatclash::UI::GamePlayUI

@@ -1,0 +1,37 @@
+// One daily quest line: its text, built from translated terms and the quest's target, and a
+// check mark when the quest is done today.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/LocalizedText.h"
+
+#include <vector>
+
+namespace Beatclash::Platform {
+class Image;
+class Text;
+}  // namespace Beatclash::Platform
+
+namespace Beatclash::UI::HomeUI {
+
+class ElementQuest : public Platform::CloneableComponent<ElementQuest> {
+ public:
+    int idQuest = 0;
+    Platform::Image* imgCheck = nullptr;
+    Platform::Image* imgSquare = nullptr;
+    Platform::Text* txtQuest = nullptr;
+
+    ElementQuest() = default;
+    ElementQuest(const ElementQuest& other) = default;
+    void OnCloned(const Platform::CloneMap& copies) override;
+
+    void Init();
+    void QuestFinish();
+    void QuestUnFinish();
+
+    // The pieces of a quest's text for its id and target amount; none for an id without a
+    // fixed meaning.
+    static std::vector<Platform::LocalizedText::Piece> QuestText(int idQuest, int amount);
+};
+
+}  // namespace Beatclash::UI::HomeUI

@@ -1,0 +1,39 @@
+// Builds the hub's feature panels under the home scene's canvas, all hidden: the lucky wheel,
+// the daily gift, the daily quests, the skin shop, the settings and the rate panel. The home
+// scene's builder calls it and hands the panels to its manager.
+#pragma once
+
+#include "ui/home/HomeLinks.h"
+
+namespace Beatclash::Platform {
+class GameObject;
+}
+
+namespace Beatclash::UI::HomeUI {
+
+class PanelDailygift;
+class PanelLuckyWheel;
+class PanelQuest;
+class PanelRate;
+class PanelSetting;
+class PanelShopSkin;
+
+struct HomePanels {
+    PanelLuckyWheel* panelLuckyWheel = nullptr;
+    PanelDailygift* panelDailygift = nullptr;
+    PanelQuest* panelQuest = nullptr;
+    PanelShopSkin* panelShopSkin = nullptr;
+    PanelSetting* panelSetting = nullptr;
+    PanelRate* panelRate = nullptr;
+};
+
+HomePanels BuildHomePanels(Platform::GameObject& canvas, const HomeLinks& links);
+
+// Each panel alone, as a hidden child of `parent`.
+PanelLuckyWheel& BuildPanelLuckyWheel(Platform::GameObject& parent, const HomeLinks& links);
+PanelDailygift& BuildPanelDailygift(Platform::GameObject& parent, const HomeLinks& links);
+PanelQuest& BuildPanelQuest(Platform::GameObject& parent, const HomeLinks& links);
+PanelShopSkin& BuildPanelShopSkin(Platform::GameObject& parent, const HomeLinks& links);
+PanelSetting& BuildPanelSetting(Platform::GameObject& parent, const HomeLinks& links);
+
+}  // namespace Beatclash::UI::HomeUI

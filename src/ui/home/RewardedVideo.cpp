@@ -1,0 +1,56 @@
+#include "ui/home/RewardedVideo.h"
+
+#include "economy/AdsGateway.h"
+#include "economy/ActionHelper.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/TimedTasks.h"
+
+namespace Beatclash::UI::HomeUI {
+
+namespace {
+
+struct Pending {
+    std::function<void(bool)> answer;
+    std::weak_ptr<void> alive;
+    bool answered = false;
+    Platform::TaskHandle timeout{};
+
+    void Deliver(bool watched) {
+        if (answered) return;
+        answered = true;
+        if (timeout.IsValid() && Platform::Engine::HasCurrent()) Platform::Engine::Current().Tasks().Stop(timeout);
+        auto run = std::move(answer);
+        if (run && !alive.expired()) run(watched);
+    }
+};
+
+}  // namespace
+
+void RewardedVideo::Show(const std::string& where, int level, std::function<void(bool)> answer,
+                         std::weak_ptr<void> alive) {
+    auto pending = std::make_shared<Pending>();
+    pending->answer = std::move(answer);
+    pending->alive = std::move(alive);
+    const bool granted = VariableSystem::IsRemoveAdsHack();
+    ActionHelper::ShowRewardAds(where, level, [pending](bool watched) { pending->Deliver(watched); });
+    if (pending->answered) return;
+    if (!granted && AdsGateway::Policy() == nullptr) {
+        Platform::LogInfo("No rewarded video can be shown for " + where);
+        pending->Deliver(false);
+        return;
+    }
+    if (!Platform::Engine::HasCurrent()) return;
+    pending->timeout = Platform::Engine::Current().Tasks().After(
+        ANSWER_TIMEOUT_SECONDS,
+        [pending, where] {
+            if (pending->answered) return;
+            Platform::LogWarning("The rewarded video for " + where + " gave no answer");
+            pending->timeout = {};
+            pending->Deliver(false);
+        },
+        nullptr, Platform::TimeKind::Real);
+}
+
+}  // namespace Beatclash::UI::HomeUI

@@ -1,0 +1,229 @@
+// The pause panel on a real battle: what stops, the 3-2-1-0 countdown and the resume about
+// four seconds after the press, the moments a pause is refused, and restart and quit.
+#include "GameplayScreensHarness.h"
+
+#include "platform/Input.h"
+
+using namespace GameplayScreens;
+
+namespace {
+
+const char* const PAUSE = "btnPause";
+const char* const CONTINUE = "PanelPause/imgFrame/btnContinue";
+const char* const RESTART = "PanelPause/imgFrame/btnRestart";
+const char* const QUIT = "PanelPause/imgFrame/btnQuit";
+
+class PausePanel : public ::testing::Test {
+ protected:
+    PausePanel() {
+        run.SelectFree("lanterns");
+        run.Load();
+    }
+    GameplayRun run;
+};
+
+}  // namespace
+
+TEST_F(PausePanel, ThePauseStopsGameTimeTheSongClockAndTheMusic) {
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PanelPause"));
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 0.0f);
+    EXPECT_TRUE(run.Battle()->isPause);
+    const auto clock = run.Battle()->stopwatch.ElapsedMilliseconds();
+    EXPECT_FALSE(run.Battle()->musicSources[0]->IsPlaying());
+    run.Seconds(5);
+    EXPECT_EQ(run.Battle()->stopwatch.ElapsedMilliseconds(), clock);
+    EXPECT_TRUE(run.Visible("PanelPause")) << "a paused battle waits for the player";
+    EXPECT_FALSE(run.Visible("PanelPause/imgFrame/btnRestart/imgADS")) << "an unlocked song restarts for a heart";
+    EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnRestart"));
+}
+
+TEST_F(PausePanel, ContinueCountsThreeTwoOneZeroAndResumesAboutFourSecondsAfterThePress) {
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    const auto clock = run.Battle()->stopwatch.ElapsedMilliseconds();
+    run.Click(CONTINUE);
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f) << "the countdown runs at normal speed";
+    EXPECT_FALSE(run.Visible("PanelPause/imgFrame")) << "the menu makes way for the count";
+    std::vector<std::string> shown;
+    int resumedAfter = -1;
+    for (int frame = 1; frame <= 6 * GameplayRun::FPS && resumedAfter < 0; ++frame) {
+        run.Frames(1);
+        const std::string now = run.TextOf("PanelPause/txtCount");
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+        if (!run.Battle()->isPause) resumedAfter = frame;
+        if (run.Battle()->isPause) ASSERT_EQ(run.Battle()->stopwatch.ElapsedMilliseconds(), clock) << "frame " << frame;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_NEAR(resumedAfter, 4 * GameplayRun::FPS, 2);
+    EXPECT_FALSE(run.Visible("PanelPause"));
+    run.Seconds(1);
+    EXPECT_GT(run.Battle()->stopwatch.ElapsedMilliseconds(), clock + 900);
+    EXPECT_TRUE(run.Battle()->musicSources[0]->IsPlaying());
+}
+
+TEST_F(PausePanel, APauseIsRefusedBeforeTheStartDuringTheCountdownAndAfterTheEnd) {
+    // Before the song has started: the button, the key and the loss of focus do nothing.
+    ASSERT_FALSE(run.Battle()->songStarted);
+    run.Click(PAUSE);
+    run.Engine().GetInput().PushKey(Platform::Key::Escape, true, 0.0);
+    run.Engine().GetInput().PushFocus(false);
+    run.Frames(2);
+    run.Engine().GetInput().PushKey(Platform::Key::Escape, false, 0.0);
+    run.Engine().GetInput().PushFocus(true);
+    run.Frames(1);
+    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
+
+    // During the countdown: a focus change or the key leave the countdown running.
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    run.Click(CONTINUE);
+    run.Seconds(1.5);
+    run.Engine().GetInput().PushFocus(false);
+    run.Engine().GetInput().PushKey(Platform::Key::Escape, true, 0.0);
+    run.Frames(1);
+    run.Engine().GetInput().PushKey(Platform::Key::Escape, false, 0.0);
+    run.Engine().GetInput().PushFocus(true);
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
+    EXPECT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 3)) << "the countdown still ends in a resume";
+    EXPECT_FALSE(run.Visible("PanelPause"));
+
+    // After a death: nothing pauses the lose screen.
+    ASSERT_TRUE(run.DieNow());
+    run.Engine().GetInput().PushFocus(false);
+    run.Frames(1);
+    run.Engine().GetInput().PushFocus(true);
+    run.Frames(1);
+    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
+}
+
+TEST_F(PausePanel, LosingFocusWhilePlayingOpensThePausePanel) {
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Engine().GetInput().PushFocus(false);
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PanelPause"));
+    EXPECT_TRUE(run.Battle()->isPause);
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 0.0f);
+    run.Engine().GetInput().PushFocus(true);
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PanelPause")) << "focus coming back does not resume by itself";
+}
+
+TEST_F(PausePanel, RestartTakesOneHeartHoweverOftenItIsPressedAndKeepsTheLevelCounter) {
+    VariableSystem::LevelCurrent(4);
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    run.Click(RESTART);
+    run.Click(RESTART);
+    run.Frames(1);
+    run.Click(RESTART);
+    EXPECT_EQ(VariableSystem::StoreHeart(), 4);
+    EXPECT_TRUE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    // "3", "2", "1" half a second apart after a second, then "READY!" and the same song again.
+    std::vector<std::string> said;
+    ASSERT_TRUE(run.Until([&] {
+        if (!run.Visible("PanelPause")) return true;  // the scene was loaded again
+        const std::string now = run.TextOf("PanelPause/loadingRestartGamePanel/areYouReadyTxt");
+        if (!now.empty() && (said.empty() || said.back() != now)) said.push_back(now);
+        return false;
+    }, 5));
+    EXPECT_EQ(said, (std::vector<std::string>{"3", "2", "1", "READY!"}));
+    run.Frames(2);
+    EXPECT_EQ(run.SceneName(), "SceneGameplay");
+    EXPECT_EQ(VariableSystem::NameSong(), "lanterns");
+    EXPECT_EQ(VariableSystem::StoreHeart(), 4);
+    EXPECT_EQ(VariableSystem::LevelCurrent(), 4);
+    EXPECT_FALSE(run.Visible("PanelPause"));
+}
+
+TEST_F(PausePanel, RestartWithoutHeartsOpensTheNotEnoughPopUpAndSpendsNothing) {
+    VariableSystem::StoreHeart(0);
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    run.Click(RESTART);
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PopupNotEnough"));
+    EXPECT_TRUE(run.Visible("PopupNotEnough/imgFrame/btnHeart"));
+    EXPECT_FALSE(run.Visible("PopupNotEnough/imgFrame/btnAdsCoin"));
+    EXPECT_EQ(run.TextOf("PopupNotEnough/imgFrame/txtNotEnough"), "NOT ENOUGH HEARTS");
+    EXPECT_EQ(VariableSystem::StoreHeart(), 0);
+    EXPECT_TRUE(run.Battle()->isPause);
+    EXPECT_FALSE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    // On to the heart pop-up, whose video gives a heart.
+    run.Click("PopupNotEnough/imgFrame/btnHeart");
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PopupGetHeart"));
+    run.Click("PopupGetHeart/imgFrame/btnWatch");
+    ASSERT_EQ(run.ads.videos.size(), 1u);
+    EXPECT_EQ(run.ads.videos[0].first, "GetHeart_InHome");
+    run.ads.Answer(true);
+    EXPECT_EQ(VariableSystem::StoreHeart(), 1);
+    run.Frames(1);
+    EXPECT_FALSE(run.Visible("PopupGetHeart"));
+}
+
+TEST(PausePanelTrial, ATrialSongRestartsForAVideoThatCanFailAndBeTriedAgain) {
+    GameplayRun run;
+    run.SelectFree("clockwork");  // bought for coins: locked in a new game
+    ASSERT_FALSE(Data::FreeMode::CheckSongUnlock("clockwork"));
+    VariableSystem::LevelCurrent(6);
+    run.Load();
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnRestart/imgADS"));
+    run.Click(RESTART);
+    run.Click(RESTART);
+    ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";
+    EXPECT_EQ(run.ads.videos[0], (std::pair<std::string, int>{"RestartSong_FreeMode", 6}));
+    run.ads.Answer(false);
+    run.Seconds(1);
+    EXPECT_FALSE(run.Visible("PanelPause/loadingRestartGamePanel")) << "no reward, no restart";
+    run.Click(RESTART);
+    ASSERT_EQ(run.ads.videos.size(), 2u) << "live again after a failed video";
+    run.ads.Answer(true);
+    EXPECT_TRUE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    EXPECT_EQ(VariableSystem::StoreHeart(), 5) << "a trial's restart costs no heart";
+}
+
+TEST_F(PausePanel, QuitGoesToTheHubWithTheGameAtNormalSpeed) {
+    VariableSystem::ShowListSong(false);
+    ASSERT_TRUE(run.UntilPlaying());
+    run.Click(PAUSE);
+    run.Frames(1);
+    run.Click(QUIT);
+    run.Click(QUIT);
+    run.Frames(2);
+    EXPECT_EQ(run.SceneName(), "SceneHome");
+    EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
+    EXPECT_FALSE(VariableSystem::ShowListSong()) << "the hub, not the song list";
+    EXPECT_EQ(run.ads.interstitials, std::vector<std::string>{"Inter_BackHome_FreeMode"});
+}
+
+TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattle) {
+    for (const Platform::Key key : {Platform::Key::Escape, Platform::Key::PadStart}) {
+        ASSERT_TRUE(run.UntilPlaying());
+        run.Engine().GetInput().PushKey(key, true, 0.0);
+        run.Frames(1);
+        run.Engine().GetInput().PushKey(key, false, 0.0);
+        run.Frames(1);
+        EXPECT_TRUE(run.Visible("PanelPause")) << static_cast<int>(key);
+        EXPECT_TRUE(run.Battle()->isPause);
+        // Pressed again it leaves the menu as it is: continuing is the menu's choice.
+        run.Engine().GetInput().PushKey(key, true, 0.0);
+        run.Frames(1);
+        run.Engine().GetInput().PushKey(key, false, 0.0);
+        run.Frames(1);
+        EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnContinue"));
+        run.Click(CONTINUE);
+        ASSERT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 5));
+    }
+}

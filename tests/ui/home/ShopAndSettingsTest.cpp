@@ -1,0 +1,195 @@
+// The skin shop's cards against the balance, buying and wearing; the settings switches and
+// the language.
+#include "PanelsTestSupport.h"
+
+#include "options/SoundMusicManager.h"
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Image.h"
+#include "platform/LocalizedText.h"
+#include "platform/Text.h"
+#include "ui/home/ElementDailyGift.h"
+#include "ui/home/ElementShopSkin.h"
+#include "ui/home/PanelDailygift.h"
+#include "ui/home/PanelSetting.h"
+#include "ui/home/PanelShopSkin.h"
+
+using namespace PanelsTest;
+using Beatclash::Data::DataSkin;
+using CardState = ElementShopSkin::State;
+
+namespace {
+
+class Shop : public HomePanelsTest {
+ protected:
+    PanelShopSkin& Panel() { return *panels.panelShopSkin; }
+    ElementShopSkin& Card(int id) { return *Panel().listElementShopSkin[static_cast<std::size_t>(id)]; }
+};
+
+}  // namespace
+
+TEST_F(Shop, EveryCardShowsItsStateAgainstTheBalance) {
+    Start();
+    const int price2 = DataSkin::GetCostSkin(2);
+    const int price3 = DataSkin::GetCostSkin(3);
+    ASSERT_LT(price2, price3);
+    struct Case { int balance; CardState card2, card3; };
+    const Case cases[] = {{0, CardState::Lock, CardState::Lock},
+                          {price2 - 1, CardState::Lock, CardState::Lock},
+                          {price2, CardState::EnoughCoin, CardState::Lock},
+                          {price3, CardState::EnoughCoin, CardState::EnoughCoin}};
+    for (auto [balance, card2, card3] : cases) {
+        VariableSystem::StoreCoin(balance);
+        Panel().Show();
+        ASSERT_EQ(static_cast<int>(Panel().listElementShopSkin.size()), DataSkin::Count());
+        EXPECT_EQ(Card(0).GetState(), CardState::FreeCoins);
+        EXPECT_EQ(Card(1).GetState(), CardState::Select) << "skin 1 is owned and worn from the start";
+        EXPECT_EQ(Card(2).GetState(), card2) << balance;
+        EXPECT_EQ(Card(3).GetState(), card3) << balance;
+        const float shadow = card2 == CardState::EnoughCoin ? ElementShopSkin::SHADOW_ENOUGH_COIN : 1.0f;
+        EXPECT_FLOAT_EQ(Card(2).imgShadow->FillAmount(), shadow) << balance;
+        EXPECT_FALSE(Card(0).txtCostSkin->GetGameObject().ActiveSelf()) << "card 0 shows no price";
+        Panel().Hide();
+    }
+    ASSERT_NE(Find("PanelShopSkin/listElementShopSkin/skin0"), nullptr);
+}
+
+TEST_F(Shop, BuyingWithTheExactBalanceUnlocksThenWearsTheSkin) {
+    Start();
+    const int price = DataSkin::GetCostSkin(2);
+    VariableSystem::StoreCoin(price);
+    Panel().Show();
+    Frames(1);
+    Card(1).btnSelect->Click();  // the worn skin: nothing happens
+    EXPECT_EQ(VariableSystem::IdSkinUsing(), 1);
+
+    Card(2).btnBuySkin->Click();
+    EXPECT_EQ(VariableSystem::StoreCoin(), 0);
+    EXPECT_EQ(VariableSystem::TotalCoinSpent(), price);
+    EXPECT_TRUE(DataSkin::CheckUnlockSkin(2));
+    EXPECT_TRUE(Panel().isSelectSkin);
+    EXPECT_FALSE(Panel().btnBackHome->Interactable()) << "the back button waits for the unlock";
+    Card(2).btnSelect->Click();
+    EXPECT_EQ(VariableSystem::IdSkinUsing(), 1) << "no wearing during the unlock";
+    Seconds(1.5);
+    EXPECT_FALSE(Panel().isSelectSkin);
+    EXPECT_TRUE(Panel().btnBackHome->Interactable());
+    EXPECT_EQ(VariableSystem::IdSkinUsing(), 2);
+    EXPECT_EQ(Card(2).GetState(), CardState::Select);
+    EXPECT_EQ(Card(2).txtUsing->GetText(), "USING");
+    EXPECT_EQ(Card(1).GetState(), CardState::NotSelect);
+    EXPECT_EQ(Card(1).txtUsing->GetText(), "OWNED");
+
+    // An owned skin is not sold again; wearing the old one back is a tap.
+    VariableSystem::StoreCoin(price);
+    Card(2).OnClickBuySkin();
+    EXPECT_EQ(VariableSystem::StoreCoin(), price);
+    Card(1).btnSelect->Click();
+    EXPECT_EQ(VariableSystem::IdSkinUsing(), 1);
+    EXPECT_EQ(Card(2).GetState(), CardState::NotSelect);
+}
+
+TEST_F(Shop, OutOfReachPricesOfferCoinsAndTheFreeCardPaysForAVideo) {
+    Start();
+    VariableSystem::StoreCoin(0);
+    Panel().Show();
+    Card(3).btnBuySkin->Click();
+    EXPECT_EQ(notEnoughShown, 1);
+    EXPECT_FALSE(DataSkin::CheckUnlockSkin(3));
+
+    const int free = DataSkin::GetValueCoin(0);
+    VariableSystem::StoreCoin(DataSkin::GetCostSkin(2) - free);
+    ads.answer = FakeAds::Answer::Refused;
+    Card(0).btnSelect->Click();
+    EXPECT_EQ(VariableSystem::StoreCoin(), DataSkin::GetCostSkin(2) - free);
+    ads.answer = FakeAds::Answer::Watched;
+    Card(0).btnSelect->Click();
+    EXPECT_EQ(VariableSystem::StoreCoin(), DataSkin::GetCostSkin(2));
+    EXPECT_EQ(Card(2).GetState(), CardState::EnoughCoin) << "cards follow the new balance";
+    EXPECT_EQ(ads.requests, (std::vector<std::string>{"Shop_Skin", "Shop_Skin"}));
+}
+
+TEST_F(Shop, AStoredSkinOutsideTheCatalogueIsWornAsSkinOne) {
+    Start();
+    VariableSystem::IdSkinUsing(99);
+    Panel().Show();
+    EXPECT_EQ(VariableSystem::IdSkinUsing(), 1);
+    EXPECT_EQ(Card(1).GetState(), CardState::Select);
+}
+
+TEST_F(HomePanelsTest, SwitchesToggleAndCanAlwaysBeToggledAgain) {
+    Start();
+    PanelSetting& settings = *panels.panelSetting;
+    settings.Show();
+    Frames(1);
+    struct Case {
+        const char* button;
+        PanelSetting::Switch which;
+        Image* PanelSetting::*fill;
+    };
+    const Case cases[] = {
+        {"btnChangeMusic", PanelSetting::Switch::Music, &PanelSetting::imgIconMusic},
+        {"btnChangeSound", PanelSetting::Switch::Sound, &PanelSetting::imgIconSound},
+        {"btnChangeVibration", PanelSetting::Switch::Vibration, &PanelSetting::imgIconVibration},
+        {"btnChangeOpponentNote", PanelSetting::Switch::OpponentNote, &PanelSetting::imgIconOpponentNote},
+    };
+    for (const Case& c : cases) {
+        Button* button = Find(std::string("PanelSetting/") + c.button)->GetComponent<Button>();
+        ASSERT_TRUE(PanelSetting::IsOn(c.which)) << c.button;
+        button->Click();  // off: redrawn at once, the next tap is taken at once
+        EXPECT_FALSE(PanelSetting::IsOn(c.which)) << c.button;
+        EXPECT_FLOAT_EQ((settings.*c.fill)->FillAmount(), 0.0f);
+        button->Click();  // on again: the fill grows
+        EXPECT_TRUE(PanelSetting::IsOn(c.which)) << c.button;
+        button->Click();  // a quick second tap is absorbed
+        EXPECT_TRUE(PanelSetting::IsOn(c.which)) << c.button;
+        Seconds(PanelSetting::FILL_SECONDS + 0.1);
+        EXPECT_FLOAT_EQ((settings.*c.fill)->FillAmount(), 1.0f);
+        EXPECT_TRUE(settings.isChange) << c.button << ": re-armed when the redraw ends";
+        button->Click();
+        EXPECT_FALSE(PanelSetting::IsOn(c.which)) << c.button;
+        EXPECT_TRUE(settings.isChange);
+    }
+    EXPECT_EQ(GetStore().GetInt("SETTING_MUSIC", -1), 0);
+    EXPECT_EQ(GetStore().GetInt("OnNoteEnemy_KRT", -1), 0);
+}
+
+TEST_F(HomePanelsTest, TheLanguageSwitchesEveryTextAndABadIndexReadsAsEnglish) {
+    Start();
+    PanelSetting& settings = *panels.panelSetting;
+    VariableSystem::IndexLanguageSelected(1);
+    settings.Show();
+    Frames(1);
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "Vietnamese");
+    EXPECT_EQ(settings.txtLanguage->GetText(), Localization::ToUpper("Ngôn ngữ"));
+    Text* dayLabel = panels.panelDailygift->listElementDailyGifts[0]->txtDay;
+    panels.panelDailygift->Show();
+    Frames(1);
+    EXPECT_EQ(dayLabel->GetText(), Localization::ToUpper("Ngày") + " 1");
+
+    settings.drop->SetValue(0);  // the player picks English
+    Frames(1);
+    EXPECT_EQ(VariableSystem::IndexLanguageSelected(), 0);
+    EXPECT_EQ(settings.txtLanguage->GetText(), "LANGUAGE");
+    EXPECT_EQ(dayLabel->GetText(), "DAY 1") << "a text of another panel follows at once";
+
+    for (int stored : {13, -1, 400}) {
+        VariableSystem::IndexLanguageSelected(stored);
+        settings.Show();
+        EXPECT_EQ(Localization::Instance().CurrentLanguage(), "English") << stored;
+        EXPECT_EQ(VariableSystem::IndexLanguageSelected(), 0) << stored;
+    }
+}
+
+TEST_F(HomePanelsTest, TheOptionsButtonOpensWhatItsHookNames) {
+    Start();
+    PanelSetting& settings = *panels.panelSetting;
+    settings.Show();
+    EXPECT_FALSE(settings.btnOptions->Interactable()) << "nothing to open yet";
+    int opened = 0;
+    settings.openOptions = [&] { ++opened; };
+    settings.Show();
+    settings.btnOptions->Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(settings.btnOptions->GetGameObject().Name(), "btnOptions");
+}

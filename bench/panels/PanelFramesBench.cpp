@@ -3,7 +3,8 @@
 // (the character preview, the coin display and every card). Pictures and texts are warmed up
 // first, so each figure is a steady frame's cost.
 //
-// With BEATCLASH_PANEL_FRAMES=DIR set, the two frames are also saved there as PNG.
+// With BEATCLASH_PANEL_FRAMES=DIR set, the two frames, and one of each other panel, are also
+// saved there as PNG.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,7 +25,12 @@
 #include "platform/RectTransform.h"
 #include "platform/Store.h"
 #include "ui/home/HomePanelsBuilder.h"
+#include "ui/home/PanelBase.h"
+#include "ui/home/PanelDailygift.h"
 #include "ui/home/PanelLuckyWheel.h"
+#include "ui/home/PanelQuest.h"
+#include "ui/home/PanelRate.h"
+#include "ui/home/PanelSetting.h"
 #include "ui/home/PanelShopSkin.h"
 
 using namespace Beatclash::Platform;
@@ -91,6 +97,28 @@ void BM_SkinShopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SkinShopFrame)->Unit(benchmark::kMillisecond);
 
+// The other panels' frames, for a look at them with the two above.
+void SaveGallery() {
+    if (!std::getenv("BEATCLASH_PANEL_FRAMES")) return;
+    HomeCanvas home;
+    struct Shot { PanelBase* panel; const char* file; };
+    const Shot shots[] = {{home.panels.panelDailygift, "daily_gift.png"}, {home.panels.panelQuest, "quests.png"},
+                          {home.panels.panelSetting, "settings.png"}, {home.panels.panelRate, "rate.png"}};
+    for (const Shot& shot : shots) {
+        shot.panel->Show();
+        home.Seconds(0.6);
+        home.display->DrawFrame();
+        home.Save(shot.file);
+        shot.panel->Hide();
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SaveGallery();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

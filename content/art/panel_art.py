@@ -218,12 +218,14 @@ def shop_stage():
 
 def switch(part):
     svg = Svg(170, 80)
+    # Off: a dark track with its knob on the left. On: the fill grows over it from the left,
+    # carrying the lit knob at its right end.
     if part == "track":
         svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="{PURPLE_DEEP}" stroke="{INK}" stroke-width="6"/>')
-    elif part == "fill":
-        fill = svg.gradient(two_tone(lighten("#7ae04a", 0.3), "#7ae04a"))
-        svg.add(f'<rect x="10" y="10" width="150" height="60" rx="30" fill="url(#{fill})"/>')
+        svg.add(f'<circle cx="40" cy="40" r="24" fill="#8a86a8" stroke="{INK}" stroke-width="5"/>')
     else:
+        fill = svg.gradient(two_tone(lighten("#7ae04a", 0.3), "#7ae04a"))
+        svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
         svg.add(f'<circle cx="130" cy="40" r="26" fill="#ffffff" stroke="{INK}" stroke-width="5"/>')
     return svg
 
@@ -297,7 +299,7 @@ def main():
         "check_box.svg": check_box(), "quest_line.svg": quest_line(), "skin_card.svg": skin_card(),
         "skin_owned.svg": skin_card(owned=True), "skin_shadow.svg": skin_card(shadow=True),
         "shop_stage.svg": shop_stage(), "switch_track.svg": switch("track"), "switch_fill.svg": switch("fill"),
-        "switch_knob.svg": switch("knob"), "icon_music.svg": icon("music"), "icon_sound.svg": icon("sound"),
+        "icon_music.svg": icon("music"), "icon_sound.svg": icon("sound"),
         "icon_vibration.svg": icon("vibration"), "icon_notes.svg": icon("notes"), "dropdown.svg": dropdown(),
     }
     for i, (top, bottom) in enumerate(LANGUAGE_TAGS):

@@ -7,6 +7,7 @@
 #include "app/AutomationStore.h"
 #include "app/ExitCodes.h"
 #include "app/CommandLine.h"
+#include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
 #include "app/SceneWiring.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   }
   App::RegisterScenes(engine.Scenes(), options);
 
+  std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
   std::unique_ptr<Platform::SdlEventPump> events;
   if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
   if (events) display->ListenForText(*events);
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     if (!App::StartPlay(options, engine)) return 1;
   } else {
     App::StartRunServices(engine);
+    houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
     engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
   }
   // The player hears once, on screen, when progress cannot be saved and why.

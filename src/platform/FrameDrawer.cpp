@@ -63,6 +63,7 @@ void FrameDrawer::DrawFrame() {
 
     DrawInterface(fit);
     renderer_.SetClip(std::nullopt);
+    if (letterboxPainter_) letterboxPainter_(renderer_, frame);
     renderer_.Present();
 }
 

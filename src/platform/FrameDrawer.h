@@ -3,6 +3,7 @@
 // canvases on top.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/CanvasTraversal.h"
@@ -23,6 +24,11 @@ class FrameDrawer {
     // Draws and presents the frame.
     void DrawFrame();
 
+    // Paints the output outside the 9:16 frame (the letterbox bars) after the frame is drawn,
+    // before it is presented: the house banner lives there. One painter; empty removes it.
+    using LetterboxPainter = std::function<void(Renderer&, const PixelRect& frame)>;
+    void SetLetterboxPainter(LetterboxPainter painter) { letterboxPainter_ = std::move(painter); }
+
     // How the reference canvas fits the output, and the frame rectangle in output pixels.
     CanvasFit Fit() const;
     PixelRect FrameRect() const;
@@ -35,6 +41,8 @@ class FrameDrawer {
  private:
     void DrawWorld(const Camera& camera, const PixelRect& frame);
     void DrawInterface(const CanvasFit& fit);
+
+    LetterboxPainter letterboxPainter_;
 
     struct Sorted {
         int order;

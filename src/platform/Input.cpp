@@ -125,14 +125,14 @@ void Input::ApplyPushed() {
 }
 
 std::optional<double> Input::KeyDownTimeMs(Key key) const {
-  return wentDown_[Index(key)] ? std::optional<double>(downTime_[Index(key)]) : std::nullopt;
+  return GetKeyDown(key) ? std::optional<double>(downTime_[Index(key)]) : std::nullopt;
 }
 
 std::optional<double> Input::KeyUpTimeMs(Key key) const {
-  return wentUp_[Index(key)] ? std::optional<double>(upTime_[Index(key)]) : std::nullopt;
+  return GetKeyUp(key) ? std::optional<double>(upTime_[Index(key)]) : std::nullopt;
 }
 
-bool Input::AnyKeyDown() const { return std::any_of(wentDown_.begin(), wentDown_.end(), [](bool b) { return b; }); }
+bool Input::AnyKeyDown() const { return !keysCaptured_ && std::any_of(wentDown_.begin(), wentDown_.end(), [](bool b) { return b; }); }
 
 bool Input::IsPointerDown(int pointerId) const {
   return std::any_of(pointers_.begin(), pointers_.end(), [&](const PointerState& s) { return s.id == pointerId && s.down; });

@@ -65,15 +65,21 @@ class Input {
   void PushSuspend(bool suspended);
   void RequestQuit() { quitRequested_ = true; }
 
+  // While a full-screen ad is up it takes every key: the queries below see none, and the ad
+  // reads CapturedKeyEvents(). Held keys are still tracked, so the state is right afterwards.
+  void SetKeysCaptured(bool captured) { keysCaptured_ = captured; }
+  bool KeysCaptured() const { return keysCaptured_; }
+  const std::vector<KeyEvent>& CapturedKeyEvents() const { return keysCaptured_ ? keyEvents_ : noKeyEvents_; }
+
   // Keyboard and gamepad.
-  bool GetKey(Key key) const { return held_[Index(key)]; }
-  bool GetKeyDown(Key key) const { return wentDown_[Index(key)]; }
-  bool GetKeyUp(Key key) const { return wentUp_[Index(key)]; }
+  bool GetKey(Key key) const { return !keysCaptured_ && held_[Index(key)]; }
+  bool GetKeyDown(Key key) const { return !keysCaptured_ && wentDown_[Index(key)]; }
+  bool GetKeyUp(Key key) const { return !keysCaptured_ && wentUp_[Index(key)]; }
   // The time of this frame's press (or release) of the key, in real milliseconds; nothing
   // when it did not happen this frame.
   std::optional<double> KeyDownTimeMs(Key key) const;
   std::optional<double> KeyUpTimeMs(Key key) const;
-  const std::vector<KeyEvent>& KeyEvents() const { return keyEvents_; }
+  const std::vector<KeyEvent>& KeyEvents() const { return keysCaptured_ ? noKeyEvents_ : keyEvents_; }
   bool AnyKeyDown() const;
 
   // Pointers: this frame's events (for the pointer routing), and the state of each.
@@ -115,6 +121,8 @@ class Input {
   std::array<double, KEY_COUNT> downTime_{};
   std::array<double, KEY_COUNT> upTime_{};
   std::vector<KeyEvent> keyEvents_;
+  std::vector<KeyEvent> noKeyEvents_;
+  bool keysCaptured_ = false;
   std::vector<PointerEvent> pointerEvents_;
   std::vector<PointerState> pointers_;
   std::vector<Pushed> pushed_;

@@ -35,10 +35,13 @@ class BadInputsTest : public ::testing::Test {
 
   // Runs a program of the build in the test's folder. `timeout` turns a hang into a failure
   // (exit 124) instead of a stuck test run.
-  Outcome Run(const std::string& program, const std::string& arguments, std::string output = "") const {
+  // `maxMemoryKiB` caps the program's address space, so that a runaway allocation fails.
+  Outcome Run(const std::string& program, const std::string& arguments, std::string output = "",
+              long maxMemoryKiB = 0) const {
     const fs::path err = dir_ / "stderr.txt";
     if (output.empty()) output = (dir_ / "stdout.txt").string();
-    const std::string command = "cd " + dir_.string() + " && timeout 120 " + std::string(BEATCLASH_BINARY_DIR) +
+    const std::string limit = maxMemoryKiB > 0 ? "ulimit -v " + std::to_string(maxMemoryKiB) + " && " : "";
+    const std::string command = "cd " + dir_.string() + " && " + limit + "timeout 120 " + std::string(BEATCLASH_BINARY_DIR) +
                                 program + " " + arguments + " 2> " + err.string() + " > " + output;
     const int status = std::system(command.c_str());
     std::ifstream in(err);
@@ -93,6 +96,26 @@ TEST_F(BadInputsTest, EachBadInputEndsWithItsMessageAndExitCode) {
     EXPECT_TRUE(run.exitedNormally) << c.name << ": killed by a signal\n" << run.errors;
     EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << ":\n" << run.errors;
+  }
+}
+
+TEST_F(BadInputsTest, AChartWhoseLastNoteIsFarAwayCostsNothingUntilItIsDue) {
+  // A chart of our own with one note hours away, one hundred days away, and past a 32-bit
+  // millisecond count: it plays over silence that is only a length.
+  for (const char* far : {"1.08e7", "8.64e9", "1e10"}) {
+    SCOPED_TRACE(far);
+    Write("far.json", std::string(R"({"song": {"song": "far", "bpm": 100, "speed": 1, "needsVoices": false,)") +
+                          R"("player1": "hero", "player2": "rival", "notes": [{"mustHitSection": true,)" +
+                          R"("lengthInSteps": 16, "sectionNotes": [[1000, 0, 0], [)" + far + R"(, 1, 0]]}]}})");
+    const Outcome check = Run("/src/chart/tool/beatclash-chart", "check far.json");
+    EXPECT_EQ(check.exitCode, 0) << "the checker accepts it, and so must the game\n" << check.errors;
+    // Under a 4 GiB address-space limit a buffer for the whole song (11 GB for 3e7 ms) fails.
+    const Outcome run = Run("/src/app/beatclash", "--headless --assets " + std::string(BEATCLASH_SOURCE_DIR) +
+                                                      "/assets --data-dir data --play far --chart far.json --autoplay "
+                                                      "--screenshot shot.png --at 3",
+                            "", 4L << 20);
+    EXPECT_TRUE(run.exitedNormally) << run.errors;
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
   }
 }
 

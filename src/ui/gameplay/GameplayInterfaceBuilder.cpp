@@ -25,6 +25,7 @@
 #include "ui/gameplay/PopupNotEnough.h"
 #include "ui/gameplay/SharedPopups.h"
 #include "ui/gameplay/UIGameplayManager.h"
+#include "ui/home/PanelRate.h"
 #include "ui/home/ScaleButtonClick.h"
 
 namespace Beatclash::UI::GamePlayUI {
@@ -319,25 +320,6 @@ PanelNextSong& BuildNextSong(GameObject& root) {
 
 // ---- Prompts and pop-ups ----
 
-RatePanel& BuildRate(GameObject& root) {
-    GameObject& object = FullScreen(root, "PanelRate");
-    auto& panel = object.AddComponent<RatePanel>();
-    Backdrop(object, 0.6f);
-    GameObject& frame = Frame(object, {0, 0}, {600, 460});
-    Label(frame, "txtTitle", Term("Enjoying the game?"), {0, 150}, {560, 70}, 44.0f, GOLD);
-    Label(frame, "txtContent", Term("Rate us"), {0, 80}, {560, 50}, 32.0f);
-    for (int star = 0; star < RatePanel::STARS; ++star) {
-        GameObject& button = MakeButton(frame, "star" + std::to_string(star), ART + "star_off.svg",
-                                        {-200.0f + 100.0f * static_cast<float>(star), -30}, {90, 90},
-                                        [&panel, star] { panel.CheckAmountStarRate(star); });
-        panel.listElementRate[static_cast<std::size_t>(star)] = button.GetComponent<Image>();
-    }
-    panel.btnBackHome = &MakeButton(frame, "btnBackHome", ART + "button_pink.svg", {0, -160}, {260, 90},
-                                    [&panel] { panel.OnClickBackHome(); }, Term("Later"), 34.0f);
-    object.SetActive(false);
-    return panel;
-}
-
 PanelPush& BuildPush(GameObject& root) {
     GameObject& object = FullScreen(root, "PanelPush");
     auto& panel = object.AddComponent<PanelPush>();
@@ -441,7 +423,7 @@ UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song
     manager.panelWin = &BuildWin(root, coins);
     // The bar sits over the results, so the coins are seen landing.
     currency.SetAsLastSibling();
-    manager.panelRate = &BuildRate(root);
+    manager.panelRate = &HomeUI::BuildPanelRate(root);
     manager.panelPush = &BuildPush(root);
     manager.popupNotEnough = &BuildNotEnough(root, manager);
     manager.popupGetHeart = &BuildGetHeart(root, hearts);

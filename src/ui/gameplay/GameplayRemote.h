@@ -14,7 +14,7 @@ struct GameplayRemote {
     bool Inter_BackListSong = false;
     bool Inter_ReplayInLose = false;
 
-    // The values in force: the remote configuration's, or these defaults while none is held.
+    // The values in force: the remote configuration's, or its defaults while none is held.
     static GameplayRemote Current();
 };
 

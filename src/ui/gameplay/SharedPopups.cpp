@@ -13,11 +13,6 @@
 
 namespace Beatclash::UI::GamePlayUI {
 
-namespace {
-constexpr const char* STAR_OFF = "ui/gameplay/star_off.svg";
-constexpr const char* STAR_ON = "ui/gameplay/star_on.svg";
-}  // namespace
-
 void HeartPopup::Show() {
     Sound::ShowPopup();
     ++opening_;
@@ -76,35 +71,6 @@ void NoNetworkPopup::Hide() {
     Sound::ClickExit();
     VariableSystem::CheckNetWork(false);
     PanelBase::Hide();
-}
-
-void RatePanel::Show() {
-    chosen_ = false;
-    if (btnBackHome) btnBackHome->SetActive(true);
-    for (Platform::Image* star : listElementRate) {
-        if (star) star->SetSprite(STAR_OFF);
-    }
-    Sound::ShowPopup();
-    PanelBase::Show();
-}
-
-void RatePanel::CheckAmountStarRate(int indexStar) {
-    if (chosen_) return;
-    chosen_ = true;
-    if (btnBackHome) btnBackHome->SetActive(false);
-    for (int i = 0; i < STARS; ++i) {
-        if (listElementRate[static_cast<std::size_t>(i)]) {
-            listElementRate[static_cast<std::size_t>(i)]->SetSprite(i <= indexStar ? STAR_ON : STAR_OFF);
-        }
-    }
-    // The player has answered; the prompt is not shown again.
-    if (indexStar == STARS - 1) VariableSystem::IsRate(true);
-    Platform::Engine::Current().Tasks().After(1.0, [this] { OnClickBackHome(); }, &GetGameObject());
-}
-
-void RatePanel::OnClickBackHome() {
-    Sound::ClickExit();
-    Hide();
 }
 
 }  // namespace Beatclash::UI::GamePlayUI

@@ -1,9 +1,6 @@
 // The pop-ups the gameplay scene shares with the home scene, as this scene shows them: the
-// heart pop-up (a heart for a rewarded video), the no-network notice, and the rate prompt
-// (a row of stars; the last one asks for a rating).
+// heart pop-up (a heart for a rewarded video) and the no-network notice.
 #pragma once
-
-#include <array>
 
 #include "ui/home/PanelBase.h"
 
@@ -45,23 +42,6 @@ class NoNetworkPopup : public Platform::CloneableComponent<NoNetworkPopup, Panel
     void Show() override;
     void Hide() override;
     void OnClickBack() { Hide(); }
-};
-
-class RatePanel : public Platform::CloneableComponent<RatePanel, PanelBase> {
- public:
-    static constexpr int STARS = 5;
-    std::array<Platform::Image*, STARS> listElementRate{};
-    Platform::GameObject* btnBackHome = nullptr;
-
-    RatePanel() = default;
-    RatePanel(const RatePanel& other) = default;
-
-    void Show() override;
-    void CheckAmountStarRate(int indexStar);
-    void OnClickBackHome();
-
- private:
-    bool chosen_ = false;
 };
 
 }  // namespace Beatclash::UI::GamePlayUI

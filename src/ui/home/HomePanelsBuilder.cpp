@@ -169,7 +169,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
 
     // The line template, copied once per quest into the list.
     auto line = GameObject::CreateTemplate("ElementQuest");
-    Place(*line, {0.0f, 0.0f}, {600.0f, 96.0f});
+    Place(*line, {0.0f, 0.0f}, {600.0f, 88.0f});
     auto& element = line->AddComponent<ElementQuest>();
     auto& strip = line->AddComponent<Image>();
     strip.SetSprite("ui/panels/quest_line.svg");
@@ -179,10 +179,10 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.txtQuest = &Label(*line, "txtQuest", "", {40.0f, 0.0f}, {480.0f, 80.0f}, 28.0f, Color::White(),
                               TextAnchor::MiddleLeft);
     panel.elementQuestSpawn = std::move(line);
-    panel.parent = &Child(root, "listElementQuest", {0.0f, 340.0f}, {600.0f, 96.0f});
+    panel.parent = &Child(root, "listElementQuest", {0.0f, 345.0f}, {600.0f, 88.0f});
 
-    panel.imgCoin = &Picture(root, "imgCoin", "art/icons/coin_pile.svg", {-70.0f, -270.0f}, {96.0f, 96.0f});
-    panel.txtValueGift = &Label(root, "txtValueGift", "", {50.0f, -270.0f}, {180.0f, 80.0f}, 52.0f, GOLD);
+    panel.imgCoin = &Picture(root, "imgCoin", "art/icons/coin_pile.svg", {-70.0f, -285.0f}, {96.0f, 96.0f});
+    panel.txtValueGift = &Label(root, "txtValueGift", "", {50.0f, -285.0f}, {180.0f, 80.0f}, 52.0f, GOLD);
     panel.posSpawnCoin = panel.imgCoin->GetGameObject().GetComponent<RectTransform>();
     panel.btnClaim = &CaptionButton(root, "btnClaim", BUTTON_BLUE, "Claim", {0.0f, -400.0f}, {320.0f, 104.0f}, false,
                                     [&panel] { panel.OnClickClaim(); });
@@ -296,25 +296,10 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         {"btnChangeOpponentNote", "Opponent notes", "ui/panels/icon_notes.svg", &PanelSetting::imgIconOpponentNote,
          &PanelSetting::ClickChangeOpponentNote},
     };
-    float y = 310.0f;
-    for (const Row& row : rows) {
-        Picture(root, std::string("img") + row.term, row.icon, {-240.0f, y}, {80.0f, 80.0f});
-        TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
-        Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
-                                    [&panel, click = row.click] { (panel.*click)(); });
-        Image& fill = Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f},
-                              {170.0f, 80.0f});
-        fill.SetPreserveAspect(false);
-        fill.SetType(Image::Type::Filled);
-        fill.SetFillMethod(FillMethod::Horizontal);
-        fill.SetFillOrigin(FillOrigin::Left);
-        Picture(toggle.GetGameObject(), "imgKnob", "ui/panels/switch_knob.svg", {0.0f, 0.0f}, {170.0f, 80.0f});
-        panel.*row.fill = &fill;
-        y -= 120.0f;
-    }
-
-    panel.txtLanguage = &Label(root, "txtLanguage", "", {-150.0f, y}, {300.0f, 70.0f}, 34.0f);
-    GameObject& dropObject = Child(root, "drop", {150.0f, y}, {280.0f, 84.0f});
+    // The language first: its list opens downwards over the switches.
+    float y = 190.0f;
+    panel.txtLanguage = &Label(root, "txtLanguage", "", {-150.0f, 330.0f}, {300.0f, 70.0f}, 34.0f);
+    GameObject& dropObject = Child(root, "drop", {150.0f, 330.0f}, {280.0f, 84.0f});
     auto& dropImage = dropObject.AddComponent<Image>();
     dropImage.SetSprite("ui/panels/dropdown.svg");
     auto& drop = dropObject.AddComponent<Dropdown>();
@@ -327,6 +312,21 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         options.push_back({std::string(Localization::LANGUAGES[i]), tag});
     }
     drop.SetOptions(std::move(options));
+    for (const Row& row : rows) {
+        Picture(root, std::string("img") + row.term, row.icon, {-240.0f, y}, {80.0f, 80.0f});
+        TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
+        Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
+                                    [&panel, click = row.click] { (panel.*click)(); });
+        Image& fill = Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f},
+                              {170.0f, 80.0f});
+        fill.SetPreserveAspect(false);
+        fill.SetType(Image::Type::Filled);
+        fill.SetFillMethod(FillMethod::Horizontal);
+        fill.SetFillOrigin(FillOrigin::Left);
+        panel.*row.fill = &fill;
+        y -= 118.0f;
+    }
+
     drop.SetCaptionImage(&caption);
     drop.SetCaptionText(&captionText);
     drop.fontSize = 28.0f;
@@ -334,7 +334,7 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     drop.onValueChanged.AddListener([&panel](int) { panel.SelectLanguage(false); });
     panel.drop = &drop;
 
-    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 130.0f},
+    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 20.0f},
                                       {340.0f, 100.0f}, false, [&panel] { panel.OnClickOptions(); });
     BackButton(root, "btnBackHome", [&panel] { panel.OnClickBackHome(); });
     root.SetActive(false);

@@ -25,7 +25,7 @@ void PanelQuest::BuildList() {
         line.SetName("quest" + std::to_string(id));
         if (auto* rect = line.GetComponent<RectTransform>()) {
             const Vec2 size = rect->SizeDelta();
-            rect->SetAnchoredPosition({0.0f, -(size.y + 14.0f) * static_cast<float>(id)});
+            rect->SetAnchoredPosition({0.0f, -(size.y + 12.0f) * static_cast<float>(id)});
         }
         ElementQuest* element = line.GetComponent<ElementQuest>();
         if (!element) continue;

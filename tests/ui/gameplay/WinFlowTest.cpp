@@ -65,6 +65,8 @@ TEST_F(FreeWin, TheVideoClaimPaysTheMultiplierUnderTheStoppedArrow) {
     ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";
     EXPECT_EQ(run.ads.videos[0].first, "WinGame_FreeMode");
     const int multiplier = lucky.valueADSIncress;
+    EXPECT_EQ(lucky.ShownZone(), 3) << "the arrow swung from the right end to the centre";
+    EXPECT_EQ(multiplier, 5);
     const float stoppedAt = lucky.imgArrowLuckyWin->AnchoredPosition().x;
     run.Seconds(1);
     EXPECT_EQ(lucky.imgArrowLuckyWin->AnchoredPosition().x, stoppedAt) << "the arrow waits for the video";
@@ -173,4 +175,17 @@ TEST(StoryWin, TheSummaryHasARowPerSongAndTheTotalAndMarksANewRecord) {
     run.Seconds(4.2);
     EXPECT_TRUE(run.Visible("PanelWin/WinStoryMode"));
     EXPECT_FALSE(run.Visible("PanelWin/WinFreeMode"));
+}
+
+TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
+    for (const int level : {2, 3}) {
+        GameplayRun run;
+        VariableSystem::LevelCurrent(level);
+        run.SelectFree("lanterns");
+        run.Load();
+        ASSERT_TRUE(run.WinNow());
+        EXPECT_EQ(run.Visible("PanelRate"), level == 3) << "level " << level;
+        EXPECT_TRUE(run.Visible(LUCKY)) << "the bonus is under it either way";
+        EXPECT_FALSE(run.Visible("PanelPush")) << "nothing is promoted in this build";
+    }
 }

@@ -1,0 +1,21 @@
+// The marker of a panel that shows the medium rectangle: when the panel opens, the rectangle
+// shows after timeDelayShow seconds of game time; when it closes, the rectangle goes unless
+// another marked panel is still open. A panel that closes within its delay shows nothing.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/TimedTasks.h"
+
+class ObjectMrect : public Beatclash::Platform::CloneableComponent<ObjectMrect> {
+ public:
+    float timeDelayShow = 0.0f;
+
+    ObjectMrect() = default;
+    ObjectMrect(const ObjectMrect& other) : CloneableComponent(other), timeDelayShow(other.timeDelayShow) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+ private:
+    Beatclash::Platform::TaskHandle showTask_{};
+};

@@ -36,6 +36,7 @@
 #include "data/Catalogue.h"
 #include "options/OptionsV2.h"
 #include "data/CatalogueError.h"
+#include "data/UserSongs.h"
 
 using namespace Beatclash;
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   Platform::SetLogLevel(options.logLevel);
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
+  // The player's own songs join the catalogue before anything reads it.
+  Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
   if (options.catalogue) return App::RunCatalogueCommand(options);
   Data::ConnectCatalogueToRegistry();
 
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
   if (!options.play) {
     Platform::DataDirectory dataDir(options.dataDir);
     if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+    Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
     if (store) CustomPlayerPrefs::AttachStore(*store);
     Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
     OptionsV2::LoadStoredOptions();  // the player's display switches and volumes

@@ -2,6 +2,7 @@
 
 #include "data/CatalogueEntry.h"
 #include "data/GradePictures.h"
+#include "data/UserSongs.h"
 #include "platform/Resources.h"
 
 namespace Beatclash::Data {
@@ -11,6 +12,7 @@ void ReadAsset(const CatalogueReader& reader, DataSongAsset& asset) {
   reader.ReadList("listSongConfig", asset.listSongConfig, ReadSongConfig);
   RequireIdsMatchPositions(reader, "listSongConfig", asset.listSongConfig, "idSong", &SongConfig::idSong);
   ReadGradePictures(reader, "listRatingSong", asset.listRatingSong);
+  UserSongs::AppendTo(asset.listSongConfig);  // the player's own songs follow the game's
 }
 
 ResourceAsset<DataSongAsset>& TheAsset() {

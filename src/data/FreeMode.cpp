@@ -3,6 +3,7 @@
 #include "data/CatalogueEntry.h"
 #include "data/GradePictures.h"
 #include "data/SongKeys.h"
+#include "data/UserSongs.h"
 #include "persistence/CustomPlayerPrefs.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ void ReadAsset(const CatalogueReader& reader, FreeModeAsset& asset) {
   }
   reader.Read("data", asset.data);
   reader.Read("costSong", asset.costSong);
+  UserSongs::AppendTo(asset);  // the tab of the player's own songs comes last
 }
 
 ResourceAsset<FreeModeAsset>& TheAsset() {

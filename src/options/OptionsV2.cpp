@@ -228,6 +228,10 @@ void OptionsV2::OnMenuFieldChange(const std::string& text) { FieldChanged(menuVo
 void OptionsV2::OnMiscFieldChange(const std::string& text) { FieldChanged(miscVolSlider, miscVolume, text); }
 
 void OptionsV2::OpenOffset() {
+  if (openCalibration) {
+    openCalibration();
+    return;
+  }
   if (Beatclash::Platform::Engine::HasCurrent()) Beatclash::Platform::Engine::Current().Scenes().LoadScene("Calibration");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,8 +128,11 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
   void OnMenuFieldChange(const std::string& text);
   void OnMiscFieldChange(const std::string& text);
 
-  // Scenes of outside tools; loading one that the game does not have is logged and ignored.
+  // Opens the timing calibration: the screen the game sets here, or else the scene
+  // "Calibration" of an outside tool (logged and ignored when the game has none).
   void OpenOffset();
+  std::function<void()> openCalibration;
+  // Scenes of outside tools; loading one that the game does not have is logged and ignored.
   void LoadEditor(int type);
 
   // The per-cent text a field shows for a slider value: the shortest text that reads back to

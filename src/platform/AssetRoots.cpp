@@ -13,7 +13,58 @@ std::vector<std::filesystem::path>& Roots() {
     return roots;
 }
 
+struct Mount {
+    std::string name;
+    std::filesystem::path folder;
+};
+
+std::vector<Mount>& Mounts() {
+    static std::vector<Mount> mounts;
+    return mounts;
+}
+
+// A regular file below `folder` reached without any symbolic link on the way.
+bool IsPlainFileBelow(const std::filesystem::path& folder, const std::filesystem::path& rest) {
+    std::error_code error;
+    std::filesystem::path at = folder;
+    for (const auto& part : rest) {
+        at /= part;
+        const auto status = std::filesystem::symlink_status(at, error);
+        if (error || std::filesystem::is_symlink(status)) return false;
+    }
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(at, error)) && !error;
+}
+
 }  // namespace
+
+void MountAssetFolder(std::string_view name, const std::filesystem::path& folder) {
+    auto& mounts = Mounts();
+    std::erase_if(mounts, [&](const Mount& m) { return m.name == name; });
+    if (!folder.empty()) mounts.push_back({std::string(name), folder});
+}
+
+std::optional<std::filesystem::path> FindInMountedFolder(std::string_view relative,
+                                                         std::initializer_list<std::string_view> extensions,
+                                                         bool& mounted) {
+    mounted = false;
+    const std::size_t slash = relative.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view first = relative.substr(0, slash);
+    for (const Mount& mount : Mounts()) {
+        if (mount.name != first) continue;
+        mounted = true;
+        if (!IsSafeAssetPath(relative)) return std::nullopt;
+        const std::string rest(relative.substr(slash + 1));
+        if (rest.empty()) return std::nullopt;
+        if (IsPlainFileBelow(mount.folder, rest)) return mount.folder / rest;
+        for (auto extension : extensions) {
+            const std::string candidate = rest + std::string(extension);
+            if (IsPlainFileBelow(mount.folder, candidate)) return mount.folder / candidate;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 const std::vector<std::filesystem::path>& AssetRootList() { return Roots(); }
 
@@ -39,6 +90,8 @@ std::optional<std::filesystem::path> ResolveAsset(std::string_view relative) {
         LogError("Refused asset path outside the assets folder: " + std::string(relative));
         return std::nullopt;
     }
+    bool mounted = false;
+    if (auto found = FindInMountedFolder(relative, {}, mounted); mounted) return found;
     for (const auto& root : Roots()) {
         std::error_code error;
         auto candidate = root / std::string(relative);

@@ -79,6 +79,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions) {
     if (!IsSafeAssetPath(path)) return std::nullopt;
+    bool mounted = false;
+    if (auto found = FindInMountedFolder(path, extensions, mounted); mounted) return found;
     for (const auto& root : AssetRootList()) {
         std::error_code error;
         auto exact = root / std::string(path);
@@ -94,6 +96,17 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 std::optional<std::string> Resources::FindRelative(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {
     if (!IsSafeAssetPath(path)) return std::nullopt;
+    bool mounted = false;
+    if (auto found = FindInMountedFolder(path, extensions, mounted); mounted) {
+        if (!found) return std::nullopt;
+        const std::string given(path);
+        for (auto extension : extensions) {
+            if (found->filename().string() == std::filesystem::path(given).filename().string() + std::string(extension)) {
+                return given + std::string(extension);
+            }
+        }
+        return given;
+    }
     for (const auto& root : AssetRootList()) {
         std::error_code error;
         if (std::filesystem::is_regular_file(root / std::string(path), error)) return std::string(path);

@@ -144,7 +144,8 @@ PanelPause& BuildPause(GameObject& root) {
     panel.imgADS = &Picture(*panel.btnRestart, "imgADS", ART + "video_icon.svg", {150, 30}, {64, 64}).GetGameObject();
     panel.btnQuit = &MakeButton(frame, "btnQuit", ART + "button_pink.svg", {0, -190}, {380, 110},
                                 [&panel] { panel.OnClickQuitSong(); }, Term("Quit"));
-    panel.txtCount = &Label(object, "txtCount", "3", {0, 60}, {400, 260}, 220.0f, GOLD);
+    // Under the battle's own PAUSED label, which stays up while the battle is held.
+    panel.txtCount = &Label(object, "txtCount", "3", {0, -90}, {400, 260}, 220.0f, GOLD);
     panel.txtCount->GetGameObject().SetActive(false);
 
     GameObject& restart = FullScreen(object, "loadingRestartGamePanel");

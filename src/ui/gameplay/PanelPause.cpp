@@ -1,5 +1,7 @@
 #include "ui/gameplay/PanelPause.h"
 
+#include "ads/CC_Ads.h"
+#include "ads/PanelLoadingAOA.h"
 #include "data/FreeMode.h"
 #include "economy/ActionHelper.h"
 #include "gameplay/Song.h"
@@ -69,6 +71,7 @@ void PanelPause::PauseSong() {
 
 void PanelPause::OnClickContinue() {
     if (isCount || acted_) return;
+    if (CC_Ads* ads = CC_Ads::Current.Get()) ads->DestroyMREC();
     if (background) background->SetColor(Platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     SetButtonsShown(false);
     timeCurrent = timeCount;
@@ -138,6 +141,7 @@ void PanelPause::RestartSong(bool isComplete) {
     } else if (GameplayRemote::Current().Inter_RestartSongIngame) {
         ActionHelper::CheckShowInter("Inter_RestartGame_" + ModeName(typeMode), nameSong, TypeInter::Gameplay);
     }
+    ClearMrec();
     RestartSequence();
 }
 
@@ -154,7 +158,9 @@ void PanelPause::RestartSequence() {
     auto say = [this](const std::string& words) {
         if (areYouReadyTxt) areYouReadyTxt->SetText(words);
     };
-    const double first = 1.0;
+    // Longer while the app-open ad's loading cover is up, so the count is seen after it.
+    const PanelLoadingAOA* cover = PanelLoadingAOA::instance.Get();
+    const double first = cover && cover->isShow ? 3.0 : 1.0;
     tasks.After(first, [=, &tasks] {
         say("3");
         tasks.After(0.5, [=, &tasks] {

@@ -1,0 +1,185 @@
+#include "ui/home/OptionsScreens.h"
+
+#include "options/OptionsV2.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/TextField.h"
+#include "platform/Toggle.h"
+#include "ui/home/CalibrationScreen.h"
+#include "ui/home/KeyBindingScreen.h"
+#include "ui/home/OptionsWidgets.h"
+#include "ui/home/PanelWidgets.h"
+
+#include <string>
+
+namespace Beatclash::UI::HomeUI {
+
+using namespace Platform;
+using namespace Widgets;
+using namespace OptionsArt;
+
+namespace {
+
+constexpr const char* CHECK_BOX = "ui/panels/check_box.svg";
+constexpr const char* CHECK = "ui/panels/check.svg";
+constexpr const char* TAB = "ui/options/tab.svg";
+constexpr const char* TRACK = "ui/options/slider_track.svg";
+constexpr const char* FILL = "ui/options/slider_fill.svg";
+constexpr const char* KNOB = "ui/options/slider_knob.svg";
+constexpr const char* FIELD = "ui/options/field.svg";
+
+constexpr Color TAB_SELECTED = Color::FromHex(0xffd23d);
+constexpr Color TAB_UNSELECTED = Color::FromHex(0x8d86b5);
+
+Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string& caption, float y) {
+    Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    GameObject& box = Child(window, name, {200.0f, y}, {70.0f, 70.0f});
+    auto& boxImage = box.AddComponent<Image>();
+    boxImage.SetSprite(CHECK_BOX);
+    auto& toggle = box.AddComponent<Toggle>();
+    toggle.SetTargetGraphic(&boxImage);
+    Image& check = Picture(box, "imgCheck", CHECK, {0.0f, 0.0f}, {56.0f, 56.0f});
+    toggle.SetCheckGraphic(&check);
+    return toggle;
+}
+
+struct VolumeRow {
+    Slider* slider;
+    TextField* field;
+};
+
+VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std::string& caption, float y) {
+    Label(window, "txt" + channel, caption, {-60.0f, y + 34.0f}, {360.0f, 44.0f}, 26.0f, Color::White(),
+          TextAnchor::MiddleLeft);
+    GameObject& track = Child(window, channel + "VolSlider", {-60.0f, y - 14.0f}, {360.0f, 34.0f});
+    track.AddComponent<Image>().SetSprite(TRACK);
+    auto& slider = track.AddComponent<Slider>();
+    GameObject& fillObject = track.CreateChild("imgFill");
+    auto& fillRect = fillObject.AddComponent<RectTransform>();
+    fillRect.SetSizeDelta({0.0f, 0.0f});
+    auto& fill = fillObject.AddComponent<Image>();
+    fill.SetSprite(FILL);
+    fill.SetRaycastTarget(false);
+    GameObject& handleArea = track.CreateChild("handleArea");
+    handleArea.AddComponent<RectTransform>().Stretch();
+    GameObject& handleObject = handleArea.CreateChild("imgHandle");
+    auto& handleRect = handleObject.AddComponent<RectTransform>();
+    handleRect.SetSizeDelta({56.0f, 56.0f});
+    auto& handle = handleObject.AddComponent<Image>();
+    handle.SetSprite(KNOB);
+    handle.SetRaycastTarget(false);
+    slider.SetRange(0.0f, 100.0f);
+    slider.SetFillRect(&fillRect);
+    slider.SetHandleRect(&handleRect);
+
+    GameObject& fieldObject = Child(window, channel + "VolField", {200.0f, y - 14.0f}, {110.0f, 60.0f});
+    fieldObject.AddComponent<Image>().SetSprite(FIELD);
+    auto& field = fieldObject.AddComponent<TextField>();
+    Text& text = Label(fieldObject, "txtValue", "", {0.0f, 0.0f}, {96.0f, 50.0f}, 28.0f, INK);
+    text.SetOutline(0.0f, INK);
+    field.SetTextComponent(&text);
+    field.SetCharacterLimit(6);
+    return {&slider, &field};
+}
+
+}  // namespace
+
+OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onClosed) {
+    OptionsScreens screens;
+    GameObject& root = ScreenRoot(parent, "PanelOptions", "OPTIONS");
+    auto& options = root.AddComponent<OptionsV2>();
+    options.selectedTabColor = TAB_SELECTED;
+    options.unselectedTabColor = TAB_UNSELECTED;
+
+    GameObject& display = Child(root, "windowDisplay", {0.0f, 40.0f}, {600.0f, 700.0f});
+    GameObject& volume = Child(root, "windowVolume", {0.0f, 40.0f}, {600.0f, 700.0f});
+    options.allWindows = {&display, &volume};
+
+    struct Tab {
+        const char* name;
+        const char* caption;
+        float x;
+        GameObject* window;
+    };
+    const Tab tabs[] = {{"tabDisplay", "DISPLAY", -130.0f, &display}, {"tabVolume", "VOLUME", 130.0f, &volume}};
+    for (const Tab& tab : tabs) {
+        Button& button = MakeButton(root, tab.name, TAB, {tab.x, 370.0f}, {240.0f, 80.0f});
+        Label(button.GetGameObject(), "txtCaption", tab.caption, {0.0f, 0.0f}, {220.0f, 60.0f}, 30.0f, INK)
+            .SetOutline(0.0f, INK);
+        options.allTabs.push_back(&button);
+        button.onClick.AddListener([&options, &button, window = tab.window] {
+            options.ChangeOptionsTab(&button);
+            options.ChangeOptionsWindow(window);
+        });
+    }
+
+    float y = 250.0f;
+    const auto next = [&y] { return (y -= 80.0f) + 80.0f; };
+    options.downscrollToggle = &SwitchRow(display, "downscrollToggle", "Downscroll", next());
+    options.middleScrollToggle = &SwitchRow(display, "middleScrollToggle", "Middle scroll", next());
+    options.songDurationToggle = &SwitchRow(display, "songDurationToggle", "Song time", next());
+    options.liteModeToggle = &SwitchRow(display, "liteModeToggle", "Lite mode", next());
+    options.desperateModeToggle = &SwitchRow(display, "desperateModeToggle", "Desperate mode", next());
+    options.ghostTappingToggle = &SwitchRow(display, "ghostTappingToggle", "Ghost tapping", next());
+    options.debugModeToggle = &SwitchRow(display, "debugModeToggle", "Debug mode", next());
+
+    y = 230.0f;
+    const auto row = [&](const char* channel, const char* caption) {
+        const VolumeRow r = VolumeRowAt(volume, channel, caption, y);
+        y -= 120.0f;
+        return r;
+    };
+    VolumeRow r = row("inst", "Instrumental");
+    options.instVolSlider = r.slider;
+    options.instVolField = r.field;
+    r = row("voices", "Voices");
+    options.voicesVolSlider = r.slider;
+    options.voicesVolField = r.field;
+    r = row("miss", "Miss sound");
+    options.missVolSlider = r.slider;
+    options.missVolField = r.field;
+    r = row("menu", "Menu");
+    options.menuVolSlider = r.slider;
+    options.menuVolField = r.field;
+    r = row("misc", "Other sounds");
+    options.miscVolSlider = r.slider;
+    options.miscVolField = r.field;
+    volume.SetActive(false);
+    options.ChangeOptionsTab(options.allTabs.front());
+
+    // The two screens the options open, over them; each leads back here.
+    const auto showOptions = [&root] { root.SetActive(true); };
+    CalibrationScreen& calibration = BuildCalibrationScreen(parent, showOptions);
+    KeyBindingScreen& keys = BuildKeyBindingScreen(parent, showOptions);
+    options.openCalibration = [&root, &calibration] {
+        root.SetActive(false);
+        calibration.Show();
+    };
+    CaptionButton(root, "btnOffset", BUTTON_BLUE, "CALIBRATE", {-150.0f, -340.0f}, {300.0f, 90.0f}, [&options] { options.OpenOffset(); });
+    CaptionButton(root, "btnKeyBindings", BUTTON_BLUE, "KEYS", {150.0f, -340.0f}, {300.0f, 90.0f}, [&root, &keys] {
+        root.SetActive(false);
+        keys.Show();
+    });
+    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {0.0f, -450.0f}, {300.0f, 90.0f}, [&root, closed = std::move(onClosed)] {
+        root.SetActive(false);
+        if (closed) closed();
+    });
+    root.SetActive(false);
+
+    screens.panelOptions = &root;
+    screens.options = &options;
+    screens.calibration = &calibration;
+    screens.keyBindings = &keys;
+    screens.Open = [&root, &options] {
+        root.SetActive(true);
+        options.ChangeOptionsTab(options.allTabs.front());
+        options.ChangeOptionsWindow(options.allWindows.front());
+    };
+    return screens;
+}
+
+}  // namespace Beatclash::UI::HomeUI

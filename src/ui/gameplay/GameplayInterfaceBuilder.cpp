@@ -122,7 +122,7 @@ Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
     Place(object, at, {300, 300});
     auto& view = object.AddComponent<Platform::SkeletonInterfaceComponent>();
     view.startingAnimation = "idle";
-    view.pixelsPerUnit = 1.0f / 100.0f;
+    view.pixelsPerUnit = 1.0f;
     return view;
 }
 
@@ -229,14 +229,16 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     auto& panel = object.AddComponent<WinStoryMode>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -60}, {640, 860});
+    // The opponent stands on the left above the rows; the difficulty and the record mark on
+    // the right.
     panel.txtNameBoss = &Label(frame, "txtNameBoss", "", {0, 370}, {580, 60}, 40.0f, GOLD);
-    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {0, 320}, {400, 44}, 32.0f);
-    GameObject& bossArea = Group(frame, "bossArea", {-150, 170}, {0, 0});
+    GameObject& bossArea = Group(frame, "bossArea", {-170, 100}, {0, 0});
     panel.skeletonBoss = &BossView(bossArea, {0, 0});
-    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 200}, {300, 60}, 40.0f, GOLD);
+    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 230}, {300, 44}, 34.0f);
+    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 150}, {300, 60}, 40.0f, GOLD);
 
     // The rows hang from the top of the view, one below the other.
-    GameObject& view = Group(frame, "scrollView", {0, -60}, {520, WinStoryMode::VIEW_HEIGHT});
+    GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});
     GameObject& rows = Group(view, "parentSpawn", {0, WinStoryMode::VIEW_HEIGHT * 0.5f}, {520, 0});
     panel.parentSpawn = rows.GetComponent<RectTransform>();
     GameObject& rowTemplate = Group(rows, "elementTotalScoreStoryMode", {0, 0}, {500, 56});
@@ -296,7 +298,7 @@ PanelLose& BuildLose(GameObject& root) {
     panel.txtCombo = &Label(totals, "txtCombo", "0", {130, -20}, {260, 70}, 54.0f);
     GameObject& story = Group(frame, "objTotalScoreStoryMode", {0, 60}, {560, 400});
     panel.objTotalScoreStoryMode = &story;
-    panel.skeletonBoss = &BossView(story, {0, -40});
+    panel.skeletonBoss = &BossView(story, {0, -220});
 
     panel.btnReplay = &MakeButton(object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110},
                                   [&panel] { panel.OnClickReplay(); }, Term("Replay"));

@@ -13,11 +13,39 @@
 #include "platform/GameObject.h"
 #include "data/NameScene.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/RectTransform.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
 #include "ui/gameplay/UIGameplayManager.h"
 
 namespace Beatclash::App {
+
+namespace {
+
+// Each lane button says which keys play it, faintly, below its receptor.
+void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
+    for (int lane = 0; lane < KeyBindings::LANE_COUNT; ++lane) {
+        Platform::GameObject* button = scene.Find("battleCanvas/btnClick/btnClick" + std::to_string(lane));
+        if (!button) continue;
+        const LaneBinding& keys = bindings.lanes[static_cast<std::size_t>(lane)];
+        std::string caption(KeyBindings::Label(keys.key));
+        if (keys.second != Platform::Key::Unknown) caption += " / " + std::string(KeyBindings::Label(keys.second));
+        Platform::GameObject& label = button->CreateChild("txtKeys");
+        auto& rect = label.AddComponent<Platform::RectTransform>();
+        rect.SetAnchor({0.5f, 0.5f});
+        rect.SetAnchoredPosition({0.0f, -125.0f});
+        rect.SetSizeDelta({170.0f, 40.0f});
+        auto& text = label.AddComponent<Platform::Text>();
+        text.SetText(caption);
+        text.SetFontSize(24.0f);
+        text.SetColor(Platform::Color{1.0f, 1.0f, 1.0f, 0.55f});
+        text.SetAlignment(Platform::TextAnchor::MiddleCenter);
+        text.SetRaycastTarget(false);
+    }
+}
+
+}  // namespace
 
 using UI::GamePlayUI::UIGameplayManager;
 
@@ -44,8 +72,10 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     services.onShowLoadingAdsPanel = [&manager](bool show) { manager.ShowLoadingAdsPanel(show); };
     services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
 
+    const KeyBindings bindings = KeyBindings::Load();
+    ShowLaneKeys(scene, bindings);
     if (Platform::GameObject* player = scene.Find("Player")) {
-        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), KeyBindings::Load());
+        auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
         // Escape and a gamepad's start open the pause panel, while a battle runs.
         input.onPause = [&manager] {

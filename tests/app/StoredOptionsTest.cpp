@@ -83,4 +83,17 @@ TEST(StoredOptions, AReplayGivesTheSameReportWhateverTheKeysAreBoundTo) {
   EXPECT_NE(report.find("\"hitNotes\": 3"), std::string::npos) << report;
   EXPECT_EQ(ReadAll(dir / "rebound.json"), report);
   EXPECT_EQ(ReadAll(dir / "log.txt").find("key bindings"), std::string::npos) << "the stored bindings were read as valid";
+
+  // The lane buttons name the keys that play them.
+  Write(dir / "look.json", R"({"steps": [
+    {"waitVisible": "SceneGameplay/battleCanvas/btnClick/btnClick0/txtKeys", "timeout": 5},
+    {"expectText": {"path": "SceneGameplay/battleCanvas/btnClick/btnClick0/txtKeys", "equals": "A"}},
+    {"expectText": {"path": "SceneGameplay/battleCanvas/btnClick/btnClick3/txtKeys", "equals": "L"}},
+    {"quit": true}]})");
+  EXPECT_EQ(RunGame(dir / "rebound", "--play tutorial --script " + (dir / "look.json").string()), 0);
+  Write(dir / "look-default.json", R"({"steps": [
+    {"waitVisible": "SceneGameplay/battleCanvas/btnClick/btnClick1/txtKeys", "timeout": 5},
+    {"expectText": {"path": "SceneGameplay/battleCanvas/btnClick/btnClick1/txtKeys", "equals": "Down / F"}},
+    {"quit": true}]})");
+  EXPECT_EQ(RunGame(dir / "default", "--play tutorial --script " + (dir / "look-default.json").string()), 0);
 }

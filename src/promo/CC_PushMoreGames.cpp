@@ -208,6 +208,14 @@ void CC_PushMoreGames::HandleRemoteUpdate() {
   if (linkPush.find("?id=") != std::string::npos) packagePush = PackageFromLink(linkPush);
   linkIconPush = data.Push_Adr_linkIcon;
   nameGame = data.Push_Adr_nameGame;
+  // Fetched now, so the promotion panel has its picture when it opens.
+  iconPushPath.clear();
+  if (linkIconPush.empty()) return;
+  Download(linkIconPush, MAX_ICON_BYTES, [this, link = linkIconPush, alive = std::weak_ptr<bool>(alive_)](
+                                             const std::string& bytes) {
+    if (alive.expired() || link != linkIconPush) return;
+    if (auto sprite = MemoryPictures::AddPng(PUSH_ICON_NAME, bytes, MAX_ICON_SIDE)) iconPushPath = sprite->path;
+  });
 }
 
 bool CC_PushMoreGames::CheckDownloadedGame() const {

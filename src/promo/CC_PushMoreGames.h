@@ -51,6 +51,8 @@ class CC_PushMoreGames : public Beatclash::Platform::CloneableComponent<CC_PushM
   std::string packagePush;
   std::string linkIconPush;
   std::string nameGame;
+  // The promoted game's icon, downloaded when the game is named ("memory:…"); empty before.
+  std::string iconPushPath;
   bool isPush = false;
   std::string keySaveGame = "pushDownloaded_";
 

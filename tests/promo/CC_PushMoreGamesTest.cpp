@@ -141,6 +141,8 @@ TEST_F(CC_PushMoreGamesTest, ThePromotedGameIsFollowedOnceAndStaysFollowedAfterA
   EXPECT_EQ(first.packagePush, "org.maker.drums");
   EXPECT_FALSE(first.CheckDownloadedGame());
 
+  EXPECT_TRUE(Beatclash::Platform::MemoryPictures::IsMemoryPath(first.iconPushPath))
+      << "the promoted icon is fetched when the game is named";
   auto& panel = engine->Scenes().PersistentScene().CreateObject("imgPush");
   Image& img = panel.AddComponent<Image>();
   first.CreateIconPush(img);

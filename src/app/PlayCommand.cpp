@@ -286,6 +286,10 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // A chart the model refuses stops the set-up: the battle never starts, so end the run.
     engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+        // The battle goes with its scene (the results may lead home): forget it then, so
+        // nothing reads a destroyed battle.
+        const Platform::Scene* active = engine.Scenes().ActiveScene();
+        if (!active || active->Name() != "SceneGameplay") session->song = nullptr;
         if (session->song && session->song->setupFailed && !session->reported) {
             WriteReport(engine, "aborted");
             engine.Quit(1);

@@ -1,6 +1,7 @@
 #include "app/SceneWiring.h"
 
 #include "app/BattleScene.h"
+#include "app/HomeScene.h"
 #include "data/NameScene.h"
 #include "ui/home/SceneBeginBuilder.h"
 
@@ -14,7 +15,7 @@ using Platform::Scene;
 void RegisterScenes(Platform::SceneManager& scenes, const CommandLineOptions& /*options*/) {
   scenes.RegisterScene(NameScene::SceneBegin, "SceneBegin", UI::HomeUI::BuildSceneBegin);
   scenes.RegisterScene(NameScene::SceneGameplay, "SceneGameplay", BuildGameplaySceneOfTheGame);
-  scenes.RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene&) {});
+  scenes.RegisterScene(NameScene::SceneHome, "SceneHome", BuildHomeSceneOfTheGame);
 }
 
 }  // namespace Beatclash::App

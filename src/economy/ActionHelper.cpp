@@ -110,6 +110,10 @@ void ActionHelper::CheckShowInter(const std::string& where, const std::string& n
   if (AdsPolicy* policy = AdsGateway::Policy()) policy->CheckShowInterAds(where, nameSong, typeInter, std::move(callback));
 }
 
+void ActionHelper::ShowAppOpenAdInLoading() {
+  Beatclash::Platform::LogInfo("app-open advertisement requested (no ad layer in this build yet)");
+}
+
 void ActionHelper::ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack) {
   if (VariableSystem::IsRemoveAdsHack()) {
     Beatclash::Platform::LogInfo("remove hack");

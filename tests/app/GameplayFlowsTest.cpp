@@ -76,14 +76,16 @@ TEST(GameplayFlows, AFreeWinPaysItsCoinsAndLeavesForTheSongList) {
         {"click": ")" + UI + R"(PanelWin/WinFreeMode/imgFrame/btnListSong"},
         {"wait": 0.5},
         {"expectHidden": ")" + UI + R"(PanelWin"},
-        {"expectStore": {"key": "ShowListSongFreeMode", "int": 1}})");
+        {"expectVisible": "SceneHome/Canvas/popupListSongFreeMode"},
+        {"expectStore": {"key": "ShowListSongFreeMode", "int": 0}})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     SavedState saved(run.dataDir);
     ASSERT_TRUE(saved.Opened());
-    const int score = VariableSystem::TotalScore();
-    EXPECT_GT(score, 0);
-    EXPECT_EQ(VariableSystem::StoreCoin(), 50 + score / 4);
-    EXPECT_EQ(VariableSystem::TotalCoinEarn(), score / 4);
+    // Back home the run's total starts again from zero, so the pay is read from the coins.
+    EXPECT_EQ(VariableSystem::TotalScore(), 0);
+    const int earned = VariableSystem::TotalCoinEarn();
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(VariableSystem::StoreCoin(), 50 + earned);
     EXPECT_EQ(VariableSystem::TotalSongPlayerWin(), 1);
 }
 
@@ -115,7 +117,7 @@ TEST(GameplayFlows, AStoryWeekOfThreeSongsPlaysThroughToItsResults) {
                      CustomPlayerPrefs::GetInt("lanterns_StoryMode_Score_TMP", 0) +
                      CustomPlayerPrefs::GetInt("marigold_StoryMode_Score_TMP", 0);
     EXPECT_GT(CustomPlayerPrefs::GetInt("lanterns_StoryMode_Score_TMP", 0), 0);
-    EXPECT_EQ(VariableSystem::TotalScore(), week) << "the running total of the week";
+    EXPECT_EQ(VariableSystem::TotalScore(), 0) << "home starts the next run from zero";
     EXPECT_EQ(VariableSystem::StoreCoin(), week / 4);
     EXPECT_EQ(VariableSystem::StoreHeart(), VariableSystem::MaxHeart()) << "no heart for the week's later songs";
 }

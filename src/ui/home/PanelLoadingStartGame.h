@@ -1,6 +1,12 @@
 // The start-up screen: the title art over a progress bar that fills over `timeLoading`
-// seconds along `curve`, and a "LOADING" text whose dots count up every 0.2 seconds.
+// seconds along `curve`, and a "LOADING" text whose dots count up every 0.2 seconds. Starting
+// it clears the developer flags and applies the launch's resets (days played among them),
+// starts the menu music and builds the home scene in the background; once the bar's time is
+// up the home scene takes over. Near the end of the bar it asks once for the launch's
+// app-open advertisement.
 #pragma once
+
+#include <memory>
 
 #include "platform/AnimationCurve.h"
 #include "platform/TimedTasks.h"
@@ -9,6 +15,7 @@
 namespace Beatclash::Platform {
 class Image;
 class Text;
+struct AsyncOperation;
 }  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
@@ -26,11 +33,17 @@ class PanelLoadingStartGame : public Platform::CloneableComponent<PanelLoadingSt
 
     Platform::TaskHandle courotineLoadText{};
     Platform::TaskHandle courotineLoadValue{};
+    std::shared_ptr<Platform::AsyncOperation> asyncOperation;
+    // The app-open advertisement may still be asked for in this run.
+    static inline bool isShowADS = true;
 
     void Start() override;
     void Show() override;
     void Hide() override;
     void OnCloned(const Platform::CloneMap& copies) override;
+    // Lets the home scene, built in the background, take over.
+    void LoadScene();
+    void LoadOpenADS();
 
     // The "LOADING" text with its dots for the n-th step (".", "..", "...", then again).
     static std::string LoadingText(int step);

@@ -138,6 +138,11 @@ class GameplayRun {
         return scene ? scene->Name() : std::string();
     }
     Platform::GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneGameplay/UIGameplayManager/" + path); }
+    // An object of any loaded scene, by its whole path ("SceneHome/...").
+    bool VisibleAnywhere(const std::string& path) {
+        Platform::GameObject* object = engine_->Scenes().Find(path);
+        return object && object->ActiveInHierarchy();
+    }
     bool Visible(const std::string& path) {
         Platform::GameObject* object = Find(path);
         return object && object->ActiveInHierarchy();

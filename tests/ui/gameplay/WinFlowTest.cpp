@@ -117,7 +117,8 @@ TEST_F(FreeWin, TheSongListButtonOpensTheListOfTheModeOnce) {
     run.Click("PanelWin/WinFreeMode/imgFrame/btnBackHome");
     run.Frames(2);
     EXPECT_EQ(run.SceneName(), "SceneHome");
-    EXPECT_TRUE(VariableSystem::ShowListSong());
+    EXPECT_TRUE(run.VisibleAnywhere("SceneHome/Canvas/popupListSongFreeMode")) << "home opens the mode's list";
+    EXPECT_FALSE(VariableSystem::ShowListSong()) << "and clears the request";
 }
 
 TEST(FreeWinRating, ABattleWithoutPlayerNotesShowsTheNoRatingPicture) {

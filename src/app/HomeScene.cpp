@@ -1,0 +1,18 @@
+#include "app/HomeScene.h"
+
+#include "devtools/PanelHack.h"
+#include "ui/home/SceneHomeBuilder.h"
+#include "ui/home/UIHomeManager.h"
+
+namespace Beatclash::App {
+
+void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
+    UI::HomeUI::HomeSceneParts parts;
+    // The hub's feature panels plug in here through parts.buildFeaturePanels.
+    parts.buildDeveloperPanel = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
+        DevTools::BuildPanelHack(canvas, manager);
+    };
+    UI::HomeUI::BuildSceneHome(scene, parts);
+}
+
+}  // namespace Beatclash::App

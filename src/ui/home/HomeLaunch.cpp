@@ -1,0 +1,25 @@
+#include "ui/home/HomeLaunch.h"
+
+#include <cstdint>
+
+#include "economy/SaturatingMath.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Engine.h"
+#include "data/NameScene.h"
+#include "platform/Log.h"
+
+namespace Beatclash::UI::HomeUI {
+
+bool HasHeartToPlay() { return VariableSystem::StoreHeart() > 0; }
+
+void StartBattle(bool costsHeart) {
+    if (costsHeart) {
+        VariableSystem::LevelCurrent(SaturateToInt32(static_cast<std::int64_t>(VariableSystem::LevelCurrent()) + 1));
+        VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
+    }
+    Platform::LogInfo("home: starting the battle of '" + VariableSystem::NameSong() + "'" +
+                      (costsHeart ? "" : " (a trial, no heart taken)"));
+    Platform::Engine::Current().Scenes().LoadScene(Data::NameScene::SceneGameplay);
+}
+
+}  // namespace Beatclash::UI::HomeUI

@@ -1,0 +1,46 @@
+#include "ui/home/ListScroll.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/RectTransform.h"
+
+namespace Beatclash::UI::HomeUI {
+
+using namespace Platform;
+
+void ListScroll::OnPointerDown(const PointerEventData& data) {
+    lastPointer_ = axis == Axis::Vertical ? data.position.y : data.position.x;
+}
+
+void ListScroll::OnDrag(const PointerEventData& data) {
+    const float pointer = axis == Axis::Vertical ? data.position.y : data.position.x;
+    // Content follows the finger: up moves a vertical list on, left a horizontal one.
+    const float delta = axis == Axis::Vertical ? pointer - lastPointer_ : lastPointer_ - pointer;
+    lastPointer_ = pointer;
+    ScrollTo(Offset() + delta);
+}
+
+void ListScroll::Update() {
+    const Input& input = Engine::Current().GetInput();
+    if (axis != Axis::Vertical) return;
+    if (input.GetKeyDown(Key::Down)) ScrollTo(Offset() + keyStep);
+    if (input.GetKeyDown(Key::Up)) ScrollTo(Offset() - keyStep);
+}
+
+float ListScroll::Offset() const {
+    if (!content) return 0.0f;
+    return axis == Axis::Vertical ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
+}
+
+void ListScroll::ScrollTo(float offset) {
+    if (!content) return;
+    const float most = std::max(0.0f, contentLength - viewportLength);
+    offset = std::clamp(offset, 0.0f, most);
+    Vec2 position = content->AnchoredPosition();
+    if (axis == Axis::Vertical) position.y = offset;
+    else position.x = -offset;
+    content->SetAnchoredPosition(position);
+}
+
+}  // namespace Beatclash::UI::HomeUI

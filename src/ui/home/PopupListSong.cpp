@@ -1,0 +1,114 @@
+#include "ui/home/PopupListSong.h"
+
+#include "data/FreeMode.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "ui/home/ElementListSong.h"
+#include "ui/home/HomeLayout.h"
+#include "ui/home/ListScroll.h"
+#include "ui/home/PopupListSongFreemode.h"
+
+namespace Beatclash::UI::HomeUI {
+
+using namespace Platform;
+
+namespace {
+
+constexpr float ROW_GAP = 12.0f;
+
+}  // namespace
+
+PopupListSong& PopupListSong::Build(GameObject& parent, PopupListSongFreemode& screen, int idTab) {
+    GameObject& object = AddFull(parent, "listSong" + std::to_string(idTab));
+    auto& list = object.AddComponent<PopupListSong>();
+    list.idPopup = idTab;
+    list.screen = &screen;
+    // A clear backdrop across the list: a drag anywhere between the rows scrolls it.
+    auto& catcher = object.AddComponent<Image>();
+    catcher.SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    GameObject& content = object.CreateChild("content");
+    auto& rect = content.AddComponent<RectTransform>();
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    list.parentList = &content;
+    auto& scroll = object.AddComponent<ListScroll>();
+    scroll.content = &rect;
+    scroll.keyStep = ElementListSong::ROW_HEIGHT + ROW_GAP;
+    list.scroll = &scroll;
+    object.SetActive(false);
+    return list;
+}
+
+void PopupListSong::LoadElement() {
+    const auto& tabs = Data::FreeMode::GetListSongGeneral();
+    if (idPopup < 0 || idPopup >= static_cast<int>(tabs.size())) return;
+    const auto& tab = tabs[static_cast<std::size_t>(idPopup)];
+    countSong = static_cast<int>(tab.listModeContain.size());
+    isRandomSong = tab.IsHotTab();
+    listIntIDSong.clear();
+    for (const auto& song : tab.listModeContain) listIntIDSong.push_back(song.idSong);
+    Random& random = Engine::Current().GetRandom();
+    for (int position = 0; position < countSong; ++position) {
+        ElementListSong& row = ElementListSong::Build(*parentList, *this);
+        row.idTab = idPopup;
+        if (isRandomSong && !listIntIDSong.empty()) {
+            const int at = random.Range(0, static_cast<int>(listIntIDSong.size()));
+            row.idSong = listIntIDSong[static_cast<std::size_t>(at)];
+            listIntIDSong.erase(listIntIDSong.begin() + at);
+        } else {
+            row.idSong = tab.listModeContain[static_cast<std::size_t>(position)].idSong;
+        }
+        row.nameSong = Data::FreeMode::Entry(idPopup, row.idSong).nameSong;
+        row.InitSong(false);
+        listElementSong.push_back(&row);
+    }
+    LayOut();
+}
+
+void PopupListSong::LayOut() {
+    float y = -ROW_GAP;
+    for (ElementListSong* row : listElementSong) {
+        if (RectTransform* rect = row->GetGameObject().transform.Rect()) rect->SetAnchoredPosition({0.0f, y});
+        y -= ElementListSong::ROW_HEIGHT + ROW_GAP;
+    }
+    if (scroll) {
+        scroll->contentLength = -y;
+        if (const RectTransform* own = GetGameObject().transform.Rect()) scroll->viewportLength = own->Size().y;
+        scroll->ScrollTo(0.0f);
+    }
+}
+
+void PopupListSong::InitPopupSong() {
+    for (ElementListSong* row : listElementSong) row->InitSong(true);
+}
+
+void PopupListSong::RandomSongInTabHot() {
+    if (!isRandomSong) return;
+    const int featured = Data::FreeMode::GetIdSongByNameSong(idPopup, FEATURED_HOT_SONG);
+    Random& random = Engine::Current().GetRandom();
+    const std::vector<int> order = HotOrder(countSong, featured, [&random](int n) { return random.Range(0, n); });
+    for (std::size_t i = 0; i < listElementSong.size() && i < order.size(); ++i) {
+        ElementListSong& row = *listElementSong[i];
+        row.idSong = order[i];
+        row.nameSong = Data::FreeMode::Entry(idPopup, row.idSong).nameSong;
+        row.InitSong(false);
+    }
+    LayOut();
+}
+
+void PopupListSong::OnClickBackHome() {
+    if (screen) screen->OnClickBackHome();
+}
+
+void PopupListSong::OffBtnBuy(bool isOn) {
+    for (ElementListSong* row : listElementSong) {
+        if (row->btnBuy) row->btnBuy->SetInteractable(isOn);
+        if (row->btnWatchAds) row->btnWatchAds->SetInteractable(isOn);
+    }
+}
+
+}  // namespace Beatclash::UI::HomeUI

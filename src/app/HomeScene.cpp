@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "devtools/PanelHack.h"
+#include "ui/home/OptionsScreens.h"
 #include "ui/home/SceneHomeBuilder.h"
 #include "ui/home/UIHomeManager.h"
 
@@ -12,7 +13,8 @@ void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
     parts.buildDeveloperPanel = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
         DevTools::BuildPanelHack(canvas, manager);
     };
-    UI::HomeUI::BuildSceneHome(scene, parts);
+    UI::HomeUI::UIHomeManager& manager = UI::HomeUI::BuildSceneHome(scene, parts);
+    UI::HomeUI::AddOptionsScreensToHome(scene, manager.panelSetting);
 }
 
 }  // namespace Beatclash::App

@@ -214,7 +214,10 @@ void ElementListSong::OnClickBuy() {
     MarkWeekWhenCompleted(nameSong);
 
     if (screen) screen->OffBtnTab(false);
-    ActionHelper::StartAction([this] { FinishPurchase(); }, wait, false, &GetGameObject());
+    // Owned by the manager, which lives as long as the scene: the purchase always finishes,
+    // even if the row is hidden meanwhile, and never after the scene is gone.
+    GameObject* owner = manager ? &manager->GetGameObject() : &GetGameObject();
+    ActionHelper::StartAction([this] { FinishPurchase(); }, wait, false, owner);
 }
 
 void ElementListSong::FinishPurchase() {

@@ -126,11 +126,14 @@ ObjectCurrency& BuildCurrencyBar(GameObject& canvas, UIHomeManager& manager) {
     StoreHeart& heart = StoreHeart::Build(bar);
     heart.GetGameObject().SetName("heart");
     heart.GetGameObject().transform.Rect()->SetAnchoredPosition({-200.0f, 4.0f});
+    // The whole display catches taps, not only its icon.
+    heart.GetGameObject().AddComponent<Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
     heart.GetGameObject().AddComponent<Button>().onClick.AddListener([&manager] { manager.OnClickHeartHack(); });
 
     StoreCoin& coin = StoreCoin::Build(bar);
     coin.GetGameObject().SetName("coin");
     coin.GetGameObject().transform.Rect()->SetAnchoredPosition({190.0f, 0.0f});
+    coin.GetGameObject().AddComponent<Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
     coin.GetGameObject().AddComponent<Button>().onClick.AddListener([&manager] { manager.OnClickCoinHack(); });
 
     manager.panelCoinHeart = &bar;

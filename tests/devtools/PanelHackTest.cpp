@@ -1,0 +1,111 @@
+// The developer panel's buttons: what each writes to the saved state, additions stopping at
+// the integer range, and the switches' grey-while-on tint.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "data/DataQuest.h"
+#include "data/NameScene.h"
+#include "devtools/PanelHack.h"
+#include "persistence/CustomPlayerPrefs.h"
+#include "persistence/VariableSystem.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Store.h"
+#include "ui/home/UIHomeManager.h"
+
+using namespace Beatclash;
+using namespace Beatclash::Platform;
+
+namespace {
+
+class PanelHackTest : public ::testing::Test {
+ protected:
+    PanelHackTest() : store_(Store::OpenInMemory()) {
+        CustomPlayerPrefs::AttachStore(*store_);
+        engine_.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
+            auto& manager = scene.CreateObject("UIHomeManager").AddComponent<UI::HomeUI::UIHomeManager>();
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<RectTransform>().Stretch();
+            panel = &DevTools::BuildPanelHack(canvas, manager);
+        });
+        engine_.Scenes().LoadScene(Data::NameScene::SceneHome);
+        engine_.RunFrame();
+    }
+    ~PanelHackTest() override { CustomPlayerPrefs::DetachStore(); }
+    static float TintOf(const Button* button) { return button->GetGameObject().GetComponent<Image>()->GetColor().r; }
+
+    std::unique_ptr<Store> store_;
+    Engine engine_;
+    DevTools::PanelHack* panel = nullptr;
+};
+
+TEST_F(PanelHackTest, CoinAndHeartButtonsAddAndStopAtTheIntegerRange) {
+    VariableSystem::StoreCoin(5);
+    panel->OnClickHackCoin();
+    panel->OnClickHackCoin();
+    EXPECT_EQ(VariableSystem::StoreCoin(), 40005);
+    VariableSystem::StoreCoin(INT_MAX - 100);
+    panel->OnClickHackCoin();
+    EXPECT_EQ(VariableSystem::StoreCoin(), INT_MAX);
+    VariableSystem::StoreHeart(INT_MAX - 1);
+    panel->OnClickHackHeart();
+    EXPECT_EQ(VariableSystem::StoreHeart(), INT_MAX);
+}
+
+TEST_F(PanelHackTest, NextDayAndResetMakeTheDailyRewardsDueAgain) {
+    VariableSystem::DateGift(INT_MIN);
+    VariableSystem::DayOfYearQuest(40);
+    VariableSystem::AmountFreeSpinLuckyWheel(0);
+    panel->OnClickNextDay();
+    EXPECT_EQ(VariableSystem::DateGift(), INT_MIN) << "stops at the bottom of the range";
+    EXPECT_EQ(VariableSystem::DayOfYearQuest(), 39);
+    EXPECT_EQ(VariableSystem::AmountFreeSpinLuckyWheel(), 1);
+
+    panel->OnClickFullQuest(true);
+    for (int id = 0; id < Data::DataQuest::Count(); ++id) EXPECT_TRUE(Data::DataQuest::GetFinishQuest(id)) << id;
+    VariableSystem::StoreCoin(70);
+    VariableSystem::NoDie(true);
+    VariableSystem::OnNoteEnemy(true);
+    panel->ResetHack();
+    for (int id = 0; id < Data::DataQuest::Count(); ++id) EXPECT_FALSE(Data::DataQuest::GetFinishQuest(id)) << id;
+    EXPECT_EQ(VariableSystem::StoreCoin(), 0);
+    EXPECT_EQ(VariableSystem::StoreHeart(), 0);
+    EXPECT_FALSE(VariableSystem::NoDie());
+    EXPECT_FALSE(VariableSystem::OnNoteEnemy());
+    EXPECT_EQ(VariableSystem::DayOfYearQuest(), 38);
+}
+
+TEST_F(PanelHackTest, EachSwitchInvertsItsFlagAndIsGreyWhileOn) {
+    const struct {
+        void (DevTools::PanelHack::*press)();
+        Button* DevTools::PanelHack::*button;
+        bool (*flag)();
+    } switches[] = {
+        {&DevTools::PanelHack::OnClickIsShowBtnWin, &DevTools::PanelHack::btnShow, [] { return VariableSystem::IsShowBtnWin(); }},
+        {&DevTools::PanelHack::OnClickIsAutoPlay, &DevTools::PanelHack::btnAutoPlay, [] { return VariableSystem::AutoPlay(); }},
+        {&DevTools::PanelHack::OnClickIsNoDie, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
+        {&DevTools::PanelHack::OnClickWiteData, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
+        {&DevTools::PanelHack::OnClickRemoveADS, &DevTools::PanelHack::btnRemoveADS, [] { return VariableSystem::IsRemoveAdsHack(); }},
+        {&DevTools::PanelHack::OnClickVideo, &DevTools::PanelHack::btnVideoADS, [] { return VariableSystem::IsVideo(); }},
+        {&DevTools::PanelHack::OnClickIsMediationADS, &DevTools::PanelHack::btnDimentionADS, [] { return VariableSystem::IsMediationADS(); }},
+    };
+    int index = 0;
+    for (const auto& s : switches) {
+        const bool before = s.flag();
+        (panel->*s.press)();
+        EXPECT_NE(s.flag(), before) << index;
+        EXPECT_FLOAT_EQ(TintOf(panel->*s.button), s.flag() ? 138.0f / 255.0f : 1.0f) << index;
+        (panel->*s.press)();
+        EXPECT_EQ(s.flag(), before) << index;
+        ++index;
+    }
+    EXPECT_FLOAT_EQ(TintOf(panel->btnWriteData), 1.0f) << "the write-data control itself is never tinted";
+}
+
+}  // namespace

@@ -160,17 +160,26 @@ def sparkle():
     return svg
 
 
-def day_card(select=False, shadow=False):
+def day_card(select=False, shadow=False, width=190, height=236):
+    """A day card at its own size (the seventh card is a wide one), its frame 16 larger."""
     if select:
-        svg = Svg(206, 252)
-        svg.add(f'<rect x="5" y="5" width="196" height="242" rx="30" fill="none" stroke="{GOLD}" stroke-width="10"/>')
+        svg = Svg(width + 16, height + 16)
+        svg.add(f'<rect x="5" y="5" width="{width + 6}" height="{height + 6}" rx="30" fill="none" stroke="{GOLD}" '
+                f'stroke-width="10"/>')
         return svg
     if shadow:
-        svg = Svg(206, 252)
-        svg.add(f'<rect x="8" y="8" width="190" height="236" rx="26" fill="{INK}" fill-opacity="0.55"/>')
+        svg = Svg(width + 16, height + 16)
+        svg.add(f'<rect x="8" y="8" width="{width}" height="{height}" rx="26" fill="{INK}" fill-opacity="0.55"/>')
         return svg
-    svg = rect_panel(190, 236, "#3b2a6b", 26, 6)
-    svg.add(f'<rect x="14" y="12" width="162" height="46" rx="16" fill="{PURPLE_DEEP}"/>')
+    svg = rect_panel(width, height, "#3b2a6b", 26, 6)
+    svg.add(f'<rect x="14" y="12" width="{width - 28}" height="46" rx="16" fill="{PURPLE_DEEP}"/>')
+    return svg
+
+
+def popup_frame():
+    svg = rect_panel(560, 560, PURPLE, 40, 8)
+    svg.add(f'<rect x="22" y="22" width="516" height="516" rx="28" fill="none" stroke="{lighten(PURPLE, 0.3)}" '
+            f'stroke-width="4" stroke-opacity="0.6"/>')
     return svg
 
 
@@ -295,7 +304,10 @@ def main():
         "wheel_rim.svg": wheel_rim(), "wheel_pointer.svg": wheel_pointer(), "wheel_hub.svg": wheel_hub(),
         "wheel_none.svg": wheel_none(), "shine.svg": shine(), "sparkle.svg": sparkle(),
         "star_on.svg": star(True), "star_off.svg": star(False), "day_card.svg": day_card(),
-        "day_select.svg": day_card(select=True), "day_shadow.svg": day_card(shadow=True), "check.svg": check(),
+        "day_select.svg": day_card(select=True), "day_shadow.svg": day_card(shadow=True),
+        "day_card_wide.svg": day_card(width=600, height=210),
+        "day_select_wide.svg": day_card(select=True, width=600, height=210),
+        "day_shadow_wide.svg": day_card(shadow=True, width=600, height=210), "popup_frame.svg": popup_frame(), "check.svg": check(),
         "check_box.svg": check_box(), "quest_line.svg": quest_line(), "skin_card.svg": skin_card(),
         "skin_owned.svg": skin_card(owned=True), "skin_shadow.svg": skin_card(shadow=True),
         "shop_stage.svg": shop_stage(), "switch_track.svg": switch("track"), "switch_fill.svg": switch("fill"),

@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "devtools/PanelHack.h"
+#include "ui/home/HomePanelsBuilder.h"
 #include "ui/home/OptionsScreens.h"
 #include "ui/home/SceneHomeBuilder.h"
 #include "ui/home/UIHomeManager.h"
@@ -9,7 +10,9 @@ namespace Beatclash::App {
 
 void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
     UI::HomeUI::HomeSceneParts parts;
-    // The hub's feature panels plug in here through parts.buildFeaturePanels.
+    parts.buildFeaturePanels = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
+        UI::HomeUI::BuildHomePanels(canvas, manager);
+    };
     parts.buildDeveloperPanel = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
         DevTools::BuildPanelHack(canvas, manager);
     };

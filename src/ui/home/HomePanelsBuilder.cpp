@@ -23,7 +23,9 @@
 #include "ui/home/PanelShopSkin.h"
 #include "ui/home/PanelWidgets.h"
 #include "ui/home/PopupGiftLuckyWheel.h"
+#include "ui/home/PanelHomeUI.h"
 #include "ui/home/PopupOfferClaimX2.h"
+#include "ui/home/UIHomeManager.h"
 
 namespace Beatclash::UI::HomeUI {
 
@@ -33,6 +35,7 @@ using namespace Widgets;
 namespace {
 
 constexpr const char* FRAME = "ui/panels/frame.svg";
+constexpr const char* POPUP_FRAME = "ui/panels/popup_frame.svg";
 constexpr const char* BUTTON_GREEN = "ui/panels/button_green.svg";
 constexpr const char* BUTTON_BLUE = "ui/panels/button_blue.svg";
 constexpr const char* BUTTON_BACK = "ui/panels/button_back.svg";
@@ -111,7 +114,7 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
     auto& popup = popupRoot.AddComponent<PopupGiftLuckyWheel>();
     Backdrop(popupRoot, 0.6f);
     GameObject& content = Child(popupRoot, "obj", {0.0f, 40.0f}, {560.0f, 560.0f});
-    Picture(content, "imgFrame", FRAME, {0.0f, 0.0f}, {560.0f, 560.0f});
+    Picture(content, "imgFrame", POPUP_FRAME, {0.0f, 0.0f}, {560.0f, 560.0f});
     Picture(content, "imgShine", "ui/panels/shine.svg", {0.0f, 90.0f}, {360.0f, 360.0f});
     popup.imgGift = &Picture(content, "imgGift", "", {0.0f, 90.0f}, {170.0f, 170.0f});
     popup.txtGift = &Label(content, "txtGift", "", {0.0f, -40.0f}, {400.0f, 80.0f}, 64.0f, GOLD);
@@ -138,10 +141,14 @@ PanelDailygift& BuildPanelDailygift(GameObject& parent, const HomeLinks& links) 
         const Vec2 size = last ? Vec2{600.0f, 210.0f} : Vec2{190.0f, 236.0f};
         const Vec2 position = last ? Vec2{0.0f, -260.0f} : Vec2{-205.0f + 205.0f * static_cast<float>(i % 3),
                                                                  265.0f - 255.0f * static_cast<float>(i / 3)};
-        Button& card = MakeButton(cards, "day" + std::to_string(i + 1), "ui/panels/day_card.svg", position, size);
+        const std::string wide = last ? "_wide" : "";
+        Button& card = MakeButton(cards, "day" + std::to_string(i + 1), "ui/panels/day_card" + wide + ".svg", position,
+                                  size);
         GameObject& object = card.GetGameObject();
         auto& element = object.AddComponent<ElementDailyGift>();
-        element.imgSelect = &Picture(object, "imgSelect", "ui/panels/day_select.svg", {0.0f, 0.0f},
+        element.sprSelect = "ui/panels/day_select" + wide + ".svg";
+        element.sprShadowDay = "ui/panels/day_shadow" + wide + ".svg";
+        element.imgSelect = &Picture(object, "imgSelect", element.sprSelect, {0.0f, 0.0f},
                                      {size.x + 16.0f, size.y + 16.0f});
         element.imgSelect->SetPreserveAspect(false);
         element.txtDay = &Label(object, "txtDay", "", {0.0f, size.y / 2.0f - 30.0f}, {size.x - 10.0f, 44.0f}, 30.0f,
@@ -192,7 +199,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     popupRoot.AddComponent<RectTransform>().Stretch();
     auto& popup = popupRoot.AddComponent<PopupOfferClaimX2>();
     Backdrop(popupRoot, 0.6f);
-    Picture(popupRoot, "imgFrame", FRAME, {0.0f, 40.0f}, {560.0f, 560.0f});
+    Picture(popupRoot, "imgFrame", POPUP_FRAME, {0.0f, 40.0f}, {560.0f, 560.0f});
     Picture(popupRoot, "imgShine", "ui/panels/shine.svg", {0.0f, 130.0f}, {340.0f, 340.0f});
     popup.imgGift = &Picture(popupRoot, "imgGift", "", {0.0f, 130.0f}, {170.0f, 170.0f});
     popup.txtValueGift = &Label(popupRoot, "txtValueGift", "", {0.0f, 0.0f}, {400.0f, 80.0f}, 64.0f, GOLD);
@@ -382,6 +389,25 @@ HomePanels BuildHomePanels(GameObject& canvas, const HomeLinks& links) {
     panels.panelRate = &BuildPanelRate(canvas);
     panels.panelRate->onClosed = links.showHomeUI;
     return panels;
+}
+
+void BuildHomePanels(GameObject& canvas, UIHomeManager& manager) {
+    UIHomeManager* home = &manager;
+    HomeLinks links;
+    links.showHub = [home] {
+        if (home->panelHomeUI) home->panelHomeUI->ShowPanel();
+    };
+    links.showHomeUI = [home] { home->ShowPanelHomeUI(); };
+    links.coin = manager.coin;
+    links.heart = manager.heart;
+    links.showNotEnoughCoin = [home](StoreCoin* display) { home->ShowPopupNotEnough(0, display, home->parentSpawnCoin); };
+    const HomePanels panels = BuildHomePanels(canvas, links);
+    manager.panelLuckyWheel = panels.panelLuckyWheel;
+    manager.panelDailygift = panels.panelDailygift;
+    manager.panelQuest = panels.panelQuest;
+    manager.panelShopSkin = panels.panelShopSkin;
+    manager.panelSetting = panels.panelSetting;
+    manager.panelRate = panels.panelRate;
 }
 
 }  // namespace Beatclash::UI::HomeUI

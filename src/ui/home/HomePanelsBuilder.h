@@ -17,6 +17,7 @@ class PanelQuest;
 class PanelRate;
 class PanelSetting;
 class PanelShopSkin;
+class UIHomeManager;
 
 struct HomePanels {
     PanelLuckyWheel* panelLuckyWheel = nullptr;
@@ -28,6 +29,8 @@ struct HomePanels {
 };
 
 HomePanels BuildHomePanels(Platform::GameObject& canvas, const HomeLinks& links);
+// The same under the home scene's canvas, linked to its manager and handed to it.
+void BuildHomePanels(Platform::GameObject& canvas, UIHomeManager& manager);
 
 // Each panel alone, as a hidden child of `parent`.
 PanelLuckyWheel& BuildPanelLuckyWheel(Platform::GameObject& parent, const HomeLinks& links);

@@ -1,5 +1,7 @@
 #include "ui/home/PanelHomeUI.h"
 
+#include "ui/home/DailyGiftCalendar.h"
+
 #include "data/DataQuest.h"
 #include "data/DataSkin.h"
 #include "data/StoryMode.h"
@@ -11,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "ui/home/DailyGiftCalendar.h"
 #include "ui/home/HomeClock.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/UIHomeManager.h"
@@ -34,7 +37,7 @@ bool PanelHomeUI::BadgeStoryMode() {
     return false;
 }
 
-bool PanelHomeUI::BadgeDailyGift(int todayDayOfYear) { return todayDayOfYear >= VariableSystem::DateGift(); }
+bool PanelHomeUI::BadgeDailyGift() { return DailyGiftCalendar::IsCollectable(DailyGiftCalendar::Today()); }
 
 bool PanelHomeUI::BadgeLuckyWheel() {
     return VariableSystem::AmountFreeSpinLuckyWheel() >= VariableSystem::MaxSpinFree();
@@ -60,7 +63,7 @@ void PanelHomeUI::ShowPanel() {
 
 void PanelHomeUI::ConfigUIGame() {
     SetBadge(btnStoryMode, BadgeStoryMode(), false);
-    SetBadge(btnDailyGift, BadgeDailyGift(TodayDayOfYear()), true);
+    SetBadge(btnDailyGift, BadgeDailyGift(), true);
     SetBadge(btnLuckyWheel, BadgeLuckyWheel(), true);
     SetBadge(btnDailyQuest, BadgeDailyQuest(), true);
     SetBadge(btnShopSkin, BadgeShopSkin(), true);

@@ -41,7 +41,8 @@ class PanelHomeUI : public Platform::CloneableComponent<PanelHomeUI, PanelBase> 
 
     // When each badge shows (read from the saved state and the catalogue).
     static bool BadgeStoryMode();
-    static bool BadgeDailyGift(int todayDayOfYear);
+    // The next daily-gift card may be collected (the gift's own rule, the year included).
+    static bool BadgeDailyGift();
     static bool BadgeLuckyWheel();
     static bool BadgeDailyQuest();
     static bool BadgeShopSkin();

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -36,13 +37,15 @@ Button& FeatureButton(GameObject& hub, const char* name, const char* icon, const
     Image& badge = AddImage(button.GetGameObject(), "imgBadge", "ui/home/badge.svg", {58.0f, 58.0f}, {48.0f, 48.0f});
     badge.SetRaycastTarget(false);
     badge.GetGameObject().SetActive(false);
-    AddText(button.GetGameObject(), "txtCaption", caption, {0.0f, -92.0f}, {170.0f, 40.0f}, 24.0f);
+    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {0.0f, -92.0f}, {170.0f, 40.0f}, 24.0f))
+        .SetTerm(caption);
     return button;
 }
 
 Button& ModeButton(GameObject& hub, const char* name, const char* sprite, const char* caption, Vec2 at) {
     Button& button = AddButton(hub, name, sprite, at, {470.0f, 150.0f});
-    AddText(button.GetGameObject(), "txtCaption", caption, {40.0f, 0.0f}, {360.0f, 110.0f}, 52.0f);
+    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {40.0f, 0.0f}, {360.0f, 110.0f}, 52.0f))
+        .SetTerm(caption);
     Image& badge = AddImage(button.GetGameObject(), "imgBadge", "ui/home/badge.svg", {215.0f, 55.0f}, {56.0f, 56.0f});
     badge.SetRaycastTarget(false);
     badge.GetGameObject().SetActive(false);
@@ -76,7 +79,7 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     logo.SetPreserveAspect(true);
     logo.SetRaycastTarget(false);
 
-    Button& free = ModeButton(hub, "btnPlayFree", "ui/home/button_mode_free.svg", "FREE MODE", {0.0f, 60.0f});
+    Button& free = ModeButton(hub, "btnPlayFree", "ui/home/button_mode_free.svg", "Free mode", {0.0f, 60.0f});
     // A shine sweeps the free-mode button each time the hub opens.
     Image& shine = AddImage(free.GetGameObject(), "imgShine", "ui/home/shine.svg", {0.0f, 0.0f}, {470.0f, 150.0f});
     shine.SetRaycastTarget(false);
@@ -84,12 +87,12 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     shine.SetFillMethod(FillMethod::Horizontal);
     shine.SetFillOrigin(FillOrigin::Left);
     shine.GetGameObject().AddComponent<ActionToolAnimation>().timeAction = 1.2f;
-    panel.btnStoryMode = &ModeButton(hub, "btnStoryMode", "ui/home/button_mode_story.svg", "STORY MODE", {0.0f, -120.0f});
+    panel.btnStoryMode = &ModeButton(hub, "btnStoryMode", "ui/home/button_mode_story.svg", "Story mode", {0.0f, -120.0f});
 
-    panel.btnDailyGift = &FeatureButton(hub, "btnDailyGift", "ui/home/icon_gift.svg", "GIFT", {-255.0f, -380.0f});
-    panel.btnLuckyWheel = &FeatureButton(hub, "btnLuckyWheel", "ui/home/icon_wheel.svg", "WHEEL", {-85.0f, -380.0f});
-    panel.btnDailyQuest = &FeatureButton(hub, "btnDailyQuest", "ui/home/icon_quest.svg", "QUESTS", {85.0f, -380.0f});
-    panel.btnShopSkin = &FeatureButton(hub, "btnShopSkin", "ui/home/icon_shop.svg", "SKINS", {255.0f, -380.0f});
+    panel.btnDailyGift = &FeatureButton(hub, "btnDailyGift", "ui/home/icon_gift.svg", "Gift", {-255.0f, -380.0f});
+    panel.btnLuckyWheel = &FeatureButton(hub, "btnLuckyWheel", "ui/home/icon_wheel.svg", "Wheel", {-85.0f, -380.0f});
+    panel.btnDailyQuest = &FeatureButton(hub, "btnDailyQuest", "ui/home/icon_quest.svg", "Quests", {85.0f, -380.0f});
+    panel.btnShopSkin = &FeatureButton(hub, "btnShopSkin", "ui/home/icon_shop.svg", "Skins", {255.0f, -380.0f});
 
     Button& setting = AddButton(hub, "btnSetting", "ui/home/button_round.svg", {295.0f, 470.0f}, {96.0f, 96.0f});
     AddImage(setting.GetGameObject(), "imgIcon", "ui/home/icon_setting.svg", {0.0f, 0.0f}, {62.0f, 62.0f})

@@ -145,6 +145,7 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
     }
     std::vector<double> millis;
     std::size_t live = 0;
+    double drawCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
         battle.engine.RunFrame();
@@ -152,13 +153,15 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         display->DrawFrame();
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // The frame just measured (the counter itself starts again at each present).
+        drawCalls += static_cast<double>(display->GetRenderer().LastFrameDrawCalls());
         for (const auto& lane : battle.song->player1NotesObjects) live += lane.size();
         for (const auto& lane : battle.song->player2NotesObjects) live += lane.size();
     }
     std::sort(millis.begin(), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
     state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
-    state.counters["draw_calls"] = static_cast<double>(display->GetRenderer().DrawCalls());
+    state.counters["draw_calls"] = drawCalls / static_cast<double>(millis.size());
     state.counters["live_notes_avg"] = static_cast<double>(live) / static_cast<double>(millis.size());
 }
 BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -1,14 +1,16 @@
 #include "economy/ActionHelper.h"
 
-#include "economy/AdsGateway.h"
 #include "data/DataBoss.h"
 #include "data/FreeMode.h"
 #include "data/RatingGrade.h"
+#include "economy/AdsGateway.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "services/AnalyticsEvents.h"
+
+#include <limits>
 
 using Beatclash::Data::NameMode;
 using Beatclash::Data::TypePlay;
@@ -48,6 +50,13 @@ float ActionHelper::SetRatioRating(int totalScore) {
   const TypePlay typePlay = VariableSystem::TypePlay();
   const int perfectPerNote = typePlay == TypePlay::Hard ? 12 : typePlay == TypePlay::Normal ? 11 : 10;
   const int maxScore = VariableSystem::MaxScore() * perfectPerNote;
+  if (maxScore <= 0) {
+    // No player note was played: there is no ratio. The best stays, and no ratio is stored
+    // for the results (which show the "no rating" picture) rather than one that is no number.
+    VariableSystem::ForgetRatioRatingTMP();
+    VariableSystem::MaxScore(0);
+    return std::numeric_limits<float>::quiet_NaN();
+  }
   float ratio = 0.0f;
   if (VariableSystem::TypeMode() == NameMode::FreeMode) {
     ratio = static_cast<float>(totalScore) / static_cast<float>(maxScore) * 100.0f;

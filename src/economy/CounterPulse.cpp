@@ -1,6 +1,8 @@
 #include "economy/CounterPulse.h"
 
+#include "options/SoundMusicManager.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 using namespace Beatclash::Platform;
@@ -18,4 +20,10 @@ void CounterPulse::Stop(Transform& counter) {
   Engine::Current().Tweens().Kill(tween_);
   tween_ = {};
   counter.SetLocalScale(1.0f);
+}
+
+void CounterPulse::FlyInto(GameObject& counter, float halfPeriod, const IconFlight::Straight& flight) {
+  Start(counter.transform, halfPeriod);
+  IconFlight::FlyStraight(counter, flight, [this, &counter] { Stop(counter.transform); });
+  if (SoundMusicManager::instance) SoundMusicManager::instance->AddCoin();
 }

@@ -2,6 +2,7 @@
 // and grows back, over and over, until stopped, and then stands at its own size again.
 #pragma once
 
+#include "economy/IconFlight.h"
 #include "platform/TweenManager.h"
 
 namespace Beatclash::Platform {
@@ -18,6 +19,10 @@ class CounterPulse {
   // `halfPeriod` seconds from full size to the smallest; replaces a pulse still running.
   void Start(Beatclash::Platform::Transform& counter, float halfPeriod);
   void Stop(Beatclash::Platform::Transform& counter);
+
+  // The effect both counters share: `flight`'s icons fly straight into `counter` while it
+  // pulses (`halfPeriod`), the pulse ends after the last one, and the coin sound plays.
+  void FlyInto(Beatclash::Platform::GameObject& counter, float halfPeriod, const IconFlight::Straight& flight);
 
  private:
   Beatclash::Platform::TweenHandle tween_{};

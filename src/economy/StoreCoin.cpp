@@ -93,21 +93,12 @@ void StoreCoin::EffectCoin(Vec2 position, Vec2 size, int amount, int iconCount, 
   amountCoinSpawn = iconCount;
   timeMoveCoin = moveTime;
   timeSpawnCoin = interval;
-  pulse_.Start(GetTransform(), 0.1f);
   if (isChangeTextCoin) {
     timeInit = timeSpawnCoin * static_cast<float>(amountCoinSpawn);
     SetCoin(amountCoin, +1);
   }
-  IconFlight::Straight flight;
-  flight.icon = coinSpawn.get();
-  flight.target = parentSpawn;
-  flight.from = positionSpawn;
-  flight.size = sizeDeltaOrigin;
-  flight.count = amountCoinSpawn;
-  flight.moveTime = timeMoveCoin;
-  flight.interval = timeSpawnCoin;
-  IconFlight::FlyStraight(GetGameObject(), flight, [this] { pulse_.Stop(GetTransform()); });
-  SetSoundAddCoin();
+  pulse_.FlyInto(GetGameObject(), 0.1f,
+                 {coinSpawn.get(), parentSpawn, positionSpawn, sizeDeltaOrigin, amountCoinSpawn, timeMoveCoin, timeSpawnCoin});
 }
 
 void StoreCoin::SpawnCoinRandomPosition(Vec2 position, RectTransform* startParent, std::array<float, 2> range,

@@ -4,9 +4,7 @@
 #include "economy/CounterLayout.h"
 #include "economy/CounterPulse.h"
 #include "economy/GameplayController.h"
-#include "economy/IconFlight.h"
 #include "economy/SaturatingMath.h"
-#include "options/SoundMusicManager.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
@@ -153,19 +151,10 @@ void StoreHeart::EffectHeart(Vec2 position, Vec2 size, int amount, int iconCount
   amountHeartSpawn = iconCount;
   timeMoveHeart = moveTime;
   timeSpawnHeart = interval;
-  pulse_.Start(GetTransform(), 0.2f);
   if (isChangeTextHeart) {
     timeInit = timeSpawnHeart * static_cast<float>(amountHeartSpawn);
     SetHeart(amountHeart, +1);
   }
-  IconFlight::Straight flight;
-  flight.icon = coinSpawn.get();
-  flight.target = parentSpawn;
-  flight.from = positionSpawn;
-  flight.size = sizeDeltaOrigin;
-  flight.count = amountHeartSpawn;
-  flight.moveTime = timeMoveHeart;
-  flight.interval = timeSpawnHeart;
-  IconFlight::FlyStraight(GetGameObject(), flight, [this] { pulse_.Stop(GetTransform()); });
-  if (SoundMusicManager::instance) SoundMusicManager::instance->AddCoin();
+  pulse_.FlyInto(GetGameObject(), 0.2f,
+                 {coinSpawn.get(), parentSpawn, positionSpawn, sizeDeltaOrigin, amountHeartSpawn, timeMoveHeart, timeSpawnHeart});
 }

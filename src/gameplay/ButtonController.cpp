@@ -1,14 +1,19 @@
 #include "gameplay/ButtonController.h"
 
 #include "gameplay/Player.h"
+#include "gameplay/Song.h"
 #include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 
 bool ButtonController::IsInteractable() const { return IsEnabled() && GetGameObject().ActiveInHierarchy(); }
 
-void ButtonController::OnPointerDown(const Platform::PointerEventData&) {
-    if (Player* player = Player::instance.Get()) player->ClickDown(typeButton);
+void ButtonController::OnPointerDown(const Platform::PointerEventData& event) {
+    Player* player = Player::instance.Get();
+    if (!player) return;
+    // A touch is judged at the moment of the touch, like a key.
+    const Song* song = Song::instance.Get();
+    player->ClickDown(typeButton, song ? std::optional<double>(song->SongClockMsAt(event.timeMs / 1000.0)) : std::nullopt);
 }
 
 void ButtonController::OnPointerUp(const Platform::PointerEventData&) {

@@ -15,6 +15,14 @@ void NoteObject::SetHeight(float height) {
     t.SetLocalPosition({t.LocalPosition().x, height});
 }
 
+float NoteObject::HeightAt(double songClockMs) const {
+    Song* song = _song ? _song : Song::instance.Get();
+    if (!song) return Height();
+    const float top = song->Services().Downscroll() ? NoteRules::DOWNSCROLL_TOP : 0.0f;
+    return NoteRules::NoteHeight(top, song->receptorHeight, songClockMs, strumTime, Player::visualOffset, _scrollSpeed,
+                                 song->speedDifference);
+}
+
 void NoteObject::OnEnable() {
     HackOffNoteEnemy();
     isRemoveNote = true;
@@ -92,10 +100,7 @@ void NoteObject::Update() {
     }
 
     BattleServices& services = song->Services();
-    const bool downscroll = services.Downscroll();
-    const float top = downscroll ? NoteRules::DOWNSCROLL_TOP : 0.0f;
-    SetHeight(NoteRules::NoteHeight(top, song->receptorHeight, song->SongClockMs(), strumTime,
-                                    Player::visualOffset, _scrollSpeed, song->speedDifference));
+    SetHeight(HeightAt(song->SongClockMs()));
 
     if (song->musicSources.empty() || !song->musicSources[0]->IsPlaying()) return;
 

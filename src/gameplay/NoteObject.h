@@ -52,6 +52,8 @@ class NoteObject : public Platform::CloneableComponent<NoteObject> {
 
     float Height() const;
     void SetHeight(float height);
+    // Where the note stands (or stood) at a time on the song clock, as its Update places it.
+    float HeightAt(double songClockMs) const;
 
     void OnEnable() override;
     void Update() override;

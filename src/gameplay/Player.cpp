@@ -33,8 +33,9 @@ void Player::Start() {
     }
 }
 
-void Player::ClickDown(int index) {
+void Player::ClickDown(int index, std::optional<double> atSongClockMs) {
     if (index < 0 || index > 3) return;
+    pressedAtMs_[static_cast<std::size_t>(index)] = atSongClockMs;
     arrNoteClick[index] = index;
     isClick[index] = true;
     typeClick = index;
@@ -101,7 +102,9 @@ void Player::Hit() {
     auto callback = [this] { CallBackWhenClickNote(); };
     auto reset = [this](int type) { ResetArrClick(type); };
     if (!note->susNote) {
-        song->NoteHit(note, callback, nullptr, reset);
+        // Rated where the note was when the lane went down, when that was this frame.
+        const auto lane = static_cast<std::size_t>(note->type);
+        song->NoteHit(note, callback, nullptr, reset, lane < 4 ? pressedAtMs_[lane] : std::nullopt);
     } else if (note->Height() <= song->JudgementLine() - 0.25f) {
         song->NoteHit(note, callback, nullptr, reset);
         ShowArmedHoldHighlights(false);
@@ -183,13 +186,17 @@ void Player::Update() {
     // Keys act as the lane buttons do: one press when a key goes down, one release when it
     // goes up. (Re-arming a held key every frame would charge a miss right after each hit.)
     for (int i = 0; i < 4; ++i) {
-        if (keys.wentDown[i]) ClickDown(i);
+        if (keys.wentDown[i]) ClickDown(i, keys.downAtMs[i]);
         if (keys.wentUp[i]) ClickUp(i);
     }
     keys.wentDown.fill(false);
     keys.wentUp.fill(false);
+    keys.downAtMs.fill(std::nullopt);
 
-    if (!song->songSetupDone || !song->songStarted || song->isDead) return;
+    if (!song->songSetupDone || !song->songStarted || song->isDead) {
+        pressedAtMs_.fill(std::nullopt);
+        return;
+    }
     const bool autoPlay = song->Services().AutoPlay();
     for (int i = 0; i < 4; ++i) {
         note = player1DummyNotes.empty() ? nullptr : player1DummyNotes[static_cast<std::size_t>(i)];
@@ -199,6 +206,8 @@ void Player::Update() {
         }
         if (isClick[i] && arrNoteClick[i] == i) Hit();
         if (autoPlay && note) AutoPlayLane(i);
+        // A lane held on into later frames hits what comes at those frames' heights.
+        pressedAtMs_[static_cast<std::size_t>(i)].reset();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -21,6 +22,8 @@ struct LaneKeys {
     std::array<bool, 4> held{};
     std::array<bool, 4> wentDown{};
     std::array<bool, 4> wentUp{};
+    // When each lane went down, on the song clock (ms); nothing when unknown.
+    std::array<std::optional<double>, 4> downAtMs{};
 };
 
 // The effects the controller triggers on screen: tap sparks, hold effects and highlights.
@@ -52,7 +55,8 @@ class Player : public Platform::CloneableComponent<Player> {
     void Start() override;
     void Update() override;
 
-    void ClickDown(int index);
+    // `atSongClockMs`: when the press happened; the note it hits is rated at that moment.
+    void ClickDown(int index, std::optional<double> atSongClockMs = std::nullopt);
     void ClickUp(int index);
     void Hit();
     void SetDefaultNote();
@@ -82,6 +86,8 @@ class Player : public Platform::CloneableComponent<Player> {
     void AutoPlayLane(int lane);
 
     std::vector<std::unique_ptr<NoteObject>> dummyRecords_;
+    // Each lane's press of this frame, until the lane's scan has judged it.
+    std::array<std::optional<double>, 4> pressedAtMs_{};
 };
 
 }  // namespace Beatclash::GamePlay

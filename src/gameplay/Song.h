@@ -17,6 +17,7 @@
 #include "gameplay/NoteBehaviour.h"
 #include "gameplay/NotePool.h"
 #include "gameplay/PlayerStat.h"
+#include "gameplay/SongClock.h"
 #include "economy/Rating.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
@@ -89,10 +90,12 @@ class Song : public Platform::CloneableComponent<Song> {
     void DestroyNoteHold(NoteObject& head);
     void DestroyNoteHorizon(float offset);
 
-    // Judgement.
+    // Judgement. A press is rated with the note's height at the press's own time on the song
+    // clock (`atSongClockMs`); without one, at the height of this frame.
     void NoteHit(NoteObject* note, const std::function<void()>& callback,
                  const std::function<void()>& callbackEnemy,
-                 const std::function<void(int)>& callbackResetArrNote);
+                 const std::function<void(int)>& callbackResetArrNote,
+                 std::optional<double> atSongClockMs = std::nullopt);
     void NoteMiss(NoteObject& note);
     void UpdateScoringInfo();
     static Rating RateNote(float noteHeight, float lineHeight);
@@ -122,7 +125,14 @@ class Song : public Platform::CloneableComponent<Song> {
     // Positions the battle reads.
     float JudgementLine() const { return receptorHeight; }
     float ReceptorX(int direction) const { return receptorX[direction < 0 || direction > 3 ? 0 : direction]; }
-    double SongClockMs() const { return static_cast<double>(stopwatch.ElapsedMilliseconds()); }
+    // The song clock in ms: the stopwatch, windowed kept on the music as heard (SongClock).
+    double SongClockMs() const {
+        if (!songClock_.Anchored()) return static_cast<double>(stopwatch.ElapsedMilliseconds());
+        return songClock_.Apply(stopwatch.ElapsedMillisecondsExact());
+    }
+    // The song clock at `realSeconds` of the engine clock's real time: when an input event was.
+    double SongClockMsAt(double realSeconds) const { return songClock_.Apply(stopwatch.ElapsedMillisecondsAt(realSeconds)); }
+    const SongClock& GetSongClock() const { return songClock_; }
 
     BattleEngine& Engine() { return engine_; }
     BattleServices& Services() { return *services_; }
@@ -228,6 +238,8 @@ class Song : public Platform::CloneableComponent<Song> {
     std::function<void(NoteObject&)> onNoteDestroyed;  // a note left play for good
     std::function<void()> onReceptorsPlaced;            // the receptor row was laid out
     std::function<void()> onSelectionRead;              // the set-up has read the selection
+    // Every rating given, with the note's height it was rated by and the song clock of that height.
+    std::function<void(const NoteObject&, Rating, float height, double atSongClockMs)> onNoteRated;
     bool setupFailed = false;        // the chart could not be read: the battle never starts
     float gameCameraSize = 5.0f;
     float ratioStored = 0.0f;
@@ -235,6 +247,7 @@ class Song : public Platform::CloneableComponent<Song> {
 
  private:
     void PlayLoop();
+    void FollowTheMusic();
     void UpdateHitAreas();
     void TimedStep();
     void Beat();
@@ -259,6 +272,7 @@ class Song : public Platform::CloneableComponent<Song> {
 
     BattleEngine engine_;
     BattleServices* services_;
+    SongClock songClock_;
     double startSoundLength_ = 0.0;
     std::string scoreLabel_ = "SCORE", missLabel_ = "MISS";
     std::vector<NoteObject*> horizonScratch_;

@@ -211,11 +211,13 @@ void Song::DestroyNoteHorizon(float offset) {
     std::stable_sort(all.begin(), all.end(),
                      [](const NoteObject* a, const NoteObject* b) { return a->strumTime < b->strumTime; });
 
-    // Removes lane entries from `from` on until a last piece has gone.
+    // Removes lane entries from `from` on until a last piece has gone. A head no longer in
+    // its lane removes nothing (rather than the lane's first notes).
     auto removeHoldFrom = [&](NoteObject* from) {
         auto& lane = player1NotesObjects[static_cast<std::size_t>(from->type)];
         auto at = std::find(lane.begin(), lane.end(), from);
-        std::size_t pos = at == lane.end() ? 0 : static_cast<std::size_t>(at - lane.begin());
+        if (at == lane.end()) return;
+        std::size_t pos = static_cast<std::size_t>(at - lane.begin());
         while (pos < lane.size()) {
             NoteObject* gone = lane[pos];
             const bool last = gone->lastSusNote;

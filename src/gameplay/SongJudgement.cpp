@@ -16,7 +16,8 @@ Song::Rating Song::RateNote(float noteHeight, float lineHeight) {
 
 void Song::NoteHit(NoteObject* note, const std::function<void()>& callback,
                    const std::function<void()>& callbackEnemy,
-                   const std::function<void(int)>& callbackResetArrNote) {
+                   const std::function<void(int)>& callbackResetArrNote,
+                   std::optional<double> atSongClockMs) {
     if (!note) return;
     services_->SetIsStartNote(true);
 
@@ -27,7 +28,9 @@ void Song::NoteHit(NoteObject* note, const std::function<void()>& callback,
     }
     if (cameraMovement) cameraMovement->focusOnPlayerOne = (note->layer == 1);
 
-    const Rating rating = RateNote(note->Height(), JudgementLine());
+    const float height = atSongClockMs ? note->HeightAt(*atSongClockMs) : note->Height();
+    const Rating rating = RateNote(height, JudgementLine());
+    if (onNoteRated) onNoteRated(*note, rating, height, atSongClockMs.value_or(SongClockMs()));
     const int side = note->mustHit ? 1 : 2;
     const int points = services_->ScorePlus(rating, side, selection.typePlay);
 

@@ -42,8 +42,22 @@ void Song::UpdateHitAreas() {
     }
 }
 
+// Where the heard music puts the song clock: chart time 0 is the note delay's end, and the
+// music starts the difference of the two delays later.
+void Song::FollowTheMusic() {
+    if (musicSources.empty() || !stopwatch.IsRunning()) return;
+    std::optional<double> heardMs;
+    if (songStarted) {
+        if (auto heard = musicSources[0]->HeardTime()) {
+            heardMs = *heard * 1000.0 + (static_cast<double>(selection.timeDelayMusic) - selection.timeDelayNote) * 1000.0;
+        }
+    }
+    songClock_.Follow(stopwatch.ElapsedMillisecondsExact(), heardMs, engine_.clock.UnscaledDeltaTime());
+}
+
 void Song::Update() {
     const float dt = static_cast<float>(engine_.clock.DeltaTime());
+    FollowTheMusic();
 
     if (services_->IsStartNote() && engine_.tasks.IsRunning(IE_MoveCam)) engine_.tasks.Stop(IE_MoveCam);
 

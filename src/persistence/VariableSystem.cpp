@@ -123,6 +123,8 @@ int VariableSystem::TotalCombo() { return ReadInt("TotalCombo", Scope::Suffix, 0
 void VariableSystem::TotalCombo(int value) { WriteInt("TotalCombo", Scope::Suffix, value); }
 float VariableSystem::RatioRatingTMP() { return ReadFloat("RatioRatingTMP", Scope::Suffix, 0.0f); }
 void VariableSystem::RatioRatingTMP(float value) { WriteFloat("RatioRatingTMP", Scope::Suffix, value); }
+bool VariableSystem::HasRatioRatingTMP() { return CustomPlayerPrefs::HasKey(Key("RatioRatingTMP", Scope::Suffix)); }
+void VariableSystem::ForgetRatioRatingTMP() { CustomPlayerPrefs::DeleteKey(Key("RatioRatingTMP", Scope::Suffix)); }
 bool VariableSystem::IsStartNote() { return ReadBool("IsStartNote", Scope::Suffix, false); }
 void VariableSystem::IsStartNote(bool value) { WriteBool("IsStartNote", Scope::Suffix, value); }
 int VariableSystem::TotalSongPlayerWin() { return ReadInt("TotalSongPlayerWin", Scope::Suffix, 0); }

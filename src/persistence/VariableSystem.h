@@ -54,6 +54,9 @@ class VariableSystem {
   static void TotalCombo(int value);
   static float RatioRatingTMP();
   static void RatioRatingTMP(float value);
+  // Whether the last battle left a ratio (one without player notes leaves none).
+  static bool HasRatioRatingTMP();
+  static void ForgetRatioRatingTMP();
   static bool IsStartNote();
   static void IsStartNote(bool value);
   static int TotalSongPlayerWin();

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace Beatclash::Platform {
@@ -78,6 +79,12 @@ void Stopwatch::Reset() {
 double Stopwatch::ElapsedMillisecondsExact() const {
   double seconds = accumulated_;
   if (running_) seconds += clock_->RealTimeNow() - startedAt_;
+  return seconds * 1000.0;
+}
+
+double Stopwatch::ElapsedMillisecondsAt(double realSeconds) const {
+  double seconds = accumulated_;
+  if (running_) seconds += std::max(0.0, realSeconds - startedAt_);
   return seconds * 1000.0;
 }
 

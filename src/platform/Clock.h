@@ -78,6 +78,9 @@ class Stopwatch {
 
   std::int64_t ElapsedMilliseconds() const;  // whole milliseconds, truncated
   double ElapsedMillisecondsExact() const;   // with the fraction
+  // What the reading was (or will be) at `realSeconds` of the clock's real time, had nothing
+  // started or stopped it since: the time of an input event on this stopwatch.
+  double ElapsedMillisecondsAt(double realSeconds) const;
   double ElapsedSeconds() const { return ElapsedMillisecondsExact() / 1000.0; }
 
  private:

@@ -187,6 +187,7 @@ void Renderer::Present() {
     if (target_) SDL_RenderFlush(renderer_);
     else SDL_RenderPresent(renderer_);
     ++frame_;
+    lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
     textures_->EndFrame(frame_);
     texts_->EndFrame(frame_);

@@ -87,8 +87,10 @@ class Renderer {
     FontLibrary& Fonts() { return *fonts_; }
     SDL_Renderer* Native() const { return renderer_; }
 
-    // Draw calls since the last Present, for benchmarks and tests.
+    // Draw calls of the frame being drawn so far, and of the last frame presented (benchmarks
+    // read the latter after drawing: the count starts again at each Present).
     std::uint64_t DrawCalls() const { return drawCalls_; }
+    std::uint64_t LastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
  private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
@@ -104,6 +106,7 @@ class Renderer {
     std::optional<PixelRect> clip_;
     std::uint64_t frame_ = 0;
     std::uint64_t drawCalls_ = 0;
+    std::uint64_t lastFrameDrawCalls_ = 0;
     std::vector<float> scratchXy_;
     std::vector<std::uint8_t> scratchColors_;
     std::vector<float> scratchUv_;

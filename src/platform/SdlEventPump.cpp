@@ -86,13 +86,10 @@ SdlEventPump::~SdlEventPump() {
 }
 
 int SdlEventPump::AddRawListener(std::function<void(const void*)> listener) {
-  listeners_.emplace_back(nextListener_, std::move(listener));
-  return nextListener_++;
+  return listeners_.AddListener(std::move(listener));
 }
 
-void SdlEventPump::RemoveRawListener(int handle) {
-  std::erase_if(listeners_, [handle](const auto& l) { return l.first == handle; });
-}
+void SdlEventPump::RemoveRawListener(int handle) { listeners_.RemoveListener(handle); }
 
 void SdlEventPump::Pump() {
   if (!initialised_) return;
@@ -104,7 +101,7 @@ void SdlEventPump::Pump() {
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    for (const auto& [handle, listener] : listeners_) listener(&e);
+    listeners_.Invoke(&e);
     switch (e.type) {
       case SDL_QUIT:
         input.RequestQuit();

@@ -5,6 +5,8 @@
 // code needs to watch for them. Headless runs make no pump.
 #pragma once
 
+#include "platform/UiEvent.h"
+
 #include <functional>
 #include <vector>
 
@@ -31,8 +33,7 @@ class SdlEventPump {
   Engine* engine_;
   int hook_ = 0;
   bool initialised_ = false;
-  std::vector<std::pair<int, std::function<void(const void*)>>> listeners_;
-  int nextListener_ = 1;
+  UiEvent<const void*> listeners_;  // a listener may remove itself or another while called
   std::vector<void*> controllers_;  // SDL_GameController*
 };
 

@@ -112,17 +112,30 @@ TEST_F(ActionHelperTest, ThePerfectScoreFollowsTheChosenDifficulty) {
   EXPECT_FLOAT_EQ(ActionHelper::SetRatioRating(60), 60.0f);
 }
 
-TEST_F(ActionHelperTest, StoryModeRatesZeroAndABattleWithoutNotesIsNotFinite) {
+TEST_F(ActionHelperTest, StoryModeRatesZeroAndABattleWithoutNotesStoresNoRatio) {
   VariableSystem::TypeMode(NameMode::StoryMode);
   VariableSystem::MaxScore(50);
   EXPECT_FLOAT_EQ(ActionHelper::SetRatioRating(500), 0.0f);
   EXPECT_EQ(VariableSystem::MaxScore(), 0);
+  EXPECT_TRUE(VariableSystem::HasRatioRatingTMP());
 
+  // A free-mode battle without player notes, after a good one, whatever its score: the best
+  // stays, and no ratio is left for the results (a stored one that is no number would read
+  // back as 0 once the store has saved it).
   VariableSystem::TypeMode(NameMode::FreeMode);
-  const float ratio = ActionHelper::SetRatioRating(0);
-  EXPECT_FALSE(std::isfinite(ratio));
-  EXPECT_EQ(ActionHelper::GetText(ratio), "");
-  EXPECT_FLOAT_EQ(FreeMode::GetRatioRating(0, 0), 0.0f);  // nothing stored as a best
+  VariableSystem::IdTabSelected(0);
+  VariableSystem::CurrentSong(0);
+  VariableSystem::MaxScore(10);
+  ActionHelper::SetRatioRating(80);
+  ASSERT_GT(FreeMode::GetRatioRating(0, 0), 0.0f);
+  const float best = FreeMode::GetRatioRating(0, 0);
+  for (int score : {0, 7, -3}) {
+    const float ratio = ActionHelper::SetRatioRating(score);
+    EXPECT_FALSE(std::isfinite(ratio)) << score << ": no ratio";
+    EXPECT_EQ(ActionHelper::GetText(ratio), "") << score;
+    EXPECT_FALSE(VariableSystem::HasRatioRatingTMP()) << score;
+    EXPECT_FLOAT_EQ(FreeMode::GetRatioRating(0, 0), best) << score << ": the best is kept";
+  }
 }
 
 TEST_F(ActionHelperTest, TheNextDayRollsOverMonthsYearsAndLeapDays) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ class ClockAudio : public BattleAudio {
         return banked_ + (clock_.RealTime() - startedAt_);
     }
     double ClipLength() const override { return length_; }
+    // A sound device double: with `heardRate` set, the sound is heard `heardLatency` seconds
+    // after it plays, on a device clock running `heardRate` times the real clock.
+    std::optional<double> HeardTime() const override {
+        if (!heardRate || !IsPlaying()) return std::nullopt;
+        const double heard = Time() * *heardRate - heardLatency;
+        return heard < 0.0 ? std::nullopt : std::optional<double>(heard);
+    }
+    std::optional<double> heardRate;
+    double heardLatency = 0.0;
     double PlayOneShot(const std::string& clip) override {
         oneShots.push_back(clip);
         return clip == "Sounds/BattleStart" ? startSoundLength : 0.0;

@@ -42,7 +42,9 @@ PlayerStat PlayWithKeys(const KeyBindings& bindings, const KeyBindings& pressed)
   b.UntilPlaying();
   for (const ReplayEvent& e : PRESSES) {
     b.UntilClock(e.t - 1.0);
-    input.PushKey(pressed.lanes[static_cast<std::size_t>(e.lane)].key, e.down, e.t);
+    // A key event carries the clock's real time; this one is at the replay's song time.
+    const double realMs = b.Engine().GetClock().RealTime() * 1000.0 + (e.t - b.song->SongClockMs());
+    input.PushKey(pressed.lanes[static_cast<std::size_t>(e.lane)].key, e.down, realMs);
     b.Frame();
   }
   b.UntilEnded();

@@ -125,6 +125,23 @@ TEST(BattleNoteGeneration, CrowdedNotesAboveTheScreenAreCleanedUpForModSongs) {
     EXPECT_EQ(Count(plain.song->player1NotesObjects), taps.size());
 }
 
+// Two crowded holds above the screen, the first filed in one lane but naming another: the
+// cleanup cannot find it there and removes nothing from that other lane.
+TEST(BattleNoteGeneration, TheHorizonCleanupLeavesALaneAloneWhenTheHoldIsNotInIt) {
+    Battle b(MakeChart(150, 1.0f, {{true, {{5000, 1, 0}, {6000, 0, 400}, {6010, 0, 400}}}}), 8.0, 1000,
+             [](ScriptedServices& s) { s.selection.isCutNote = false; });
+    b.UntilPlaying();
+    b.UntilClock(2400);
+    ASSERT_EQ(b.song->player1NotesObjects[1].size(), 1u);
+    NoteObject* firstHead = b.song->player1NotesObjects[0].front();
+    ASSERT_TRUE(firstHead->isBeginNote);
+    ASSERT_GE(firstHead->Height(), 8.0f);
+    firstHead->type = 1;  // filed in lane 0, naming lane 1
+    b.song->DestroyNoteHorizon(1.0f);
+    EXPECT_EQ(b.song->player1NotesObjects[1].size(), 1u) << "the tap in lane 1 is left alone";
+    EXPECT_EQ(b.song->player1NotesObjects[1].front()->strumTime, 5000.0f);
+}
+
 TEST(BattleNoteGeneration, AChartTheModelRefusesNeverStarts) {
     Battle b("{\"song\": {\"notes\": [null]}}", 4.0);
     for (int i = 0; i < 3000; ++i) b.Frame();

@@ -54,6 +54,18 @@ TEST(Renderer, QuadLandsWhereItsMatrixPutsIt) {
     EXPECT_EQ(box.maxY, 69);
 }
 
+// The count of a frame survives its present, so whoever drew it can read it afterwards.
+TEST(Renderer, TheLastFramesDrawCallsAreKeptPastItsPresent) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    for (int frame : {3, 1}) {
+        for (int i = 0; i < frame; ++i) renderer->DrawQuad(nullptr, {}, RectMatrix(10.0f * i, 0, 5, 5), Color{1, 0, 0, 1});
+        EXPECT_EQ(renderer->DrawCalls(), static_cast<std::uint64_t>(frame));
+        renderer->Present();
+        EXPECT_EQ(renderer->LastFrameDrawCalls(), static_cast<std::uint64_t>(frame));
+        EXPECT_EQ(renderer->DrawCalls(), 0u) << "the next frame counts from zero";
+    }
+}
+
 TEST(Renderer, TextureRegionsFlipsAndRotationsMapTheRightCorners) {
     TemporaryAssets assets("renderer-quadrants");
     assets.Write("quadrants.svg", QuadrantsSvg());

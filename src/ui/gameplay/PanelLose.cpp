@@ -73,7 +73,8 @@ void PanelLose::Show() {
 void PanelLose::FreeModeSequence() {
     if (imgRating) {
         const float ratio = VariableSystem::RatioRatingTMP();
-        imgRating->SetSprite(std::isfinite(ratio) ? Data::FreeMode::GetSprRating(ratio) : std::string(NO_RATING_PICTURE));
+        const bool rated = VariableSystem::HasRatioRatingTMP() && std::isfinite(ratio);
+        imgRating->SetSprite(rated ? Data::FreeMode::GetSprRating(ratio) : std::string(NO_RATING_PICTURE));
         imgRating->SetNativeSize();
     }
     if (!imgLose) {

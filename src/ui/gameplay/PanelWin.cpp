@@ -238,7 +238,8 @@ void PanelWin::Show() {
     } else if (typeMode == Data::NameMode::FreeMode) {
         reward_ = ActionHelper::GetCoinGift(totalScore);
         const float ratio = VariableSystem::RatioRatingTMP();
-        const std::string picture = std::isfinite(ratio) ? Data::FreeMode::GetSprRating(ratio) : NO_RATING_PICTURE;
+        const bool rated = VariableSystem::HasRatioRatingTMP() && std::isfinite(ratio);
+        const std::string picture = rated ? Data::FreeMode::GetSprRating(ratio) : NO_RATING_PICTURE;
         if (winFreeMode) winFreeMode->SetData(totalScore, totalCombo, nameSong, picture);
     }
     if (panelLuckyCoin) panelLuckyCoin->ShowPanel(reward_);

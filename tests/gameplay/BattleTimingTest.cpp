@@ -1,0 +1,189 @@
+// Timing as a player feels it: a press is rated where its note was at the press's own time,
+// whatever the frame rate, and the windowed song clock follows the music as it is heard.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "BattleHarness.h"
+#include "gameplay/Judgement.h"
+#include "gameplay/LaneInput.h"
+#include "gameplay/NoteRules.h"
+#include "gameplay/Replay.h"
+#include "gameplay/SongClock.h"
+#include "options/KeyBindings.h"
+#include "platform/Input.h"
+
+using namespace Beatclash;
+using namespace Beatclash::GamePlay;
+using namespace BattleTest;
+
+namespace {
+
+// Twenty taps, 400 ms apart, turning through the lanes.
+std::vector<double> TapTimes() {
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) times.push_back(1000.0 + 400.0 * i);
+    return times;
+}
+
+std::string TapChart() {
+    ChartSection section;
+    const auto times = TapTimes();
+    for (std::size_t i = 0; i < times.size(); ++i) section.notes.push_back({times[i], static_cast<double>(i % 4), 0});
+    return MakeChart(120, 1.0f, {section});
+}
+
+struct Rated {
+    float strumTime;
+    Rating rating;
+    float height;
+    double atMs;
+};
+
+// How far in time a height is from where the note stood at `ms`, from the note's own speed.
+double ErrorMs(const Song& song, const NoteObject& note, float height, double ms) {
+    const float exact = NoteRules::NoteHeight(0.0f, song.receptorHeight, ms, note.strumTime, Player::visualOffset,
+                                              note._scrollSpeed, song.speedDifference);
+    const float perMs = std::abs(NoteRules::NoteHeight(0.0f, song.receptorHeight, ms + 1.0, note.strumTime, Player::visualOffset,
+                                                       note._scrollSpeed, song.speedDifference) - exact);
+    return std::abs(height - exact) / perMs;
+}
+
+}  // namespace
+
+// Replayed presses at random sub-frame times: each is rated with its note's height at the
+// press's time, to well within a millisecond, at every frame rate, and gets the rating of
+// that exact height.
+TEST(BattleTiming, APressIsRatedAtItsOwnTimeAtAnyFrameRate) {
+    for (int fps : {30, 60, 144, 240, 1000}) {
+        std::mt19937 random(static_cast<unsigned>(fps));
+        std::uniform_real_distribution<double> early(-45.0, 45.0);
+        std::string text = R"({"events": [)";
+        std::vector<double> pressAt;
+        for (double t : TapTimes()) {
+            const double at = t + early(random);
+            pressAt.push_back(at);
+            const int lane = static_cast<int>(pressAt.size() - 1) % 4;
+            if (text.back() == '}') text += ",";
+            text += "{\"t\": " + std::to_string(at) + ", \"lane\": " + std::to_string(lane) + ", \"down\": true},";
+            text += "{\"t\": " + std::to_string(at + 60.0) + ", \"lane\": " + std::to_string(lane) + ", \"down\": false}";
+        }
+        text += "]}";
+        std::string error;
+        auto replay = Replay::Parse(text, error);
+        ASSERT_TRUE(replay) << error;
+
+        Battle b(TapChart(), 11.0, fps);
+        auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(b.Engine().GetInput(), KeyBindings{});
+        lanes.SetReplay(*replay);
+        std::vector<double> worst;
+        int rated = 0;
+        b.song->onNoteRated = [&](const NoteObject& note, Rating rating, float height, double atMs) {
+            if (!note.mustHit) return;
+            const auto index = static_cast<std::size_t>(std::lround((note.strumTime - 1000.0) / 400.0));
+            ASSERT_LT(index, pressAt.size());
+            const double truth = pressAt[index];
+            EXPECT_NEAR(atMs, truth, 1e-3) << fps << " fps, note " << index << ": rated at the press's time";
+            EXPECT_LE(ErrorMs(*b.song, note, height, truth), 1.0) << fps << " fps, note " << index;
+            const float exact = NoteRules::NoteHeight(0.0f, b.song->receptorHeight, truth, note.strumTime,
+                                                      Player::visualOffset, note._scrollSpeed, b.song->speedDifference);
+            EXPECT_EQ(rating, Judgement::RateNote(exact, b.song->JudgementLine())) << fps << " fps, note " << index;
+            ++rated;
+        };
+        b.UntilEnded();
+        EXPECT_EQ(rated, 20) << fps << " fps: every press hit its note";
+        EXPECT_EQ(b.song->playerOneStats.missedHits, 0) << fps << " fps";
+    }
+}
+
+// A key carries its event's own time; pressed between two frames it is rated at that time,
+// not at the frame that reads it.
+TEST(BattleTiming, AKeyPressedBetweenFramesIsRatedAtItsTimestamp) {
+    Battle b(TapChart(), 11.0, 30);
+    auto& input = b.Engine().GetInput();
+    b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input, KeyBindings{});
+    b.UntilPlaying();
+    b.UntilClock(1000.0 - 40.0);
+    double ratedAt = -1.0;
+    b.song->onNoteRated = [&](const NoteObject& note, Rating, float height, double atMs) {
+        if (!note.mustHit) return;
+        ratedAt = atMs;
+        EXPECT_LE(ErrorMs(*b.song, note, height, atMs), 1e-3);
+    };
+    // 20 ms after the last frame began, on the clock's real time: the next frame reads it
+    // about 13 ms later.
+    const double pressRealMs = b.Engine().GetClock().RealTime() * 1000.0 + 20.0;
+    const double pressSongMs = b.song->SongClockMsAt(pressRealMs / 1000.0);
+    input.PushKey(Platform::Key::Left, true, pressRealMs);
+    b.Frame();
+    ASSERT_GE(ratedAt, 0.0) << "the press hit the first note";
+    EXPECT_NEAR(ratedAt, pressSongMs, 1e-6);
+    EXPECT_LT(b.song->SongClockMs() - ratedAt, 34.0);
+    EXPECT_GT(b.song->SongClockMs() - ratedAt, 5.0) << "the frame came later than the press";
+}
+
+// On a sound device whose clock runs 100 ppm fast, behind a 30 ms output delay, the song clock
+// anchors on the first sample heard and then stays within 2 ms of the music over a whole song,
+// never moving by more than the slew limit in a frame. Without the slewing the gap would grow
+// to 12 ms by the end.
+TEST(BattleTiming, TheSongClockFollowsADriftingSoundDevice) {
+    const std::string chart = MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}});
+    Battle b(chart, 120.0, 60, [](ScriptedServices& s) {
+        s.autoPlay = true;
+        s.selection.timeDelayNote = 0.5f;
+        s.selection.timeDelayMusic = 1.0f;
+    });
+    ClockAudio& music = *b.audios["music"];
+    music.heardRate = 1.0001;
+    music.heardLatency = 0.030;
+    const double offsetMs = (1.0 - 0.5) * 1000.0;
+
+    b.UntilPlaying();
+    double firstHeardAt = -1.0;
+    double worstAfterOneSecond = 0.0;
+    double previousCorrection = 0.0;
+    double largestStep = 0.0;
+    int frames = 0;
+    while (b.ended == BattleEnding::None && music.IsPlaying() && frames < 200000) {
+        b.Frame();
+        ++frames;
+        const auto heard = music.HeardTime();
+        if (!heard) continue;
+        const SongClock& clock = b.song->GetSongClock();
+        ASSERT_TRUE(clock.Anchored());
+        if (firstHeardAt < 0.0) {
+            firstHeardAt = *heard;
+            previousCorrection = clock.CorrectionMs();
+            continue;
+        }
+        largestStep = std::max(largestStep, std::abs(clock.CorrectionMs() - previousCorrection));
+        previousCorrection = clock.CorrectionMs();
+        if (*heard - firstHeardAt < 1.0) continue;
+        worstAfterOneSecond = std::max(worstAfterOneSecond, std::abs(b.song->SongClockMs() - (*heard * 1000.0 + offsetMs)));
+    }
+    ASSERT_GE(firstHeardAt, 0.0) << "the music was heard";
+    EXPECT_GT(frames, 60 * 110) << "the whole song was followed";
+    EXPECT_LE(worstAfterOneSecond, 2.0);
+    EXPECT_LE(largestStep, SongClock::MAX_SLEW_MS_PER_SECOND / 60.0 + 1e-9) << "slewed, never jumped";
+}
+
+// The clock's own rules: the first heard sample anchors it, a gap in the sound (a pause)
+// anchors it again, and in between it moves towards the sound by the slew limit at most.
+TEST(BattleTiming, TheSongClockAnchorsOnceAndThenSlews) {
+    SongClock clock;
+    clock.Follow(100.0, std::nullopt, 1.0 / 60);
+    EXPECT_FALSE(clock.Anchored());
+    EXPECT_DOUBLE_EQ(clock.Apply(100.0), 100.0) << "the stopwatch until the sound is heard";
+    clock.Follow(130.0, 100.0, 1.0 / 60);
+    EXPECT_TRUE(clock.Anchored());
+    EXPECT_DOUBLE_EQ(clock.Apply(130.0), 100.0) << "the anchor: the heard position";
+    clock.Follow(1130.0, 1110.0, 1.0);  // the sound now 10 ms ahead
+    EXPECT_DOUBLE_EQ(clock.Apply(1130.0), 1104.0) << "one second closes 4 ms of the gap";
+    clock.Follow(1146.0, 1126.5, 0.25);
+    EXPECT_DOUBLE_EQ(clock.Apply(1146.0), 1121.0) << "a quarter second closes 1 ms";
+    clock.Follow(1150.0, std::nullopt, 0.25);
+    clock.Follow(5000.0, 4000.0, 0.25);
+    EXPECT_DOUBLE_EQ(clock.Apply(5000.0), 4000.0) << "heard again after a gap: anchored again";
+}

@@ -1,8 +1,9 @@
 #!/bin/sh
 # render-song.sh COMPOSER FLUIDSYNTH OGGENC SOUNDFONT MIDI_DIR OUT_DIR
 # Renders a song's Inst.mid and Voices.mid with FluidSynth (as float, so nothing clips yet),
-# levels both with one gain, and encodes Inst.ogg and Voices.ogg. The outputs appear only
-# when every step succeeds, so an interrupted build never leaves a broken song behind.
+# cleans and levels both together and cuts them where the song ends, and encodes Inst.ogg and
+# Voices.ogg. The outputs appear only when every step succeeds, so an interrupted build never
+# leaves a broken song behind.
 set -eu
 composer=$1 fluidsynth=$2 oggenc=$3 soundfont=$4 midi=$5 out=$6
 rate=48000
@@ -12,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 for track in Inst Voices; do
   "$fluidsynth" -ni -q -g 0.5 -r $rate -T raw -O float -F "$work/$track.raw" "$soundfont" "$midi/$track.mid" >/dev/null
 done
-"$composer" master "$work/Inst.raw" "$work/Voices.raw" "$work/Inst.wav" "$work/Voices.wav" $rate
+"$composer" master "$work/Inst.raw" "$work/Voices.raw" "$midi/Voices.mid" "$work/Inst.wav" "$work/Voices.wav" $rate
 rm -f "$work/Inst.raw" "$work/Voices.raw"
 for track in Inst Voices; do
   "$oggenc" -Q -q 3 -o "$work/$track.ogg" "$work/$track.wav"

@@ -36,7 +36,17 @@ const std::string& Cycle(const std::vector<std::string>& patterns, int index) {
     return patterns[index % patterns.size()];
 }
 
-bool ChorusLike(Block block) { return block == Block::Chorus; }
+bool ChorusLike(Block block) { return block == Block::Chorus || block == Block::LastChorus; }
+
+// The final hit rings for a little over half of the time left after it; the renderer fades
+// the rest.
+std::int64_t FinalHitTicks(const Score& timing, const Bar& bar) {
+    return std::max<std::int64_t>(60, (timing.endTick - bar.startTick) * 11 / 20);
+}
+
+void AddFinalHit(Part& part, const Score& timing, const Bar& bar, int pitch, int velocity) {
+    part.notes.push_back({bar.startTick, FinalHitTicks(timing, bar), pitch, velocity});
+}
 
 double EnergyScale(double energy) { return 0.85 + 0.3 * energy; }
 
@@ -97,9 +107,18 @@ Part WriteDrums(const SongDescription& song, const Style& style, const Form& for
     for (const Bar& bar : form.bars) {
         const std::int64_t first = static_cast<std::int64_t>(bar.index) * stepsPerBar;
         if (bar.block == Block::Outro) {
-            if (bar.index + 1 < static_cast<int>(form.bars.size())) {  // the last bar only rings
-                AddNote(part, timing, first, 1, CRASH, 110);
-                AddNote(part, timing, first, 1, 36, 110);
+            AddFinalHit(part, timing, bar, CRASH, 118);
+            AddFinalHit(part, timing, bar, 36, 118);
+            AddFinalHit(part, timing, bar, 38, 100);
+            continue;
+        }
+        if (bar.block == Block::Breakdown) {
+            // The drums rest, and come back in the breakdown's last bar with a roll that
+            // swells into the last chorus.
+            if (!bar.blockEnd) continue;
+            for (int i = stepsPerBar / 2; i < stepsPerBar; ++i) {
+                int velocity = 40 + 80 * (i - stepsPerBar / 2) / (stepsPerBar / 2);
+                AddNote(part, timing, first + i, 1, 38, velocity, 0);
             }
             continue;
         }
@@ -125,7 +144,8 @@ Part WriteDrums(const SongDescription& song, const Style& style, const Form& for
                 AddNote(part, timing, first + fillFrom + i, 1, note, Velocity(70 + 12 * i, bar.energy, random), 0);
             }
         }
-        if (bar.blockStart && bar.block != Block::Verse) {
+        const bool phraseStart = bar.block == Block::LastChorus && (bar.index - form.phrases.front().firstBar) % (2 * form.phraseBars) == 0;
+        if ((bar.blockStart && bar.block != Block::Verse) || phraseStart) {
             AddNote(part, timing, first, 1, CRASH, Velocity(104, bar.energy, random), 0);
         } else if (bar.blockStart && bar.index > 0 && form.bars[bar.index - 1].block == Block::Intro) {
             AddNote(part, timing, first, 1, CRASH, Velocity(96, bar.energy, random), 0);
@@ -145,9 +165,11 @@ Part WriteBass(const SongDescription& song, const Style& style, const Form& form
         const Chord& chord = bar.chord;
         const int root = BassRoot(chord.pitchClasses[0]);
         if (bar.block == Block::Outro) {
-            if (bar.index + 1 < static_cast<int>(form.bars.size())) {
-                AddNote(part, timing, first, stepsPerBar, root, 100);
-            }
+            AddFinalHit(part, timing, bar, root, 108);
+            continue;
+        }
+        if (bar.block == Block::Breakdown) {  // one long root a bar
+            AddNote(part, timing, first, stepsPerBar, root, Velocity(78, bar.energy, random), 30);
             continue;
         }
         const Bar* next = bar.index + 1 < static_cast<int>(form.bars.size()) ? &form.bars[bar.index + 1] : nullptr;
@@ -204,9 +226,12 @@ Part WriteChords(const SongDescription& song, const Style& style, const Form& fo
         }
         std::string pattern;
         if (bar.block == Block::Outro) {
-            if (bar.index + 1 == static_cast<int>(form.bars.size())) continue;
+            for (int pitch : voicing) AddFinalHit(part, timing, bar, pitch, 104);
+            continue;
+        }
+        if (bar.block == Block::Breakdown) {
             pattern.assign(stepsPerBar, '-');
-            pattern[0] = 'X';
+            pattern[0] = 'x';
         } else {
             pattern = Cycle(ChorusLike(bar.block) ? style.chorusComp : style.verseComp, barInBlock);
         }
@@ -236,11 +261,15 @@ Part WritePad(const SongDescription& song, const Form& form, const Score& timing
     const int stepsPerBar = static_cast<int>(timing.StepsPerBar());
     std::vector<int> previous;
     for (const Bar& bar : form.bars) {
-        bool plays = bar.block == Block::Chorus || bar.block == Block::Bridge || bar.block == Block::Intro ||
-                     (bar.block == Block::Outro && bar.index + 1 < static_cast<int>(form.bars.size()));
+        bool plays = ChorusLike(bar.block) || bar.block == Block::Breakdown || bar.block == Block::Intro ||
+                     bar.block == Block::Outro;
         std::vector<int> voicing = VoiceChord(bar.chord, 55, 76, previous);
         previous = voicing;
         if (!plays) continue;
+        if (bar.block == Block::Outro) {
+            for (int pitch : voicing) AddFinalHit(part, timing, bar, pitch, 72);
+            continue;
+        }
         for (int pitch : voicing) {
             AddNote(part, timing, static_cast<std::int64_t>(bar.index) * stepsPerBar, stepsPerBar, pitch, 72, 10);
         }
@@ -254,8 +283,7 @@ Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& 
     const int stepsPerBar = static_cast<int>(timing.StepsPerBar());
     std::vector<int> previous;
     for (const Bar& bar : form.bars) {
-        bool plays = bar.block == Block::Chorus || bar.block == Block::Bridge ||
-                     (style.name == "trance" && bar.block == Block::Verse);
+        bool plays = ChorusLike(bar.block) || (style.name == "trance" && bar.block == Block::Verse);
         std::vector<int> voicing = VoiceChord(bar.chord, 62, 84, previous);
         previous = voicing;
         if (!plays) continue;

@@ -10,16 +10,16 @@ namespace {
 
 struct Rules {
     int maxLevel;
-    double minBeats;   // least distance between two arrows, in beats ...
-    double minMs;      // ... and in milliseconds (the larger wins)
+    int minSteps;      // least distance between two arrows, in steps of the unswung grid ...
+    double minMs;      // ... and in milliseconds (both must hold)
     int holdSteps;     // notes written at least this many sixteenths long become holds
 };
 
 Rules RulesFor(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::Easy: return {0, 1.0, 450, 7};
-        case Difficulty::Normal: return {1, 0.5, 200, 6};
-        default: return {2, 0.0, 0, 5};
+        case Difficulty::Easy: return {0, STEPS_PER_BEAT, 450, 7};
+        case Difficulty::Normal: return {1, STEPS_PER_BEAT / 2, 200, 6};
+        default: return {2, 0, 0, 5};
     }
 }
 
@@ -33,7 +33,6 @@ std::vector<ChartNote> SelectChartNotes(const Score& score, Difficulty difficult
     const Rules rules = RulesFor(difficulty);
     const double beatMs = score.MsPerBeat();
     const double stepMs = beatMs / STEPS_PER_BEAT;
-    const double minGap = std::max(rules.minBeats * beatMs, rules.minMs);
     std::vector<ChartNote> chosen;
     for (std::size_t i = 0; i < score.melody.size(); ++i) {
         const MelodyNote& note = score.melody[i];
@@ -44,9 +43,18 @@ std::vector<ChartNote> SelectChartNotes(const Score& score, Difficulty difficult
         arrow.singer = note.singer;
         arrow.bar = note.bar;
         arrow.melodyIndex = static_cast<int>(i);
+        // Counted on the grid too, so swing, which draws some notes closer, thins no more.
+        auto crowds = [&](const ChartNote& previous) {
+            return note.step - score.melody[previous.melodyIndex].step < rules.minSteps ||
+                   arrow.time - previous.time < rules.minMs;
+        };
+        // A phrase's last note, the one it comes to rest on, makes way for no other.
+        while (note.phraseEnd && !chosen.empty() && crowds(chosen.back()) && !score.melody[chosen.back().melodyIndex].phraseStart) {
+            chosen.pop_back();
+        }
         if (!chosen.empty()) {
             ChartNote& previous = chosen.back();
-            if (arrow.time - previous.time < minGap) continue;
+            if (crowds(previous)) continue;
             if (previous.length > 0 && arrow.time - (previous.time + previous.length) < GAP_AFTER_HOLD_MS) {
                 previous.length = Round3(arrow.time - GAP_AFTER_HOLD_MS - previous.time);
                 if (previous.length < stepMs) previous.length = 0;

@@ -6,9 +6,32 @@
 #include "Random.h"
 #include "StyleBook.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Beatclash::Content {
+namespace {
+
+// A loop is written twice over: the renderer keeps the second cycle, which starts with the
+// echoes of the first one's end, exactly as it sounds when the loop comes round again.
+void RepeatOnce(Score& score) {
+    const std::int64_t cycle = score.endTick;
+    for (auto* parts : {&score.instrumental, &score.voices}) {
+        for (Part& part : *parts) {
+            const std::size_t count = part.notes.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                NoteEvent again = part.notes[i];
+                again.tick += cycle;
+                part.notes.push_back(again);
+            }
+        }
+    }
+    score.keepFromTick = cycle;
+    score.endTick = 2 * cycle;
+}
+
+}  // namespace
 
 Score Compose(const SongDescription& song) {
     const Style* style = FindStyle(song.style);
@@ -24,6 +47,14 @@ Score Compose(const SongDescription& song) {
     Form form = PlanForm(song, score);
     score.bars = form.bars;
     score.endTick = static_cast<std::int64_t>(form.bars.size()) * score.TicksPerBar();
+    if (!song.loop) {
+        // The last bar holds the final hit and its decay: the song is over a little less
+        // than three seconds after the last sung note starts.
+        const int cadenceBeats = song.meter == 3 ? 3 : 2;
+        const double decaySeconds = std::clamp(2.7 - cadenceBeats * score.MsPerBeat() / 1000.0, 0.9, 1.6);
+        score.endTick = score.bars.back().startTick +
+                        static_cast<std::int64_t>(std::lround(decaySeconds * 1000.0 / score.TickToMs(1)));
+    }
 
     Random random(song.seed);
     score.instrumental.push_back(WriteDrums(song, *style, form, score, random.Fork("drums")));
@@ -39,6 +70,7 @@ Score Compose(const SongDescription& song) {
         (note.singer == Singer::Opponent ? opponent : player).notes.push_back(note.event);
     }
     score.voices = {opponent, player};
+    if (song.loop) RepeatOnce(score);
     return score;
 }
 

@@ -9,22 +9,71 @@ namespace {
 struct BlockPlan {
     Block block;
     int pairs;
+    int firstPair = 0;  // which of the section's tunes it starts with
 };
 
 const std::vector<Chord>& ProgressionOf(const SongDescription& song, Block block) {
     switch (block) {
-        case Block::Chorus: return song.chorus;
-        case Block::Bridge: return song.bridge;
+        case Block::Chorus:
+        case Block::LastChorus: return song.chorus;
+        case Block::Breakdown: return song.bridge;
         default: return song.verse;
     }
 }
 
-double BlockEnergy(double energy, Block block, bool lastChorus) {
+double BlockEnergy(double energy, Block block) {
     double value = energy;
-    if (block == Block::Verse) value -= 0.15;
-    if (block == Block::Chorus) value += lastChorus ? 0.25 : 0.15;
-    if (block == Block::Intro || block == Block::Outro) value -= 0.2;
+    switch (block) {
+        case Block::Verse: value -= 0.15; break;
+        case Block::Chorus: value += 0.15; break;
+        case Block::LastChorus: value += 0.3; break;
+        case Block::Breakdown: value -= 0.35; break;
+        default: value -= 0.2; break;
+    }
     return std::clamp(value, 0.0, 1.0);
+}
+
+// The level of a section, as MIDI expression for every part: the breakdown drops well below
+// the verses, and the last chorus is the loudest. A loop stays nearly level, so its end and
+// start meet at one loudness.
+int BlockExpression(Block block, bool loop) {
+    if (loop) return block == Block::Chorus ? 127 : 118;
+    switch (block) {
+        case Block::Intro: return 100;
+        case Block::Verse: return 104;
+        case Block::Chorus: return 116;
+        case Block::Breakdown: return 84;
+        default: return 127;
+    }
+}
+
+// Verses and choruses in turn, two pairs each; a song then drops into its breakdown and ends
+// on its last chorus. A loop starts and ends inside one verse, so no change of section falls
+// on its seam.
+std::vector<BlockPlan> PlanBlocks(int pairs, bool loop) {
+    std::vector<BlockPlan> plan;
+    if (loop) {
+        // The verse's second pair opens the loop; its first pair closes it, leading round.
+        plan.push_back({Block::Verse, 1, 1});
+        for (int left = pairs - 2, i = 0; left > 0; ++i) {
+            const int take = std::min(left, 2);
+            plan.push_back({i % 2 ? Block::Verse : Block::Chorus, take});
+            left -= take;
+        }
+        if (plan.back().block == Block::Verse && plan.size() > 1) ++plan.back().pairs;
+        else plan.push_back({Block::Verse, 1});
+        return plan;
+    }
+    const int breakdown = pairs >= 9 ? 2 : 1;
+    const int last = pairs >= 6 ? 2 : 1;
+    for (int left = pairs - breakdown - last, i = 0; left > 0; ++i) {
+        const int take = std::min(left, 2);
+        plan.push_back({i % 2 ? Block::Chorus : Block::Verse, take});
+        left -= take;
+    }
+    plan.push_back({Block::Breakdown, breakdown});
+    plan.push_back({Block::LastChorus, last});
+    return plan;
 }
 
 }  // namespace
@@ -35,28 +84,18 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     const int phraseBars = form.phraseBars;
     const double barSeconds = timing.TickToMs(timing.TicksPerBar()) / 1000.0;
 
-    // The intro gives the player at least three seconds before the first arrow.
-    int introBars = std::max(2, static_cast<int>(std::ceil(3.0 / barSeconds)));
-    if (introBars % 2) ++introBars;
-    const int outroBars = 2;
+    // The intro gives the player at least three seconds before the first arrow; a loop has
+    // none, nor an ending.
+    int introBars = 0;
+    if (!song.loop) {
+        introBars = std::max(2, static_cast<int>(std::ceil(3.0 / barSeconds)));
+        if (introBars % 2) ++introBars;
+    }
+    const int outroBars = song.loop ? 0 : 1;
     int totalBars = static_cast<int>(std::lround(song.lengthSeconds / barSeconds));
     int pairs = std::max(2, static_cast<int>(std::lround(
                                 (totalBars - introBars - outroBars) / (2.0 * phraseBars))));
-
-    // Verse, chorus, verse, chorus, bridge, chorus, chorus, ... until the pairs are used up.
-    static const Block pattern[] = {Block::Verse, Block::Chorus, Block::Verse, Block::Chorus,
-                                    Block::Bridge, Block::Chorus, Block::Chorus, Block::Verse};
-    std::vector<BlockPlan> plan;
-    for (int left = pairs, i = 0; left > 0; ++i) {
-        Block block = pattern[i % std::size(pattern)];
-        int take = std::min(left, block == Block::Bridge ? 1 + (left % 2) : 2);
-        plan.push_back({block, take});
-        left -= take;
-    }
-    int lastChorus = -1;
-    for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
-        if (plan[i].block == Block::Chorus) lastChorus = i;
-    }
+    const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop);
 
     auto addBar = [&](Block block, Singer singer, const Chord& chord, double energy) {
         Bar bar;
@@ -66,30 +105,30 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
         bar.singer = singer;
         bar.chord = chord;
         bar.energy = energy;
+        bar.expression = BlockExpression(block, song.loop);
         form.bars.push_back(bar);
         return bar.index;
     };
 
     for (int i = 0; i < introBars; ++i) {
-        addBar(Block::Intro, Singer::None, song.verse[i % song.verse.size()],
-               BlockEnergy(song.energy, Block::Intro, false));
+        addBar(Block::Intro, Singer::None, song.verse[i % song.verse.size()], BlockEnergy(song.energy, Block::Intro));
     }
-    for (int b = 0; b < static_cast<int>(plan.size()); ++b) {
-        const auto& chords = ProgressionOf(song, plan[b].block);
-        double energy = BlockEnergy(song.energy, plan[b].block, b == lastChorus);
-        int barInBlock = 0;
+    for (const BlockPlan& block : plan) {
+        const auto& chords = ProgressionOf(song, block.block);
+        double energy = BlockEnergy(song.energy, block.block);
+        int barInBlock = block.firstPair * 2 * phraseBars;
         int first = static_cast<int>(form.bars.size());
-        for (int pair = 0; pair < plan[b].pairs; ++pair) {
+        for (int pair = block.firstPair; pair < block.firstPair + block.pairs; ++pair) {
             for (Singer singer : {Singer::Opponent, Singer::Player}) {
                 Phrase phrase;
                 phrase.singer = singer;
                 phrase.firstBar = static_cast<int>(form.bars.size());
                 phrase.bars = phraseBars;
-                phrase.block = plan[b].block;
+                phrase.block = block.block;
                 phrase.pairInBlock = pair;
                 form.phrases.push_back(phrase);
                 for (int i = 0; i < phraseBars; ++i, ++barInBlock) {
-                    addBar(plan[b].block, singer, chords[barInBlock % chords.size()], energy);
+                    addBar(block.block, singer, chords[barInBlock % chords.size()], energy);
                 }
             }
         }
@@ -98,9 +137,7 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     }
     Chord home = ParseNumeral(song.key.mode == Mode::Major || song.key.mode == Mode::Mixolydian ? "I" : "i",
                               song.key);
-    for (int i = 0; i < outroBars; ++i) {
-        addBar(Block::Outro, Singer::None, home, BlockEnergy(song.energy, Block::Outro, false));
-    }
+    for (int i = 0; i < outroBars; ++i) addBar(Block::Outro, Singer::None, home, BlockEnergy(song.energy, Block::Outro));
     return form;
 }
 

@@ -1,6 +1,6 @@
-// The form of a song: intro, verses and choruses made of call-and-answer phrase pairs (the
-// opponent sings, the player answers), an optional bridge, and an outro. One bar per chart
-// section, so every bar has one singer.
+// The form of a song: an intro, verses and choruses made of call-and-answer phrase pairs (the
+// opponent sings, the player answers), a breakdown, the last chorus, and a bar for the final
+// hit. One bar per chart section, so every bar has one singer.
 #pragma once
 
 #include "Score.h"

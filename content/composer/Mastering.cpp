@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
+#include <numbers>
+#include <sstream>
 #include <stdexcept>
 
 namespace Beatclash::Content {
 namespace {
 
-std::vector<float> ReadRawFloats(const std::string& path) {
+Samples ReadRawFloats(const std::string& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) throw std::runtime_error("cannot read " + path);
     auto size = static_cast<std::size_t>(file.tellg());
-    std::vector<float> samples(size / sizeof(float));
+    Samples samples(size / sizeof(float));
     file.seekg(0);
     file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
     if (!file) throw std::runtime_error("cannot read " + path);
@@ -24,46 +25,154 @@ std::vector<float> ReadRawFloats(const std::string& path) {
     return samples;
 }
 
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
 void PutLittle(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
-
-namespace {
-
-double Rms(const std::vector<float>& samples) {
+double RmsOfFrames(const Samples& samples, std::size_t first, std::size_t frames) {
     double sumSquares = 0;
-    for (float sample : samples) sumSquares += static_cast<double>(sample) * sample;
-    return samples.empty() ? 0.0 : std::sqrt(sumSquares / static_cast<double>(samples.size()));
+    for (std::size_t i = 2 * first; i < 2 * (first + frames); ++i) sumSquares += static_cast<double>(samples[i]) * samples[i];
+    return frames == 0 ? 0.0 : std::sqrt(sumSquares / static_cast<double>(2 * frames));
+}
+
+KeptSpan SpanOf(const std::string& midiPath, int sampleRate) {
+    const MidiSpan span = ReadMidiSpan(ReadBytes(midiPath));
+    KeptSpan kept;
+    kept.firstFrame = static_cast<std::size_t>(std::lround(span.keepFrom * sampleRate));
+    kept.frames = static_cast<std::size_t>(std::lround(span.end * sampleRate)) - kept.firstFrame;
+    kept.loop = kept.firstFrame > 0;
+    return kept;
 }
 
 }  // namespace
 
-MasteringGains ChooseGains(const std::vector<float>& instrumental, const std::vector<float>& voices) {
-    MasteringGains gains;
-    const double instrumentalRms = Rms(instrumental), voicesRms = Rms(voices);
-    if (instrumentalRms > 0 && voicesRms > 0) {
-        double ratio = voicesRms / instrumentalRms;
-        if (ratio > VOICES_MAX_RATIO) gains.voices = VOICES_MAX_RATIO / ratio;
-        if (ratio < VOICES_MIN_RATIO) gains.voices = VOICES_MIN_RATIO / ratio;
+void HighPass(Samples& samples, int sampleRate) {
+    // Bilinear-transform biquad with the Butterworth Q.
+    const double w = 2 * std::numbers::pi * HIGH_PASS_HZ / sampleRate;
+    const double q = 1 / std::numbers::sqrt2;
+    const double alpha = std::sin(w) / (2 * q);
+    const double cosw = std::cos(w);
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + cosw) / 2 / a0, b1 = -(1 + cosw) / a0, b2 = b0;
+    const double a1 = -2 * cosw / a0, a2 = (1 - alpha) / a0;
+    for (int channel = 0; channel < 2; ++channel) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = channel; i < samples.size(); i += 2) {
+            const double x = samples[i];
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            samples[i] = static_cast<float>(y);
+        }
     }
-    const std::size_t count = std::max(instrumental.size(), voices.size());
-    double sumSquares = 0, peak = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        double sample = (i < instrumental.size() ? instrumental[i] : 0.0) +
-                        (i < voices.size() ? voices[i] * gains.voices : 0.0);
-        sumSquares += sample * sample;
-        peak = std::max(peak, std::abs(sample));
-    }
-    if (count == 0 || peak == 0) return gains;
-    double shared = std::min(TARGET_RMS / std::sqrt(sumSquares / static_cast<double>(count)), PEAK_LIMIT / peak);
-    gains.instrumental *= shared;
-    gains.voices *= shared;
-    return gains;
 }
 
-std::string WavBytes(const std::vector<float>& samples, double gain, std::size_t frames, int sampleRate) {
+std::vector<float> LimiterGains(const std::vector<float>& peaks, double ceiling, int sampleRate, bool circular) {
+    const std::size_t count = peaks.size();
+    // Worked on the reduction (1 - gain): each frame's own need, then spread back over the
+    // attack (so the gain is already down when the peak comes) and on over the release.
+    std::vector<float> reduction(count);
+    for (std::size_t f = 0; f < count; ++f) {
+        reduction[f] = peaks[f] > ceiling ? static_cast<float>(1.0 - ceiling / peaks[f]) : 0.0f;
+    }
+    if (count == 0) return reduction;
+    const double attack = std::exp(-1.0 / (0.003 * sampleRate));
+    const double release = std::exp(-1.0 / (0.080 * sampleRate));
+    const int laps = circular ? 2 : 1;  // the second lap carries the state round the seam
+    double held = 0;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (std::size_t k = count; k-- > 0;) {
+            held = std::max<double>(reduction[k], held * attack);
+            reduction[k] = static_cast<float>(held);
+        }
+    }
+    held = 0;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (std::size_t k = 0; k < count; ++k) {
+            held = std::max<double>(reduction[k], held * release);
+            reduction[k] = static_cast<float>(held);
+        }
+    }
+    for (float& value : reduction) value = 1.0f - value;
+    return reduction;
+}
+
+MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& span, int sampleRate) {
+    const std::size_t total = span.firstFrame + span.frames;
+    instrumental.resize(2 * total, 0.0f);
+    voices.resize(2 * total, 0.0f);
+    // Filtered over the whole render, so a loop's kept cycle starts with a settled filter.
+    HighPass(instrumental, sampleRate);
+    HighPass(voices, sampleRate);
+
+    double voicesGain = 1;
+    const double instrumentalRms = RmsOfFrames(instrumental, span.firstFrame, span.frames);
+    const double voicesRms = RmsOfFrames(voices, span.firstFrame, span.frames);
+    if (instrumentalRms > 0 && voicesRms > 0) {
+        const double ratio = voicesRms / instrumentalRms;
+        if (ratio > VOICES_MAX_RATIO) voicesGain = VOICES_MAX_RATIO / ratio;
+        if (ratio < VOICES_MIN_RATIO) voicesGain = VOICES_MIN_RATIO / ratio;
+    }
+
+    MasteredPair out;
+    out.instrumental.assign(instrumental.begin() + 2 * span.firstFrame, instrumental.end());
+    out.voices.assign(voices.begin() + 2 * span.firstFrame, voices.end());
+    instrumental = {};
+    voices = {};
+    for (float& sample : out.voices) sample = static_cast<float>(sample * voicesGain);
+
+    // The loudest of either track and their sum, frame by frame.
+    std::vector<float> peaks(span.frames);
+    Samples mix(out.instrumental.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        mix[i] = out.instrumental[i] + out.voices[i];
+        const float loudest = std::max({std::abs(mix[i]), std::abs(out.instrumental[i]), std::abs(out.voices[i])});
+        peaks[i / 2] = std::max(peaks[i / 2], loudest);
+    }
+    const double mixRms = RmsOfFrames(mix, 0, span.frames);
+    if (mixRms <= 0) return out;
+
+    // The gain for the target loudness, found again after the limiter has taken its share.
+    double gain = TARGET_RMS / mixRms;
+    std::vector<float> limiter;
+    std::vector<float> scaled(span.frames);
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t f = 0; f < span.frames; ++f) scaled[f] = static_cast<float>(peaks[f] * gain);
+        limiter = LimiterGains(scaled, LIMIT_CEILING, sampleRate, span.loop);
+        double sumSquares = 0;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            const double sample = mix[i] * gain * limiter[i / 2];
+            sumSquares += sample * sample;
+        }
+        const double rms = std::sqrt(sumSquares / static_cast<double>(mix.size()));
+        if (std::abs(std::log(rms / TARGET_RMS)) < 0.005) break;
+        gain *= TARGET_RMS / rms;
+    }
+
+    const std::size_t fade = span.loop ? 0 : std::min(span.frames, static_cast<std::size_t>(END_FADE_SECONDS * sampleRate));
+    for (std::size_t f = 0; f < span.frames; ++f) {
+        double g = gain * limiter[f];
+        if (f + fade >= span.frames && fade > 0) {
+            // A raised-cosine fade to silence on the last frame.
+            const double t = static_cast<double>(f + fade - span.frames + 1) / fade;
+            g *= 0.5 * (1 + std::cos(std::numbers::pi * t));
+        }
+        for (int c = 0; c < 2; ++c) {
+            out.instrumental[2 * f + c] = static_cast<float>(out.instrumental[2 * f + c] * g);
+            out.voices[2 * f + c] = static_cast<float>(out.voices[2 * f + c] * g);
+        }
+    }
+    return out;
+}
+
+std::string WavBytes(const Samples& samples, double gain, std::size_t frames, int sampleRate) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * 2 * sizeof(std::int16_t));
     std::string out = "RIFF";
     PutLittle(out, 36 + dataBytes, 4);
@@ -86,14 +195,20 @@ std::string WavBytes(const std::vector<float>& samples, double gain, std::size_t
     return out;
 }
 
-void MasterSong(const std::string& instrumentalRaw, const std::string& voicesRaw,
+void MasterSong(const std::string& instrumentalRaw, const std::string& voicesRaw, const std::string& midi,
                 const std::string& instrumentalWav, const std::string& voicesWav, int sampleRate) {
-    std::vector<float> instrumental = ReadRawFloats(instrumentalRaw);
-    std::vector<float> voices = ReadRawFloats(voicesRaw);
-    const MasteringGains gains = ChooseGains(instrumental, voices);
-    const std::size_t frames = std::max(instrumental.size(), voices.size()) / 2;
-    WriteFileIfChanged(instrumentalWav, WavBytes(instrumental, gains.instrumental, frames, sampleRate));
-    WriteFileIfChanged(voicesWav, WavBytes(voices, gains.voices, frames, sampleRate));
+    const KeptSpan span = SpanOf(midi, sampleRate);
+    MasteredPair pair = MasterPair(ReadRawFloats(instrumentalRaw), ReadRawFloats(voicesRaw), span, sampleRate);
+    WriteFileIfChanged(instrumentalWav, WavBytes(pair.instrumental, 1.0, span.frames, sampleRate));
+    WriteFileIfChanged(voicesWav, WavBytes(pair.voices, 1.0, span.frames, sampleRate));
+}
+
+void MasterLoop(const std::string& instrumentalRaw, const std::string& voicesRaw, const std::string& midi,
+                const std::string& outWav, int sampleRate) {
+    const KeptSpan span = SpanOf(midi, sampleRate);
+    MasteredPair pair = MasterPair(ReadRawFloats(instrumentalRaw), ReadRawFloats(voicesRaw), span, sampleRate);
+    for (std::size_t i = 0; i < pair.instrumental.size(); ++i) pair.instrumental[i] += pair.voices[i];
+    WriteFileIfChanged(outWav, WavBytes(pair.instrumental, 1.0, span.frames, sampleRate));
 }
 
 }  // namespace Beatclash::Content

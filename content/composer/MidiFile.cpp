@@ -76,6 +76,7 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
     PutBigEndian(microseconds, static_cast<std::uint32_t>(60000000 / score.bpm), 3);
     tempo.push_back({0, 0, Meta(0x51, microseconds)});
     tempo.push_back({0, 0, Meta(0x58, std::string{static_cast<char>(score.meter), 2, 24, 8})});
+    if (score.keepFromTick > 0) tempo.push_back({score.keepFromTick, 0, Meta(0x06, KEEP_MARKER)});
     file += TrackBytes(tempo, score.endTick);
 
     for (const Part& part : parts) {
@@ -86,6 +87,15 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
         events.push_back({0, 0, Message(0xB0 | channel, 7, part.volume)});
         events.push_back({0, 0, Message(0xB0 | channel, 10, part.pan)});
         events.push_back({0, 0, Message(0xB0 | channel, 91, part.reverb)});
+        // Each section's level; a loop's second cycle repeats the first one's.
+        const std::size_t barSlots = score.bars.size() * (score.keepFromTick > 0 ? 2 : 1);
+        int expression = -1;
+        for (std::size_t k = 0; k < barSlots; ++k) {
+            const Bar& bar = score.bars[k % score.bars.size()];
+            if (bar.expression == expression) continue;
+            expression = bar.expression;
+            events.push_back({static_cast<std::int64_t>(k) * score.TicksPerBar(), 0, Message(0xB0 | channel, 11, expression)});
+        }
         for (const NoteEvent& note : part.notes) {
             if (note.tick + note.duration > score.endTick) {
                 throw std::logic_error("a note of " + part.name + " lasts past the end of the song");
@@ -96,6 +106,58 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
         file += TrackBytes(std::move(events), score.endTick);
     }
     return file;
+}
+
+MidiSpan ReadMidiSpan(const std::string& bytes) {
+    auto u32 = [&](std::size_t p) {
+        if (p + 4 > bytes.size()) throw std::runtime_error("MIDI file cut short");
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[p + i]);
+        return value;
+    };
+    if (bytes.compare(0, 4, "MThd") != 0) throw std::runtime_error("not a MIDI file");
+    const std::size_t headerEnd = 8 + u32(4);
+    if (headerEnd > bytes.size() || headerEnd < 14) throw std::runtime_error("MIDI file cut short");
+    const int division = (static_cast<std::uint8_t>(bytes[12]) << 8) | static_cast<std::uint8_t>(bytes[13]);
+    if (division <= 0 || division & 0x8000) throw std::runtime_error("MIDI file without ticks per beat");
+    if (bytes.compare(headerEnd, 4, "MTrk") != 0) throw std::runtime_error("MIDI file without a track");
+    const std::size_t end = std::min(bytes.size(), headerEnd + 8 + u32(headerEnd + 4));
+
+    // The first track holds the tempo, the keep marker and the end: meta events only.
+    std::size_t p = headerEnd + 8;
+    std::int64_t tick = 0, keepTick = 0, endTick = -1;
+    double microsecondsPerBeat = 500000;
+    auto variable = [&]() {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (p >= end) throw std::runtime_error("MIDI file cut short");
+            const auto byte = static_cast<std::uint8_t>(bytes[p++]);
+            value = (value << 7) | (byte & 0x7F);
+            if (!(byte & 0x80)) return value;
+        }
+        throw std::runtime_error("bad MIDI length");
+    };
+    while (p < end && endTick < 0) {
+        tick += variable();
+        if (p + 2 > end || static_cast<std::uint8_t>(bytes[p]) != 0xFF) throw std::runtime_error("tempo track holds more than meta events");
+        const int type = static_cast<std::uint8_t>(bytes[p + 1]);
+        p += 2;
+        const std::uint32_t length = variable();
+        if (p + length > end) throw std::runtime_error("MIDI file cut short");
+        const std::string data = bytes.substr(p, length);
+        p += length;
+        if (type == 0x51 && length == 3) {
+            microsecondsPerBeat = (static_cast<std::uint8_t>(data[0]) << 16) | (static_cast<std::uint8_t>(data[1]) << 8) |
+                                  static_cast<std::uint8_t>(data[2]);
+        } else if (type == 0x06 && data == KEEP_MARKER) {
+            keepTick = tick;
+        } else if (type == 0x2F) {
+            endTick = tick;
+        }
+    }
+    if (endTick < 0) throw std::runtime_error("MIDI track without an end");
+    const double secondsPerTick = microsecondsPerBeat / 1e6 / division;
+    return {keepTick * secondsPerTick, endTick * secondsPerTick};
 }
 
 void WriteFileIfChanged(const std::string& path, const std::string& bytes) {

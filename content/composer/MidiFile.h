@@ -11,6 +11,19 @@ namespace Beatclash::Content {
 // The bytes of a MIDI file holding `parts`, ending at the score's end tick.
 std::string WriteMidi(const Score& score, const std::vector<Part>& parts);
 
+// Marks where the kept audio of a loop starts (the MIDI holds two cycles; see Score).
+inline const std::string KEEP_MARKER = "keep";
+
+// The stretch of a MIDI file the renderer keeps, in seconds: from the keep marker (or the
+// start) to the end of the tempo track.
+struct MidiSpan {
+    double keepFrom = 0;
+    double end = 0;
+};
+
+// Reads the span of a file written by WriteMidi. Throws std::runtime_error on a malformed file.
+MidiSpan ReadMidiSpan(const std::string& bytes);
+
 // Writes `bytes` to `path` unless the file already holds exactly them, so an unchanged
 // song keeps its timestamp and is not rendered again. Throws std::runtime_error on failure.
 void WriteFileIfChanged(const std::string& path, const std::string& bytes);

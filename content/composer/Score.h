@@ -16,7 +16,9 @@ constexpr int TICKS_PER_STEP = TICKS_PER_BEAT / STEPS_PER_BEAT;
 constexpr int DRUM_CHANNEL = 9;
 
 enum class Singer { None, Opponent, Player };
-enum class Block { Intro, Verse, Chorus, Bridge, Outro };
+// A song's sections. The breakdown is the quiet, sparse stretch before the last chorus, which
+// is the fullest and busiest.
+enum class Block { Intro, Verse, Chorus, Breakdown, LastChorus, Outro };
 
 struct NoteEvent {
     std::int64_t tick = 0;
@@ -41,9 +43,10 @@ struct Bar {
     Block block = Block::Intro;
     Singer singer = Singer::None;
     Chord chord;
-    bool blockStart = false;  // first bar of a verse, chorus or bridge
+    bool blockStart = false;  // first bar of a verse, chorus or breakdown
     bool blockEnd = false;    // last bar of one
     double energy = 0.5;
+    int expression = 127;  // MIDI expression of every part in this bar: the section's level
 };
 
 // One note of the sung melody.
@@ -72,6 +75,9 @@ struct Score {
     std::vector<Part> voices;  // the two singers: opponent first, then player
     std::vector<MelodyNote> melody;
     std::int64_t endTick = 0;  // both MIDI files end here
+    // Where the kept audio starts: 0 for a song; for a loop, whose MIDI holds two cycles so
+    // that the second one starts with the first one's echoes, the start of the second cycle.
+    std::int64_t keepFromTick = 0;
 
     std::int64_t TicksPerBar() const { return static_cast<std::int64_t>(meter) * TICKS_PER_BEAT; }
     std::int64_t StepsPerBar() const { return static_cast<std::int64_t>(meter) * STEPS_PER_BEAT; }

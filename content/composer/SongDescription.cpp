@@ -115,6 +115,10 @@ SongDescription ParseSongDescription(const std::string& text) {
         song.phraseBars = ParseInteger(*v, "phrase-bars", 1, 4);
         if (song.phraseBars == 3) throw std::runtime_error("phrase-bars must be 1, 2 or 4");
     }
+    if (auto v = take("loop")) {
+        if (*v != "yes" && *v != "no") throw std::runtime_error("loop must be yes or no");
+        song.loop = *v == "yes";
+    }
     song.verse = ParseProgression(require("verse"), song.key);
     song.chorus = ParseProgression(require("chorus"), song.key);
     if (auto v = take("bridge")) song.bridge = ParseProgression(*v, song.key);

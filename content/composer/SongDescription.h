@@ -23,6 +23,7 @@ struct SongDescription {
     double energy = 0.5;   // 0 calm .. 1 busy
     double swing = 0;      // 0 straight .. 1 full triplet swing; the style's unless given
     int phraseBars = 0;    // bars per sung phrase; 0 picks from the tempo
+    bool loop = false;     // a menu theme: no intro or ending, its last bar flows into its first
 
     std::vector<Chord> verse, chorus, bridge;
 

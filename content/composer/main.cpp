@@ -4,8 +4,10 @@
 //   beatclash-compose charts SONG DIR
 //   beatclash-compose summary SONG...
 //   beatclash-compose score SONG          (the sung melody, bar by bar, for reading)
-//   beatclash-compose master INST.raw VOICES.raw INST.wav VOICES.wav RATE
-//                                         (levels two rendered tracks with one gain)
+//   beatclash-compose master INST.raw VOICES.raw VOICES.mid INST.wav VOICES.wav RATE
+//                                         (cleans, levels and cuts a song's two rendered tracks)
+//   beatclash-compose master-loop INST.raw VOICES.raw VOICES.mid OUT.wav RATE
+//                                         (the same for a loop, written as one track)
 #include "ChartBuilder.h"
 #include "Composer.h"
 #include "Mastering.h"
@@ -26,7 +28,8 @@ int Usage() {
                  "       beatclash-compose charts SONG DIR\n"
                  "       beatclash-compose summary SONG...\n"
                  "       beatclash-compose score SONG\n"
-                 "       beatclash-compose master INST.raw VOICES.raw INST.wav VOICES.wav RATE\n";
+                 "       beatclash-compose master INST.raw VOICES.raw VOICES.mid INST.wav VOICES.wav RATE\n"
+                 "       beatclash-compose master-loop INST.raw VOICES.raw VOICES.mid OUT.wav RATE\n";
     return 2;
 }
 
@@ -99,8 +102,12 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        if (command == "master" && argc == 7) {
-            MasterSong(argv[2], argv[3], argv[4], argv[5], std::stoi(argv[6]));
+        if (command == "master" && argc == 8) {
+            MasterSong(argv[2], argv[3], argv[4], argv[5], argv[6], std::stoi(argv[7]));
+            return 0;
+        }
+        if (command == "master-loop" && argc == 7) {
+            MasterLoop(argv[2], argv[3], argv[4], argv[5], std::stoi(argv[6]));
             return 0;
         }
         if (command == "score" && argc == 3) {

@@ -4,11 +4,6 @@
 //                                    coins, totals, countdown, rating, skin gift) and the
 //                                    battle's (start count-in, misses, death) as 16-bit
 //                                    mono WAV files at 48 kHz in OUT_DIR
-//   beatclash-sfx theme A.wav B.wav OUT.wav
-//                                    sums two 16-bit PCM WAV files of the same rate and
-//                                    channels into one (a theme's two rendered tracks) and
-//                                    cuts the silence after its last sound, so it loops
-//                                    without a gap
 //
 // Every sound is built from a few sine partials, pitch sweeps and filtered noise under short
 // envelopes; the output is the same bytes on every run.
@@ -20,10 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,42 +132,6 @@ bool WriteWav(const std::filesystem::path& file, const Pcm& pcm) {
     WriteLittleEndian(out, static_cast<std::uint16_t>(value), 2);
   }
   return static_cast<bool>(out);
-}
-
-std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t at, int count) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-  return value;
-}
-
-// A 16-bit PCM WAV file, walking its chunks; nothing for anything else.
-std::optional<Pcm> ReadWav(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
-  Pcm pcm;
-  bool haveFormat = false;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const std::size_t size = ReadLittleEndian(bytes, at + 4, 4);
-    const std::size_t body = at + 8;
-    if (body + size > bytes.size()) return std::nullopt;
-    if (id == "fmt " && size >= 16) {
-      if (ReadLittleEndian(bytes, body, 2) != 1 || ReadLittleEndian(bytes, body + 14, 2) != 16) return std::nullopt;
-      pcm.channels = static_cast<int>(ReadLittleEndian(bytes, body + 2, 2));
-      pcm.rate = static_cast<int>(ReadLittleEndian(bytes, body + 4, 4));
-      haveFormat = pcm.channels > 0;
-    } else if (id == "data" && haveFormat) {
-      pcm.samples.resize(size / 2);
-      for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-        const auto raw = static_cast<std::int16_t>(ReadLittleEndian(bytes, body + 2 * i, 2));
-        pcm.samples[i] = raw / 32767.0;
-      }
-      return pcm;
-    }
-    at = body + size + (size & 1);
-  }
-  return std::nullopt;
 }
 
 // ---- The sounds ----
@@ -407,51 +364,11 @@ int MakeSounds(const std::filesystem::path& dir) {
   return 0;
 }
 
-// Cuts what follows the last sample above -40 dBFS (a reverb tail below that is heard as a
-// gap once the theme starts again), keeping 0.3 s of release faded out over its last 0.2 s
-// so the loop point does not click.
-void TrimTrailingSilence(Pcm& pcm) {
-  const std::size_t channels = static_cast<std::size_t>(pcm.channels);
-  std::size_t lastLoud = 0;
-  for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-    if (std::abs(pcm.samples[i]) > 0.01) lastLoud = i / channels;
-  }
-  const std::size_t frames = std::min(pcm.samples.size() / channels, lastLoud + static_cast<std::size_t>(pcm.rate * 3 / 10));
-  pcm.samples.resize(frames * channels);
-  const std::size_t fade = std::min(frames, static_cast<std::size_t>(pcm.rate / 5));
-  for (std::size_t f = 0; f < fade; ++f) {
-    const double gain = static_cast<double>(f) / fade;
-    for (std::size_t c = 0; c < channels; ++c) pcm.samples[(frames - 1 - f) * channels + c] *= gain;
-  }
-}
-
-// The sum of two tracks, the longer one's length, without its silent end; both must share
-// rate and channels. The inputs were levelled together, so their sum stays below full scale.
-int MakeTheme(const std::filesystem::path& a, const std::filesystem::path& b, const std::filesystem::path& out) {
-  const auto first = ReadWav(a);
-  const auto second = ReadWav(b);
-  if (!first || !second) {
-    std::cerr << "beatclash-sfx: " << (first ? b : a) << " is not a 16-bit PCM WAV file\n";
-    return 1;
-  }
-  if (first->rate != second->rate || first->channels != second->channels) {
-    std::cerr << "beatclash-sfx: " << a << " and " << b << " differ in rate or channels\n";
-    return 1;
-  }
-  Pcm sum = *first;
-  sum.samples.resize(std::max(first->samples.size(), second->samples.size()), 0.0);
-  for (std::size_t i = 0; i < second->samples.size(); ++i) sum.samples[i] += second->samples[i];
-  TrimTrailingSilence(sum);
-  return WriteWavAtomically(out, sum) ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "sounds" && argc == 3) return MakeSounds(argv[2]);
-  if (command == "theme" && argc == 5) return MakeTheme(argv[2], argv[3], argv[4]);
-  std::cerr << "usage: beatclash-sfx sounds OUT_DIR\n"
-               "       beatclash-sfx theme A.wav B.wav OUT.wav\n";
+  std::cerr << "usage: beatclash-sfx sounds OUT_DIR\n";
   return 2;
 }

@@ -1,10 +1,12 @@
 #!/bin/sh
-# render-theme.sh COMPOSER SFX FLUIDSYNTH OGGENC SOUNDFONT MIDI_DIR OUT.ogg
-# Renders a theme's two MIDI tracks with FluidSynth, levels them together, sums them into
-# one track without its silent end, and encodes it as OGG. The output appears only when
-# every step succeeds, so an interrupted build never leaves a broken theme behind.
+# render-theme.sh COMPOSER FLUIDSYNTH OGGENC SOUNDFONT MIDI_DIR OUT.ogg
+# Renders a theme's two MIDI tracks with FluidSynth. They hold the loop twice over; the
+# composer keeps the second cycle, which begins with the first one's echoes, levels it and
+# sums it into one track, so the end runs on into the start without a gap or a jump. The
+# output appears only when every step succeeds, so an interrupted build never leaves a broken
+# theme behind.
 set -eu
-composer=$1 sfx=$2 fluidsynth=$3 oggenc=$4 soundfont=$5 midi=$6 out=$7
+composer=$1 fluidsynth=$2 oggenc=$3 soundfont=$4 midi=$5 out=$6
 rate=48000
 mkdir -p "$(dirname "$out")"
 work=$(mktemp -d "$(dirname "$out")/.render.XXXXXX")
@@ -12,7 +14,6 @@ trap 'rm -rf "$work"' EXIT
 for track in Inst Voices; do
   "$fluidsynth" -ni -q -g 0.5 -r $rate -T raw -O float -F "$work/$track.raw" "$soundfont" "$midi/$track.mid" >/dev/null
 done
-"$composer" master "$work/Inst.raw" "$work/Voices.raw" "$work/Inst.wav" "$work/Voices.wav" $rate
-"$sfx" theme "$work/Inst.wav" "$work/Voices.wav" "$work/theme.wav"
+"$composer" master-loop "$work/Inst.raw" "$work/Voices.raw" "$midi/Voices.mid" "$work/theme.wav" $rate
 "$oggenc" -Q -q 3 -o "$work/theme.ogg" "$work/theme.wav"
 mv "$work/theme.ogg" "$out"

@@ -114,7 +114,48 @@ TEST(Composer, MidiFilesAreWellFormedAndEndTogether) {
         EXPECT_GT(inst.noteOns[DRUM_CHANNEL], 0) << song.path;
         EXPECT_GT(inst.noteOns[1], 0) << song.path << ": no bass";
         EXPECT_GT(voices.noteOns[0], 0) << song.path << ": the opponent never sings";
-        EXPECT_EQ(voices.noteOns[0], voices.noteOns[1]) << song.path << ": every call has its answer";
+        EXPECT_GT(voices.noteOns[1], 0) << song.path << ": the player never answers";
+    }
+}
+
+TEST(Composer, ThemesAreLoopsWrittenTwiceOverThatStartAndEndInAVerse) {
+    for (const char* theme : {"music-home", "music-game-over"}) {
+        const SongDescription description =
+            LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + theme + ".song");
+        ASSERT_TRUE(description.loop) << theme;
+        const Score score = Compose(description);
+        for (const Bar& bar : score.bars) EXPECT_NE(bar.singer, Singer::None) << theme << ": no intro or ending in a loop";
+        EXPECT_EQ(score.bars.front().block, Block::Verse) << theme;
+        EXPECT_EQ(score.bars.back().block, Block::Verse) << theme;
+        const std::int64_t cycle = static_cast<std::int64_t>(score.bars.size()) * score.TicksPerBar();
+        EXPECT_EQ(score.keepFromTick, cycle) << theme;
+        EXPECT_EQ(score.endTick, 2 * cycle) << theme;
+        for (const auto* parts : {&score.instrumental, &score.voices}) {
+            for (const Part& part : *parts) {
+                const std::size_t half = part.notes.size() / 2;
+                ASSERT_EQ(part.notes.size(), 2 * half) << theme << " " << part.name;
+                for (std::size_t i = 0; i < half; ++i) {
+                    EXPECT_EQ(part.notes[half + i].tick, part.notes[i].tick + cycle) << theme << " " << part.name;
+                    EXPECT_EQ(part.notes[half + i].pitch, part.notes[i].pitch) << theme << " " << part.name;
+                }
+            }
+        }
+        // MIDI keeps the tempo in whole microseconds a beat: a millisecond is plenty.
+        const MidiSpan span = ReadMidiSpan(WriteMidi(score, score.voices));
+        EXPECT_NEAR(span.keepFrom, score.TickToMs(cycle) / 1000.0, 1e-3) << theme;
+        EXPECT_NEAR(span.end, score.LengthSeconds(), 1e-3) << theme;
+        EXPECT_NEAR(span.end, 2 * span.keepFrom, 1e-9) << theme;
+    }
+}
+
+TEST(Composer, TheRendererReadsWhatToKeepFromTheMidiFile) {
+    const auto& song = AllSongs().front();
+    const std::string bytes = WriteMidi(song.score, song.score.voices);
+    const MidiSpan span = ReadMidiSpan(bytes);
+    EXPECT_EQ(span.keepFrom, 0.0) << "a song is kept from its start";
+    EXPECT_NEAR(span.end, song.score.LengthSeconds(), 1e-3);
+    for (const std::string& broken : {std::string("MThd"), bytes.substr(0, 30), std::string("RIFF") + bytes.substr(4)}) {
+        EXPECT_THROW(ReadMidiSpan(broken), std::runtime_error) << broken.size();
     }
 }
 

@@ -1,11 +1,14 @@
 // Musical checks over every song of the game: lengths, keys, ranges, singers and timing.
+#include "ChartBuilder.h"
 #include "MelodyWriter.h"
+#include "ScoreMeasures.h"
 #include "SongFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace Beatclash::Content {
@@ -155,6 +158,116 @@ TEST(SongContent, AccompanimentPlaysInTimeAndOnTheChord) {
                     const Chord& chord = score.bars[note.tick / score.TicksPerBar()].chord;
                     EXPECT_EQ(Mod(note.pitch, 12), chord.pitchClasses[0]) << song.description.name << " bass on beat one";
                 }
+            }
+        }
+    }
+}
+
+
+std::vector<Block> BlockOrder(const Score& score) {
+    std::vector<Block> order;
+    for (const Bar& bar : score.bars) {
+        if (order.empty() || order.back() != bar.block || bar.blockStart) order.push_back(bar.block);
+    }
+    return order;
+}
+
+TEST(SongContent, SongsRiseThroughVersesAndChorusesDropIntoABreakdownAndEndOnTheLastChorus) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        const std::string& name = song.description.name;
+        const std::vector<Block> order = BlockOrder(score);
+        ASSERT_GE(order.size(), 5u) << name;
+        EXPECT_EQ(order.front(), Block::Intro) << name;
+        EXPECT_EQ(order[order.size() - 1], Block::Outro) << name;
+        EXPECT_EQ(order[order.size() - 2], Block::LastChorus) << name;
+        EXPECT_EQ(order[order.size() - 3], Block::Breakdown) << name;
+        EXPECT_NE(std::find(order.begin(), order.end(), Block::Verse), order.end()) << name;
+        EXPECT_NE(std::find(order.begin(), order.end(), Block::Chorus), order.end()) << name;
+        EXPECT_EQ(score.bars.back().block, Block::Outro);
+        EXPECT_EQ(score.bars[score.bars.size() - 2].block, Block::LastChorus) << name << ": one bar of ending";
+
+        std::map<Block, int> level;
+        for (const Bar& bar : score.bars) level[bar.block] = bar.expression;
+        EXPECT_LT(level[Block::Breakdown], level[Block::Verse]) << name;
+        EXPECT_LT(level[Block::Verse], level[Block::Chorus]) << name;
+        EXPECT_LE(level[Block::Chorus], level[Block::LastChorus]) << name;
+    }
+}
+
+TEST(SongContent, ChartsThinOutInTheBreakdownAndAreBusiestInTheLastChorus) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        std::map<Block, int> bars;
+        for (const Bar& bar : score.bars) ++bars[bar.block];
+        for (Difficulty difficulty : DIFFICULTIES) {
+            std::map<Block, double> perBar;
+            for (const ChartNote& note : SelectChartNotes(score, difficulty)) perBar[score.bars[note.bar].block] += 1;
+            for (auto& [block, count] : perBar) count /= bars[block];
+            const std::string what = song.description.name + " difficulty " + std::to_string(static_cast<int>(difficulty));
+            EXPECT_LT(perBar[Block::Breakdown], perBar[Block::Verse]) << what;
+            EXPECT_LT(perBar[Block::Breakdown], perBar[Block::Chorus]) << what;
+            // The easier charts keep beats or eighths only, where a chorus full of them cannot
+            // get busier: the runs of the last chorus show on hard.
+            if (difficulty != Difficulty::Hard) continue;
+            EXPECT_GT(perBar[Block::LastChorus], perBar[Block::Verse]) << what;
+            EXPECT_GT(perBar[Block::LastChorus], perBar[Block::Chorus]) << what;
+        }
+    }
+}
+
+TEST(SongContent, AnswersKeepTheCallsFirstHalfAndSayTheSecondAnotherWay) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        const std::string& name = song.description.name;
+        // Each phrase's notes as (step from the phrase's first note, length).
+        std::vector<std::vector<std::pair<std::int64_t, int>>> phrases;
+        std::int64_t first = 0;
+        for (const MelodyNote& note : score.melody) {
+            if (note.phraseStart) {
+                phrases.emplace_back();
+                first = note.step;
+            }
+            phrases.back().emplace_back(note.step - first, note.lengthSteps);
+        }
+        ASSERT_EQ(phrases.size() % 2, 0u) << name;
+        const int phraseSteps = static_cast<int>(score.StepsPerBar()) * (score.bpm < 150 ? 2 : 4);
+        auto firstHalfOnsets = [&](const auto& notes) {
+            std::vector<std::int64_t> onsets;
+            for (const auto& note : notes) {
+                if (note.first < phraseSteps / 2) onsets.push_back(note.first);
+            }
+            return onsets;
+        };
+        for (std::size_t p = 0; p + 1 < phrases.size(); p += 2) {
+            EXPECT_EQ(firstHalfOnsets(phrases[p]), firstHalfOnsets(phrases[p + 1])) << name << " phrase " << p;
+            EXPECT_NE(phrases[p], phrases[p + 1]) << name << " phrase " << p << ": the answer echoes its call";
+        }
+        const AnswerEcho echo = MeasureAnswerEcho(score);
+        ASSERT_GT(echo.answerBars, 0) << name;
+        EXPECT_LE(echo.sameRhythm, echo.answerBars * 0.55) << name << ": answer bars repeating their call bar";
+    }
+}
+
+TEST(SongContent, SongsEndWithAFinalHitWithinThreeSecondsOfTheLastArrow) {
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        const std::string& name = song.description.name;
+        const double endMs = score.LengthSeconds() * 1000.0;
+        for (Difficulty difficulty : DIFFICULTIES) {
+            const ChartNote last = SelectChartNotes(score, difficulty).back();
+            EXPECT_LE(endMs - last.time, 3000.0) << name;
+            EXPECT_GE(endMs - (last.time + last.length), 800.0) << name << ": the last hold ends before the music";
+        }
+        const Bar& outro = score.bars.back();
+        for (const Part& part : score.instrumental) {
+            if (part.name == "arpeggio") continue;
+            const bool hits = std::any_of(part.notes.begin(), part.notes.end(),
+                                          [&](const NoteEvent& note) { return note.tick == outro.startTick; });
+            EXPECT_TRUE(hits) << name << ": the " << part.name << " misses the final hit";
+            for (const NoteEvent& note : part.notes) {
+                if (note.tick < outro.startTick) continue;
+                EXPECT_EQ(note.tick, outro.startTick) << name << " " << part.name << ": only the hit after the last phrase";
             }
         }
     }

@@ -1,0 +1,116 @@
+// beatclash-measure: figures of rendered songs and themes, one JSON line each.
+//
+//   beatclash-measure song SONG.song INST.ogg VOICES.ogg
+//   beatclash-measure loop THEME.song THEME.ogg
+#include "AudioMeasures.h"
+#include "ChartBuilder.h"
+#include "Composer.h"
+#include "Mastering.h"
+#include "ScoreMeasures.h"
+#include "platform/AudioClip.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+using namespace Beatclash::Content;
+
+Stereo Decode(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto clip = Beatclash::Platform::AudioClip::Decode(bytes, path);
+    if (!clip) throw std::runtime_error("cannot decode " + path);
+    return Stereo(clip->Samples(), clip->Samples() + clip->Frames() * 2);
+}
+
+double Round(double value, double unit) { return std::round(value / unit) * unit; }
+double Db(double value) { return value > 0 ? 20 * std::log10(value) : -200; }
+
+nlohmann::ordered_json MeasureSong(const std::string& description, const std::string& inst, const std::string& voices) {
+    const SongDescription song = LoadSongDescription(description);
+    const Score score = Compose(song);
+    const Stereo instrumental = Decode(inst), sung = Decode(voices);
+    const Stereo mix = MixOf(instrumental, sung);
+    const auto a = MeasureLevel(instrumental), v = MeasureLevel(sung), m = MeasureLevel(mix);
+
+    const auto notes = SelectChartNotes(score, Difficulty::Hard);
+    std::vector<double> player;
+    for (const ChartNote& note : notes) {
+        if (note.singer == Singer::Player) player.push_back(note.time);
+    }
+    const std::vector<double> onsets = DetectOnsets(sung);
+    const AnswerEcho echo = MeasureAnswerEcho(score);
+    const double seconds = static_cast<double>(m.frames) / MEASURE_RATE;
+
+    nlohmann::ordered_json out;
+    out["name"] = song.name;
+    out["seconds"] = Round(seconds, 0.01);
+    out["composedSeconds"] = Round(score.LengthSeconds(), 0.01);
+    out["playerArrowsNearOnset30ms"] = Round(ShareNearOnsets(player, onsets, 30), 0.001);
+    out["playerArrowsNearOnset60ms"] = Round(ShareNearOnsets(player, onsets, 60), 0.001);
+    out["fourBarSpanDb"] = Round(FourBarLoudnessSpanDb(mix, score), 0.1);
+    std::string blocks, levels;
+    for (const Bar& bar : score.bars) blocks += "ivcbLo"[static_cast<int>(bar.block)];
+    for (double level : FourBarLevelsDb(mix, score)) levels += std::to_string(static_cast<int>(std::lround(level))) + " ";
+    out["blocks"] = blocks;
+    out["fourBarLevelsDb"] = levels;
+    out["answerBarsSameRhythm"] = Round(static_cast<double>(echo.sameRhythm) / echo.answerBars, 0.001);
+    out["answerBarsSameNotes"] = Round(static_cast<double>(echo.sameNotes) / echo.answerBars, 0.001);
+    out["tailAfterLastArrowS"] = Round(seconds - notes.back().time / 1000.0, 0.01);
+    out["silentTailS"] = Round(SilentTailSeconds(mix, -60), 0.01);
+    out["dcInst"] = Round(a.dc, 1e-5);
+    out["dcVoices"] = Round(v.dc, 1e-5);
+    out["loudnessVsTargetDb"] = Round(Db(m.rms) - Db(TARGET_RMS), 0.01);
+    out["peakDbfs"] = Round(Db(std::max({a.peak, v.peak, m.peak})), 0.01);
+    return out;
+}
+
+nlohmann::ordered_json MeasureLoop(const std::string& description, const std::string& theme) {
+    const SongDescription song = LoadSongDescription(description);
+    const Score score = Compose(song);
+    const Stereo loop = Decode(theme);
+    const auto level = MeasureLevel(loop);
+    const double barFrames = score.TickToMs(score.TicksPerBar()) * MEASURE_RATE / 1000.0;
+    nlohmann::ordered_json out;
+    out["name"] = song.name;
+    out["seconds"] = Round(static_cast<double>(level.frames) / MEASURE_RATE, 0.001);
+    out["bars"] = Round(static_cast<double>(level.frames) / barFrames, 0.001);
+    out["seamJump100msDb"] = Round(SeamJumpDb(loop, 0.1), 0.01);
+    out["seamJump500msDb"] = Round(SeamJumpDb(loop, 0.5), 0.01);
+    const auto lines = BarLineJumpsDb(loop, barFrames, 0.1);
+    out["barLineJump100msDbMax"] = Round(*std::max_element(lines.begin(), lines.end()), 0.01);
+    out["barLineJump100msDbMean"] = Round(std::accumulate(lines.begin(), lines.end(), 0.0) / lines.size(), 0.01);
+    out["dc"] = Round(level.dc, 1e-5);
+    out["loudnessVsTargetDb"] = Round(Db(level.rms) - Db(TARGET_RMS), 0.01);
+    out["peakDbfs"] = Round(Db(level.peak), 0.01);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "song" && argc == 5) {
+            std::cout << MeasureSong(argv[2], argv[3], argv[4]).dump() << "\n";
+            return 0;
+        }
+        if (command == "loop" && argc == 4) {
+            std::cout << MeasureLoop(argv[2], argv[3]).dump() << "\n";
+            return 0;
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "beatclash-measure: " << error.what() << "\n";
+        return 1;
+    }
+    std::cerr << "usage: beatclash-measure song SONG.song INST.ogg VOICES.ogg\n"
+                 "       beatclash-measure loop THEME.song THEME.ogg\n";
+    return 2;
+}

@@ -1,0 +1,97 @@
+// The rendered songs and themes of the build (build/assets), decoded as the game decodes them:
+// a stale render, a song with dead air at its end, a stem with DC or peaks, a flat song or a
+// theme that jumps at its seam fails here.
+#include "AudioMeasures.h"
+#include "ChartBuilder.h"
+#include "Composer.h"
+#include "Mastering.h"
+#include "MidiFile.h"
+#include "SongFiles.h"
+#include "platform/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace Beatclash::Content {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::AllSongs;
+
+Stereo Decode(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto clip = Platform::AudioClip::Decode(bytes, path.string());
+    if (!clip) return {};
+    return Stereo(clip->Samples(), clip->Samples() + clip->Frames() * 2);
+}
+
+double Db(double value) { return 20 * std::log10(value); }
+
+// What every finished track keeps to, song stem or theme.
+void ExpectClean(const Stereo& samples, const std::string& what) {
+    const LevelStats level = MeasureLevel(samples);
+    EXPECT_LT(level.dc, 0.001) << what << ": DC offset";
+    EXPECT_LE(level.peak, PEAK_LIMIT) << what << ": peak " << Db(level.peak) << " dBFS";
+}
+
+TEST(RenderedSongs, EachSongIsCleanLevelledAndEndsOnItsFinalHit) {
+    for (const auto& song : AllSongs()) {
+        const std::string& name = song.description.name;
+        const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "assets/Song" / name;
+        const Stereo instrumental = Decode(dir / "Inst.ogg"), voices = Decode(dir / "Voices.ogg");
+        ASSERT_FALSE(instrumental.empty()) << name << ": no rendered instrumental";
+        ASSERT_FALSE(voices.empty()) << name << ": no rendered voices";
+        EXPECT_EQ(instrumental.size(), voices.size()) << name << ": the stems differ in length";
+
+        // A render of another take or of an older composer is another length: the one the
+        // MIDI file gives, frame for frame.
+        const MidiSpan span = ReadMidiSpan(WriteMidi(song.score, song.score.voices));
+        EXPECT_EQ(instrumental.size() / 2, static_cast<std::size_t>(std::lround(span.end * MEASURE_RATE)))
+            << name << " is stale: rebuild to render it again";
+        const double seconds = static_cast<double>(instrumental.size() / 2) / MEASURE_RATE;
+
+        const Stereo mix = MixOf(instrumental, voices);
+        ExpectClean(instrumental, name + " instrumental");
+        ExpectClean(voices, name + " voices");
+        ExpectClean(mix, name + " mix");
+        EXPECT_NEAR(Db(MeasureLevel(mix).rms), Db(TARGET_RMS), 2.0) << name << ": loudness";
+
+        const double lastArrow = SelectChartNotes(song.score, Difficulty::Hard).back().time / 1000.0;
+        EXPECT_LE(seconds - lastArrow, 3.0) << name << ": music after the last arrow";
+        EXPECT_LT(SilentTailSeconds(mix, -60), 0.3) << name << ": silence at the end";
+        EXPECT_GT(RmsDb(mix, std::lround((lastArrow + 0.7) * MEASURE_RATE), MEASURE_RATE / 4), -30.0)
+            << name << ": no final hit after the last arrow";
+        EXPECT_GE(FourBarLoudnessSpanDb(mix, song.score), 6.0) << name << ": too even from section to section";
+    }
+}
+
+TEST(RenderedSongs, ThemesAreWholeBarsThatLoopWithoutAJump) {
+    for (const auto& [description, clip] : {std::pair{"music-home", "MusicHome"}, {"music-game-over", "MusicGameOver"}}) {
+        const Score score = Compose(LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + description + ".song"));
+        const Stereo loop = Decode(fs::path(BEATCLASH_BINARY_DIR) / "assets/Sounds" / (std::string(clip) + ".ogg"));
+        ASSERT_FALSE(loop.empty()) << clip;
+        // One cycle of the MIDI file's bars, frame for frame.
+        const MidiSpan span = ReadMidiSpan(WriteMidi(score, score.voices));
+        const auto frames = std::lround(span.end * MEASURE_RATE) - std::lround(span.keepFrom * MEASURE_RATE);
+        EXPECT_EQ(static_cast<long>(loop.size() / 2), frames) << clip << " is stale: rebuild to render it again";
+        const double barFrames = static_cast<double>(frames) / static_cast<double>(score.bars.size());
+        ExpectClean(loop, clip);
+        EXPECT_NEAR(Db(MeasureLevel(loop).rms), Db(TARGET_RMS), 2.0) << clip << ": loudness";
+        EXPECT_LE(SeamJumpDb(loop, 0.5), 3.0) << clip << ": level jump at the seam";
+        // Right at a downbeat the level always leaps; the seam leaps no more than the bar
+        // lines inside the loop do.
+        const auto lines = BarLineJumpsDb(loop, barFrames, 0.1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(SeamJumpDb(loop, 0.1), *std::max_element(lines.begin(), lines.end())) << clip << ": the seam stands out";
+        EXPECT_GT(RmsDb(loop, static_cast<std::int64_t>(loop.size() / 2) - MEASURE_RATE / 10, MEASURE_RATE / 10), -40.0)
+            << clip << " fades out instead of running on into its start";
+    }
+}
+
+}  // namespace
+}  // namespace Beatclash::Content

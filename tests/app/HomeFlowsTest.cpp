@@ -71,6 +71,23 @@ TEST(HomeFlows, AFreeSongIsPickedFromItsTabAndStartsTheBattleForOneHeart) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(HomeFlows, AFreeSongPlayedThroughComesBackToTheHomeScene) {
+    const FlowRun run = RunFromLaunch("free-round", R"(
+        {"store": {"key": "AutoPlay_KRT", "int": 1}},
+        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/**/parentList/tab1"},
+        {"click": ")" + CHILL_ROW.substr(0, CHILL_ROW.rfind('/')) + R"(/tutorial/btnPlay"},
+        {"waitVisible": "SceneGameplay/Player", "timeout": 2},
+        {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 120},
+        {"wait": 8},
+        {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
+        {"waitVisible": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome", "timeout": 10},
+        {"click": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome"},
+        {"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 10},
+        {"expectHidden": "SceneHome/Canvas/popupListSongFreeMode"})");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
 TEST(HomeFlows, ALockedSongIsRefusedWithoutTheCoinsAndBoughtWithThem) {
     const FlowRun run = RunFromLaunch("free-buy", R"(
         {"store": {"key": "StoreCoin_KRT", "int": 1199}},

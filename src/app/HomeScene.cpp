@@ -9,6 +9,8 @@
 #include "ui/home/PanelRate.h"
 #include "ui/home/SceneHomeBuilder.h"
 #include "ui/home/UIHomeManager.h"
+#include "ui/gameplay/PopupNotEnough.h"
+#include "platform/Scene.h"
 
 namespace Beatclash::App {
 
@@ -29,6 +31,13 @@ void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
         DevTools::BuildPanelHack(canvas, manager);
     };
     UI::HomeUI::UIHomeManager& manager = UI::HomeUI::BuildSceneHome(scene, parts);
+    // The not-enough pop-up is the one the battle's screens show too, here over every panel.
+    if (Platform::GameObject* canvas = scene.Find("Canvas")) {
+        UI::PopupNotEnough& popup = UI::BuildPopupNotEnough(*canvas, [&manager] { manager.ShowPopupGetHeart(); });
+        manager.showPopupNotEnough = [&popup](int type, StoreCoin* coins, Platform::RectTransform* spawnFrom) {
+            popup.ShowPopup(static_cast<UI::TypeNotEnough>(type), coins, spawnFrom);
+        };
+    }
     UI::HomeUI::AddOptionsScreensToHome(scene, manager.panelSetting);
 }
 

@@ -43,8 +43,12 @@ TEST(OptionsInHome, TheScreensAreInTheHomeSceneAndOpenFromTheSettingsPanel) {
     {"expectHidden": "SceneHome/Canvas/PanelOptions"},
     {"expectVisible": "SceneHome/Canvas/featurePanels/PanelSetting"},
     {"quit": true}]})";
+  // The launch's app-open card would take the first presses: neither ad network has one.
+  std::ofstream(dir / "settings.json")
+      << R"({"ads": {"mediation": {"appOpen": {"fill": 0}}, "second": {"appOpen": {"fill": 0}}}})";
   const fs::path exe = fs::path(BEATCLASH_BINARY_DIR) / "src" / "app" / "beatclash";
-  const std::string command = exe.string() + " --headless --data-dir " + (dir / "data").string() + " --script " +
+  const std::string command = exe.string() + " --headless --seed 7 --settings " + (dir / "settings.json").string() +
+                              " --data-dir " + (dir / "data").string() + " --script " +
                               (dir / "script.json").string() + " 2>" + (dir / "log.txt").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt").string();
   std::ifstream in(dir / "dump.json");

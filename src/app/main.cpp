@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Platform::SetLogLevel(options.logLevel);
+  // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
+  if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   // The player's own songs join the catalogue before anything reads it.
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
   // Analytics and attribution: one JSON line per call in the data directory.
   Platform::AnalyticsJournal analyticsJournal(options.dataDir);
   Platform::AnalyticsJsonLines analytics(
-      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING));
+      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING),
+      options.headless);
   Platform::AttributionJsonLines attribution(analyticsJournal);
   Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
   } else if (options.play) {
     App::StartAnalytics(engine);
     if (!App::StartPlay(options, engine)) return 1;
+    App::StartNetServices(engine);
   } else {
     App::StartRunServices(engine);
     houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());

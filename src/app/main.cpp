@@ -10,6 +10,7 @@
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
+#include "app/SceneTime.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
 #include "data/NameScene.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed.value_or(0);
   config.now = options.now;
   Platform::Engine engine(config);
+  App::TrackSceneTime(engine);  // the battle's seconds for the results' reports
   Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
   Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   Platform::Http http(engine);  // answers arrive with the frame's input

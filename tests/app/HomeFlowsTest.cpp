@@ -3,6 +3,8 @@
 // developer panel's gesture.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,11 @@ FlowRun RunFromLaunch(const std::string& name, const std::string& steps, const s
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [{"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 15},)"
                                        << steps << "]}";
-    std::ofstream(dir / "settings.json") << settings;
+    // The launch's app-open card would take the first presses: these flows script both ad
+    // networks to have no app-open ad.
+    nlohmann::json values = nlohmann::json::parse(settings);
+    values["ads"] = {{"mediation", {{"appOpen", {{"fill", 0}}}}}, {"second", {{"appOpen", {{"fill", 0}}}}}};
+    std::ofstream(dir / "settings.json") << values.dump();
     const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" +
                                 " --data-dir " + (dir / "data").string() + " --settings " + (dir / "settings.json").string() +
                                 " --script " + (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() +
@@ -71,6 +77,23 @@ TEST(HomeFlows, AFreeSongIsPickedFromItsTabAndStartsTheBattleForOneHeart) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(HomeFlows, AFreeSongPlayedThroughComesBackToTheHomeScene) {
+    const FlowRun run = RunFromLaunch("free-round", R"(
+        {"store": {"key": "AutoPlay_KRT", "int": 1}},
+        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/**/parentList/tab1"},
+        {"click": ")" + CHILL_ROW.substr(0, CHILL_ROW.rfind('/')) + R"(/tutorial/btnPlay"},
+        {"waitVisible": "SceneGameplay/Player", "timeout": 2},
+        {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 120},
+        {"wait": 8},
+        {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
+        {"waitVisible": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome", "timeout": 10},
+        {"click": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome"},
+        {"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 10},
+        {"expectHidden": "SceneHome/Canvas/popupListSongFreeMode"})");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
 TEST(HomeFlows, ALockedSongIsRefusedWithoutTheCoinsAndBoughtWithThem) {
     const FlowRun run = RunFromLaunch("free-buy", R"(
         {"store": {"key": "StoreCoin_KRT", "int": 1199}},
@@ -81,6 +104,9 @@ TEST(HomeFlows, ALockedSongIsRefusedWithoutTheCoinsAndBoughtWithThem) {
         {"click": ")" + RUSH_ROW + R"(/btnBuy"},
         {"wait": 1},
         {"expectStore": {"key": "StoreCoin_KRT", "int": 1199}},
+        {"expectVisible": "SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin"},
+        {"click": "SceneHome/Canvas/PopupNotEnough/imgFrame/btnHide"},
+        {"wait": 0.1},
         {"expectVisible": ")" + RUSH_ROW + R"(/btnBuy"},
         {"expectHidden": ")" + RUSH_ROW + R"(/btnPlay"},
         {"store": {"key": "StoreCoin_KRT", "int": 1500}},

@@ -16,16 +16,19 @@
 #include "platform/Scene.h"
 #include "platform/SkeletonInterfaceComponent.h"
 #include "platform/Text.h"
+#include "ui/gameplay/GameplayWidgets.h"
 #include "ui/gameplay/LuckyCoinZones.h"
+#include "ads/ObjectMrect.h"
 #include "ui/gameplay/PanelLose.h"
 #include "ui/gameplay/PanelLuckyCoin.h"
 #include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/PanelPush.h"
 #include "ui/gameplay/PanelWin.h"
 #include "ui/gameplay/PopupNotEnough.h"
-#include "ui/gameplay/SharedPopups.h"
 #include "ui/gameplay/UIGameplayManager.h"
 #include "ui/home/PanelRate.h"
+#include "ui/home/PopupGetHeart.h"
+#include "ui/home/PopupNoNetwork.h"
 #include "ui/home/ScaleButtonClick.h"
 
 namespace Beatclash::UI::GamePlayUI {
@@ -39,90 +42,16 @@ using Platform::RectTransform;
 using Platform::Text;
 using Platform::TextAnchor;
 using Platform::Vec2;
+using namespace Widgets;
 
-constexpr Color INK = Color::FromHex(0x1d1a2e);
-constexpr Color GOLD = Color::FromHex(0xffd23d);
 constexpr int CANVAS_SORTING_ORDER = 10;
-const std::string ART = "ui/gameplay/";
-
-std::string Term(const char* term) { return Platform::Localization::Instance().TranslateUpper(term); }
-
-RectTransform& Place(GameObject& object, Vec2 at, Vec2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-GameObject& Group(GameObject& parent, const std::string& name, Vec2 at = {0, 0}, Vec2 size = {0, 0}) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, at, size);
-    return object;
-}
-
-GameObject& FullScreen(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    object.AddComponent<RectTransform>().Stretch();
-    return object;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, at, size);
-    auto& image = object.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-// A backdrop that covers the scene and takes the presses meant for what lies under it.
-Image& Backdrop(GameObject& parent, float alpha) {
-    GameObject& object = FullScreen(parent, "imgBackground");
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(Color{0.05f, 0.04f, 0.12f, alpha});
-    return image;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size, float fontSize,
-            Color colour = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, at, size);
-    auto& text = object.AddComponent<Text>();
-    text.SetText(words);
-    text.SetFontSize(fontSize);
-    text.SetColor(colour);
-    text.SetOutline(fontSize >= 40.0f ? 5.0f : 3.0f, INK);
-    text.SetAlignment(anchor);
-    text.SetWrap(false);
-    text.SetFont(Platform::Localization::Instance().CurrentFont());
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-GameObject& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
-                       std::function<void()> onClick, const std::string& caption = "", float fontSize = 40.0f) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, at, size);
-    object.AddComponent<Image>().SetSprite(sprite);
-    auto& button = object.AddComponent<Platform::Button>();
-    button.onClick.AddListener(std::move(onClick));
-    object.AddComponent<ScaleButtonClick>();
-    if (!caption.empty()) Label(object, "txtLabel", caption, {0, 4}, size, fontSize);
-    return object;
-}
-
-GameObject& Frame(GameObject& parent, Vec2 at, Vec2 size) {
-    Image& frame = Picture(parent, "imgFrame", ART + "panel.svg", at, size);
-    frame.SetRaycastTarget(true);
-    return frame.GetGameObject();
-}
 
 Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
     GameObject& object = parent.CreateChild("skeletonBoss");
     Place(object, at, {300, 300});
     auto& view = object.AddComponent<Platform::SkeletonInterfaceComponent>();
     view.startingAnimation = "idle";
-    view.pixelsPerUnit = 1.0f / 100.0f;
+    view.pixelsPerUnit = 1.0f;
     return view;
 }
 
@@ -131,6 +60,7 @@ Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
 PanelPause& BuildPause(GameObject& root) {
     GameObject& object = FullScreen(root, "PanelPause");
     auto& panel = object.AddComponent<PanelPause>();
+    object.AddComponent<ObjectMrect>().timeDelayShow = 0.5f;  // the medium rectangle above the menu
     panel.background = &Backdrop(object, PanelPause::BACKDROP_ALPHA);
     GameObject& frame = Frame(object, {0, 20}, {560, 600});
     panel.objMenu = &frame;
@@ -229,14 +159,16 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     auto& panel = object.AddComponent<WinStoryMode>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -60}, {640, 860});
+    // The opponent stands on the left above the rows; the difficulty and the record mark on
+    // the right.
     panel.txtNameBoss = &Label(frame, "txtNameBoss", "", {0, 370}, {580, 60}, 40.0f, GOLD);
-    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {0, 320}, {400, 44}, 32.0f);
-    GameObject& bossArea = Group(frame, "bossArea", {-150, 170}, {0, 0});
+    GameObject& bossArea = Group(frame, "bossArea", {-170, 100}, {0, 0});
     panel.skeletonBoss = &BossView(bossArea, {0, 0});
-    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 200}, {300, 60}, 40.0f, GOLD);
+    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 230}, {300, 44}, 34.0f);
+    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 150}, {300, 60}, 40.0f, GOLD);
 
     // The rows hang from the top of the view, one below the other.
-    GameObject& view = Group(frame, "scrollView", {0, -60}, {520, WinStoryMode::VIEW_HEIGHT});
+    GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});
     GameObject& rows = Group(view, "parentSpawn", {0, WinStoryMode::VIEW_HEIGHT * 0.5f}, {520, 0});
     panel.parentSpawn = rows.GetComponent<RectTransform>();
     GameObject& rowTemplate = Group(rows, "elementTotalScoreStoryMode", {0, 0}, {500, 56});
@@ -296,7 +228,7 @@ PanelLose& BuildLose(GameObject& root) {
     panel.txtCombo = &Label(totals, "txtCombo", "0", {130, -20}, {260, 70}, 54.0f);
     GameObject& story = Group(frame, "objTotalScoreStoryMode", {0, 60}, {560, 400});
     panel.objTotalScoreStoryMode = &story;
-    panel.skeletonBoss = &BossView(story, {0, -40});
+    panel.skeletonBoss = &BossView(story, {0, -220});
 
     panel.btnReplay = &MakeButton(object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110},
                                   [&panel] { panel.OnClickReplay(); }, Term("Replay"));
@@ -334,57 +266,6 @@ PanelPush& BuildPush(GameObject& root) {
     MakeButton(frame, "btnBack", ART + "button_home.svg", {250, 250}, {80, 80}, [&panel] { panel.OnClickBack(); });
     object.SetActive(false);
     return panel;
-}
-
-PopupNotEnough& BuildNotEnough(GameObject& root, UIGameplayManager& manager) {
-    GameObject& object = FullScreen(root, "PopupNotEnough");
-    auto& popup = object.AddComponent<PopupNotEnough>();
-    popup.showPopupGetHeart = [&manager] { manager.ShowPopupGetHeart(); };
-    Backdrop(object, 0.6f);
-    GameObject& frame = Frame(object, {0, 0}, {600, 440});
-    popup.txtNotEnough = &Label(frame, "txtNotEnough", "", {0, 120}, {560, 70}, 44.0f, GOLD);
-    popup.btnAdsCoin = &MakeButton(frame, "btnAdsCoin", ART + "button_green.svg", {0, -20}, {380, 110},
-                                   [&popup] { popup.OnClickAdsCoin(); });
-    Picture(*popup.btnAdsCoin, "imgVideo", ART + "video_icon.svg", {-130, 4}, {60, 60});
-    popup.txtValueAdsCoin = &Label(*popup.btnAdsCoin, "txtValueAdsCoin", "", {30, 4}, {240, 70}, 44.0f);
-    popup.btnHeart = &MakeButton(frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110},
-                                 [&popup] { popup.OnClickGetHeart(); }, Term("Get hearts"), 38.0f);
-    MakeButton(frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
-               Term("Close"), 34.0f);
-    object.SetActive(false);
-    return popup;
-}
-
-HeartPopup& BuildGetHeart(GameObject& root, StoreHeart& hearts) {
-    GameObject& object = FullScreen(root, "PopupGetHeart");
-    auto& popup = object.AddComponent<HeartPopup>();
-    popup.heart = &hearts;
-    Backdrop(object, 0.6f);
-    GameObject& frame = Frame(object, {0, 0}, {600, 480});
-    Picture(frame, "imgHeart", "art/icons/heart.svg", {0, 150}, {110, 110});
-    popup.txtContent = &Label(frame, "txtContent", "", {0, 40}, {560, 100}, 30.0f);
-    popup.txtContent->SetWrap(true);
-    popup.btnWatch = &MakeButton(frame, "btnWatch", ART + "button_green.svg", {0, -80}, {340, 100},
-                                 [&popup] { popup.OnClickWatch(); });
-    Picture(*popup.btnWatch, "imgVideo", ART + "video_icon.svg", {-110, 4}, {56, 56});
-    popup.txtValueHeart_Inbutton = &Label(*popup.btnWatch, "txtValueHeart_Inbutton", "+1", {30, 4}, {200, 70}, 44.0f);
-    MakeButton(frame, "btnBack", ART + "button_pink.svg", {0, -190}, {240, 80}, [&popup] { popup.OnClickBack(); },
-               Term("Close"), 32.0f);
-    object.SetActive(false);
-    return popup;
-}
-
-NoNetworkPopup& BuildNoNetwork(GameObject& root) {
-    GameObject& object = FullScreen(root, "PopupNoNetwork");
-    auto& popup = object.AddComponent<NoNetworkPopup>();
-    Backdrop(object, 0.6f);
-    GameObject& frame = Frame(object, {0, 0}, {600, 380});
-    Label(frame, "txtTitle", Term("No connection"), {0, 100}, {560, 70}, 44.0f, GOLD);
-    Label(frame, "txtContent", Term("Check your network"), {0, 20}, {560, 60}, 30.0f);
-    MakeButton(frame, "btnBack", ART + "button_blue.svg", {0, -100}, {260, 90}, [&popup] { popup.OnClickBack(); },
-               Term("OK"), 36.0f);
-    object.SetActive(false);
-    return popup;
 }
 
 }  // namespace
@@ -426,9 +307,9 @@ UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song
     currency.SetAsLastSibling();
     manager.panelRate = &HomeUI::BuildPanelRate(root);
     manager.panelPush = &BuildPush(root);
-    manager.popupNotEnough = &BuildNotEnough(root, manager);
-    manager.popupGetHeart = &BuildGetHeart(root, hearts);
-    manager.popupNoNetwork = &BuildNoNetwork(root);
+    manager.popupNotEnough = &UI::BuildPopupNotEnough(root, [&manager] { manager.ShowPopupGetHeart(); });
+    manager.popupGetHeart = &HomeUI::BuildPopupGetHeart(root, &hearts);
+    manager.popupNoNetwork = &HomeUI::BuildPopupNoNetwork(root);
 
     GameObject& loading = FullScreen(root, "LoadingAdsPanel");
     loading.AddComponent<Image>().SetColor(Color{0.05f, 0.04f, 0.12f, 0.7f});

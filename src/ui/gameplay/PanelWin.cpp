@@ -33,7 +33,7 @@ namespace {
 constexpr const char* NO_RATING_PICTURE = "ui/gameplay/no_rating.svg";
 // Catalogue placements on the story results are in stage units; the view is laid out in
 // canvas units.
-constexpr float CANVAS_UNITS_PER_STAGE_UNIT = 100.0f;
+constexpr float CANVAS_UNITS_PER_STAGE_UNIT = 60.0f;
 
 // The way back to the song list of the mode, with its optional interstitial first.
 void LeaveForSongList(const std::string& nameSong) {

@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "ui/gameplay/GameplaySound.h"
+#include "ui/gameplay/GameplayWidgets.h"
 
 namespace Beatclash::UI {
 
@@ -81,6 +82,30 @@ void PopupNotEnough::OnClickHide() {
     ++opening_;  // a video still pending pays nothing once the pop-up is closed
     videoPending_ = false;
     Hide();
+}
+
+}  // namespace Beatclash::UI
+
+namespace Beatclash::UI {
+
+PopupNotEnough& BuildPopupNotEnough(Platform::GameObject& parent, std::function<void()> showPopupGetHeart) {
+    using namespace GamePlayUI::Widgets;
+    Platform::GameObject& object = FullScreen(parent, "PopupNotEnough");
+    auto& popup = object.AddComponent<PopupNotEnough>();
+    popup.showPopupGetHeart = std::move(showPopupGetHeart);
+    Backdrop(object, 0.6f);
+    Platform::GameObject& frame = Frame(object, {0, 0}, {600, 440});
+    popup.txtNotEnough = &Label(frame, "txtNotEnough", "", {0, 120}, {560, 70}, 44.0f, GOLD);
+    popup.btnAdsCoin = &MakeButton(frame, "btnAdsCoin", ART + "button_green.svg", {0, -20}, {380, 110},
+                                   [&popup] { popup.OnClickAdsCoin(); });
+    Picture(*popup.btnAdsCoin, "imgVideo", ART + "video_icon.svg", {-130, 4}, {60, 60});
+    popup.txtValueAdsCoin = &Label(*popup.btnAdsCoin, "txtValueAdsCoin", "", {30, 4}, {240, 70}, 44.0f);
+    popup.btnHeart = &MakeButton(frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110},
+                                 [&popup] { popup.OnClickGetHeart(); }, Term("Get hearts"), 38.0f);
+    MakeButton(frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
+               Term("Close"), 34.0f);
+    object.SetActive(false);
+    return popup;
 }
 
 }  // namespace Beatclash::UI

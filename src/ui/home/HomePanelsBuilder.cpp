@@ -312,7 +312,7 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     auto& drop = dropObject.AddComponent<Dropdown>();
     drop.SetTargetGraphic(&dropImage);
     Image& caption = Picture(dropObject, "imgCaption", "", {-96.0f, 0.0f}, {60.0f, 44.0f});
-    Text& captionText = Label(dropObject, "txtCaption", "", {24.0f, 0.0f}, {170.0f, 60.0f}, 28.0f);
+    Text& captionText = Label(dropObject, "txtCaption", "", {14.0f, 0.0f}, {150.0f, 60.0f}, 24.0f);
     std::vector<Dropdown::OptionData> options;
     for (std::size_t i = 0; i < Localization::LANGUAGES.size(); ++i) {
         Sprite tag = Sprite::Load("ui/panels/lang_" + std::to_string(i) + ".svg").value_or(Sprite{});
@@ -353,7 +353,7 @@ PanelRate& BuildPanelRate(GameObject& parent) {
     root.AddComponent<RectTransform>().Stretch();
     auto& panel = root.AddComponent<PanelRate>();
     Backdrop(root);
-    Picture(root, "imgFrame", FRAME, {0.0f, 0.0f}, {620.0f, 700.0f});
+    Picture(root, "imgFrame", POPUP_FRAME, {0.0f, 0.0f}, {620.0f, 700.0f}).SetPreserveAspect(false);
     panel.imgPlayer = &Picture(root, "imgPlayer", panel.sprPlayer, {0.0f, 170.0f}, {220.0f, 220.0f});
     TermLabel(root, "txtTitle", "Enjoying the game?", {0.0f, 10.0f}, {560.0f, 70.0f}, 40.0f, GOLD);
     TermLabel(root, "txtAsk", "Tap a star to rate us", {0.0f, -50.0f}, {560.0f, 56.0f}, 30.0f);

@@ -44,7 +44,7 @@ Button& FeatureButton(GameObject& hub, const char* name, const char* icon, const
 
 Button& ModeButton(GameObject& hub, const char* name, const char* sprite, const char* caption, Vec2 at) {
     Button& button = AddButton(hub, name, sprite, at, {470.0f, 150.0f});
-    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {40.0f, 0.0f}, {360.0f, 110.0f}, 52.0f))
+    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {50.0f, 0.0f}, {350.0f, 110.0f}, 48.0f))
         .SetTerm(caption);
     Image& badge = AddImage(button.GetGameObject(), "imgBadge", "ui/home/badge.svg", {215.0f, 55.0f}, {56.0f, 56.0f});
     badge.SetRaycastTarget(false);

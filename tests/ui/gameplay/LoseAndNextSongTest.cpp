@@ -3,6 +3,8 @@
 #include "GameplayScreensHarness.h"
 
 #include "data/DataQuest.h"
+#include "ui/gameplay/PopupNotEnough.h"
+#include "ui/home/UIHomeManager.h"
 
 using namespace GameplayScreens;
 
@@ -122,4 +124,27 @@ TEST(NextSong, AWeekPlaysSongAfterSongWithOneHeartAndEndsOnItsResults) {
     ASSERT_TRUE(run.WinNow()) << "the week's last song ends on the win panel";
     EXPECT_FALSE(run.Visible("PanelNextSong"));
     EXPECT_EQ(run.Ui()->panelWin->winStoryMode->Rows().size(), songs.size() + 1);
+}
+
+TEST(NotEnoughAtHome, TheHomeSceneShowsTheSamePopUpAndItsVideoPaysCoinsThatAreNotEarnings) {
+    GameplayRun run;
+    VariableSystem::StoreCoin(30);
+    run.Engine().Scenes().LoadScene(Data::NameScene::SceneHome);
+    run.Frames(3);
+    auto* home = UI::HomeUI::UIHomeManager::instance.Get();
+    ASSERT_NE(home, nullptr);
+    home->ShowPopupNotEnough(static_cast<int>(UI::TypeNotEnough::Coin), home->coin, home->parentSpawnCoin);
+    run.Frames(1);
+    ASSERT_TRUE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin"));
+    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnHeart"));
+    auto* button = run.Engine().Scenes().Find("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin")->GetComponent<Platform::Button>();
+    button->Click();
+    button->Click();
+    ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";
+    EXPECT_EQ(run.ads.videos[0], (std::pair<std::string, int>{"GetCoinWhenNotEnough", 0}));
+    run.ads.Answer(true);
+    EXPECT_EQ(VariableSystem::StoreCoin(), 230);
+    EXPECT_EQ(VariableSystem::TotalCoinEarn(), 0) << "a gift, not earnings";
+    run.Frames(1);
+    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough"));
 }

@@ -160,14 +160,14 @@ TEST_F(PausePanel, RestartWithoutHeartsOpensTheNotEnoughPopUpAndSpendsNothing) {
     // On to the heart pop-up, whose video gives a heart.
     run.Click("PopupNotEnough/imgFrame/btnHeart");
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PopupGetHeart"));
-    run.Click("PopupGetHeart/imgFrame/btnWatch");
+    EXPECT_TRUE(run.Visible("popupGetHeart"));
+    run.Click("popupGetHeart/imgFrame/btnWatch");
     ASSERT_EQ(run.ads.videos.size(), 1u);
     EXPECT_EQ(run.ads.videos[0].first, "GetHeart_InHome");
     run.ads.Answer(true);
     EXPECT_EQ(VariableSystem::StoreHeart(), 1);
     run.Frames(1);
-    EXPECT_FALSE(run.Visible("PopupGetHeart"));
+    EXPECT_FALSE(run.Visible("popupGetHeart"));
 }
 
 TEST(PausePanelTrial, ATrialSongRestartsForAVideoThatCanFailAndBeTriedAgain) {

@@ -1,6 +1,8 @@
 #include "ui/gameplay/PanelPush.h"
 
+#include "platform/Device.h"
 #include "platform/Engine.h"
+#include "services/RemoteConfig.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -9,8 +11,21 @@
 
 namespace Beatclash::UI::GamePlayUI {
 
-// The more-games data is not part of this build yet, so no game is promoted.
-std::optional<PromotedGame> CurrentPromotedGame() { return std::nullopt; }
+// The remote configuration names the promoted game and its page; nothing is promoted until
+// it switches the promotion on with a name and a web address.
+std::optional<PromotedGame> CurrentPromotedGame() {
+    const DataRemote& remote = RemoteConfig::Current();
+    if (!remote.Push_Adr_isOpenShow || remote.Push_Adr_nameGame.empty() ||
+        !Platform::Device::IsWebAddress(remote.Push_Adr_linkGame)) {
+        return std::nullopt;
+    }
+    PromotedGame game;
+    game.nameGame = remote.Push_Adr_nameGame;
+    game.open = [link = remote.Push_Adr_linkGame] {
+        if (Platform::Device* device = Platform::Device::Current()) device->OpenUrl(link);
+    };
+    return game;
+}
 
 void PanelPush::Show() {
     Sound::ShowPopup();

@@ -40,7 +40,7 @@ class CC_Interface : public Beatclash::Platform::CloneableComponent<CC_Interface
     void ShowInterAds(const std::string& where, const std::string& nameSong, std::function<void(bool)> callback = {});
     void ShowAppOpenAd();
     // The start-up loading's trigger: the app-open attempt of this launch, once.
-    void ShowAppOpenAdInLoading();
+    void ShowAppOpenAdInLoading() override;
 
     void LoadBanner();
     void ShowBanner(const std::string& where, int level);

@@ -120,7 +120,7 @@ void ActionHelper::CheckShowInter(const std::string& where, const std::string& n
 }
 
 void ActionHelper::ShowAppOpenAdInLoading() {
-  Beatclash::Platform::LogInfo("app-open advertisement requested (no ad layer in this build yet)");
+  if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowAppOpenAdInLoading();
 }
 
 void ActionHelper::ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack) {

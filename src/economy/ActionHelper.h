@@ -69,8 +69,7 @@ class ActionHelper {
   // ---- Ads ----
   static void CheckShowInter(const std::string& where, const std::string& nameSong, TypeInter typeInter,
                              std::function<void(bool)> callback = {});
-  // The start-up loading's app-open attempt of this launch. Until the ad layer takes it
-  // over it only logs the request.
+  // The start-up loading's app-open attempt of this launch (once; later calls are logged).
   static void ShowAppOpenAdInLoading();
   // With the developer switch that removes ads on, grants at once without a video.
   static void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack);

@@ -17,6 +17,8 @@ class AdsPolicy {
   // Shows a rewarded video; `callback` learns once whether it was watched to the reward, or
   // is never called when no video could be shown.
   virtual void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) = 0;
+  // The start-up loading's app-open attempt, made once per launch.
+  virtual void ShowAppOpenAdInLoading() {}
 };
 
 class AdsGateway {

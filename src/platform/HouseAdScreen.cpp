@@ -87,7 +87,7 @@ void HouseAdCard::Open(HouseCardKind kind, const HousePromotion& promotion, cons
     rewardGiven_ = false;
     shownSecond_ = -1;
     callbacks_ = std::move(callbacks);
-    if (txtTitle) txtTitle->SetText(kind == HouseCardKind::AppOpen ? "WELCOME BACK! " + promotion.title : promotion.title);
+    if (txtTitle) txtTitle->SetText(promotion.title);
     if (txtLine) txtLine->SetText(promotion.line);
     if (imgArt) imgArt->SetSprite(promotion.picture);
     if (btnSkip) btnSkip->SetActive(kind == HouseCardKind::Rewarded);

@@ -3,6 +3,8 @@
 // developer panel's gesture.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,11 @@ FlowRun RunFromLaunch(const std::string& name, const std::string& steps, const s
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [{"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 15},)"
                                        << steps << "]}";
-    std::ofstream(dir / "settings.json") << settings;
+    // The launch's app-open card would take the first presses: these flows script both ad
+    // networks to have no app-open ad.
+    nlohmann::json values = nlohmann::json::parse(settings);
+    values["ads"] = {{"mediation", {{"appOpen", {{"fill", 0}}}}}, {"second", {{"appOpen", {{"fill", 0}}}}}};
+    std::ofstream(dir / "settings.json") << values.dump();
     const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" +
                                 " --data-dir " + (dir / "data").string() + " --settings " + (dir / "settings.json").string() +
                                 " --script " + (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() +

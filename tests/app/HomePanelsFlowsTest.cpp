@@ -43,10 +43,15 @@ FlowRun RunGame(const std::string& name, const std::string& now, const std::stri
     const fs::path dir = FlowDir(name);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [)" << steps << "]}";
+    // The launch's app-open card would take the first presses: both ad networks are scripted
+    // to have no app-open ad.
+    std::ofstream(dir / "settings.json")
+        << R"({"ads": {"mediation": {"appOpen": {"fill": 0}}, "second": {"appOpen": {"fill": 0}}}})";
     // Without steps the run ends by its other arguments (a screenshot), not at the script's end.
     const std::string script = steps.empty() ? "" : " --script " + (dir / "script.json").string();
     const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --seed 7 --now " +
-                                now + " --data-dir " + (dir / "data").string() + " " + args + script + " 2> " +
+                                now + " --data-dir " + (dir / "data").string() + " --settings " + (dir / "settings.json").string() +
+                                " " + args + script + " 2> " +
                                 (dir / "errors.txt").string() + " > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");

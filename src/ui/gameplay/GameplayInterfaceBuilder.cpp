@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "ui/gameplay/GameplayWidgets.h"
 #include "ui/gameplay/LuckyCoinZones.h"
+#include "ads/ObjectMrect.h"
 #include "ui/gameplay/PanelLose.h"
 #include "ui/gameplay/PanelLuckyCoin.h"
 #include "ui/gameplay/PanelPause.h"
@@ -59,6 +60,7 @@ Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
 PanelPause& BuildPause(GameObject& root) {
     GameObject& object = FullScreen(root, "PanelPause");
     auto& panel = object.AddComponent<PanelPause>();
+    object.AddComponent<ObjectMrect>().timeDelayShow = 0.5f;  // the medium rectangle above the menu
     panel.background = &Backdrop(object, PanelPause::BACKDROP_ALPHA);
     GameObject& frame = Frame(object, {0, 20}, {560, 600});
     panel.objMenu = &frame;

@@ -1,28 +1,25 @@
 #include "ui/gameplay/PanelPush.h"
 
-#include "platform/Device.h"
 #include "platform/Engine.h"
-#include "services/RemoteConfig.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TweenManager.h"
+#include "promo/CC_PushMoreGames.h"
 #include "ui/gameplay/GameplaySound.h"
 
 namespace Beatclash::UI::GamePlayUI {
 
-// The remote configuration names the promoted game and its page; nothing is promoted until
-// it switches the promotion on with a name and a web address.
+// The game the remote configuration promotes, once a download named one in this run.
 std::optional<PromotedGame> CurrentPromotedGame() {
-    const DataRemote& remote = RemoteConfig::Current();
-    if (!remote.Push_Adr_isOpenShow || remote.Push_Adr_nameGame.empty() ||
-        !Platform::Device::IsWebAddress(remote.Push_Adr_linkGame)) {
-        return std::nullopt;
-    }
+    CC_PushMoreGames* promo = CC_PushMoreGames::current.Get();
+    if (promo == nullptr || promo->packagePush.empty()) return std::nullopt;
     PromotedGame game;
-    game.nameGame = remote.Push_Adr_nameGame;
-    game.open = [link = remote.Push_Adr_linkGame] {
-        if (Platform::Device* device = Platform::Device::Current()) device->OpenUrl(link);
+    game.nameGame = promo->nameGame;
+    game.icon = promo->iconPushPath;
+    game.installed = promo->CheckDownloadedGame();
+    game.open = [] {
+        if (CC_PushMoreGames::current) CC_PushMoreGames::current->OnDownloadedGame();
     };
     return game;
 }

@@ -7,7 +7,7 @@
 #include "data/DataQuest.h"
 #include "platform/Device.h"
 #include "platform/RectTransform.h"
-#include "services/RemoteConfig.h"
+#include "promo/CC_PushMoreGames.h"
 
 #include <filesystem>
 
@@ -197,12 +197,12 @@ TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
 
 TEST(WinPrompts, ThePromotedGameShowsAfterTheSecondLevelsResultAndItsButtonOpensItsPage) {
     GameplayRun run;
-    Platform::GameObject& holder = RemoteConfig::CreateIn(run.Engine().Scenes().PersistentScene());
+    Platform::GameObject& holder = CC_PushMoreGames::CreateIn(run.Engine().Scenes().PersistentScene());
     run.Frames(1);
-    DataRemote& remote = holder.GetComponent<RemoteConfig>()->data;
-    remote.Push_Adr_isOpenShow = true;
-    remote.Push_Adr_nameGame = "Star Painter";
-    remote.Push_Adr_linkGame = "https://example.org/star-painter";
+    CC_PushMoreGames& promo = *holder.GetComponent<CC_PushMoreGames>();
+    promo.nameGame = "Star Painter";
+    promo.packagePush = "org.example.starpainter";
+    promo.linkPush = "https://example.org/star-painter";
     Platform::Device device(std::filesystem::temp_directory_path(), &run.Engine());
     std::vector<std::string> opened;
     device.SetUrlLauncher([&opened](const std::string& url) {
@@ -218,6 +218,7 @@ TEST(WinPrompts, ThePromotedGameShowsAfterTheSecondLevelsResultAndItsButtonOpens
     EXPECT_EQ(run.TextOf("PanelPush/imgFrame/txtPush"), "Star Painter");
     run.Click("PanelPush/imgFrame/btnDownload");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/star-painter"});
+    EXPECT_TRUE(promo.CheckDownloadedGame()) << "a followed game is not promoted again";
     run.Frames(1);
     EXPECT_FALSE(run.Visible("PanelPush"));
 }

@@ -26,11 +26,6 @@ namespace {
 
 constexpr const char* PUSH_ICON_NAME = "push-icon";
 
-std::string WithoutTrailingSlash(std::string url) {
-  while (!url.empty() && url.back() == '/') url.pop_back();
-  return url;
-}
-
 // Downloads `url` (https, or http to this machine) and hands the body to `done` on the main
 // loop; failures are logged and end there.
 void Download(const std::string& url, std::size_t limit, std::function<void(const std::string&)> done) {
@@ -81,7 +76,7 @@ void CC_PushMoreGames::LoadDataMoreGames() {
   Engine::Current().Tasks().After(1.0, [this, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
     IdGame = Device::PackageIdentifier();
-    const std::string base = WithoutTrailingSlash(Settings::Current().String(MORE_GAMES_URL_SETTING));
+    const std::string base = NetAddress::WithoutTrailingSlash(Settings::Current().String(MORE_GAMES_URL_SETTING));
     if (base.empty()) {
       LogInfo("More games: no list address is set; the list stays empty");
       return;

@@ -66,6 +66,11 @@ std::string NetAddress::Encode(std::string_view value) {
   return out;
 }
 
+std::string NetAddress::WithoutTrailingSlash(std::string url) {
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
+
 std::string NetAddress::ForLog(std::string_view url) {
   const auto query = url.find('?');
   if (query == std::string_view::npos) return std::string(url);

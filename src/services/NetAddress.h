@@ -15,6 +15,8 @@ struct NetAddress {
   static std::string Origin(std::string_view url);
   // Percent-encodes everything but letters, digits and "-._~".
   static std::string Encode(std::string_view value);
+  // A server address without its trailing slashes, ready for a path to be added.
+  static std::string WithoutTrailingSlash(std::string url);
   // The address with the values of query keys ("key", "apikey") hidden:
   // "https://host/path?player_id=A&key=…".
   static std::string ForLog(std::string_view url);

@@ -20,11 +20,6 @@ using ZVNetWork::WebRequest;
 
 namespace {
 
-std::string WithoutTrailingSlash(std::string url) {
-  while (!url.empty() && url.back() == '/') url.pop_back();
-  return url;
-}
-
 // Starts one request; `done` runs on the main loop with the finished request.
 void StartRequest(HttpRequest request, std::function<void(const WebRequest&)> done) {
   Http* http = Http::Current();
@@ -70,7 +65,7 @@ NetMonobehavior::NetMonobehavior() {
   } else if (environment != "RELEASED") {
     LogWarning("The \"environment\" setting is neither RELEASED nor DEV; using RELEASED");
   }
-  apiUrl = WithoutTrailingSlash(settings.String(API_URL_SETTING));
+  apiUrl = NetAddress::WithoutTrailingSlash(settings.String(API_URL_SETTING));
   if (!apiUrl.empty() && !NetAddress::IsAllowed(apiUrl)) {
     LogWarning("The \"remoteApiUrl\" setting is not an https address (plain http is for this machine only); "
                "no request is made");

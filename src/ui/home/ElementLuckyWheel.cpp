@@ -1,7 +1,7 @@
 #include "ui/home/ElementLuckyWheel.h"
 
-#include "economy/CounterLayout.h"
 #include "platform/GameObject.h"
+#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 
@@ -10,8 +10,8 @@ namespace Beatclash::UI::HomeUI {
 using Data::TypeGiftLuckyWheel;
 
 void ElementLuckyWheel::OnCloned(const Platform::CloneMap& copies) {
-    CounterLayout::Repoint(txtGift, copies);
-    CounterLayout::Repoint(imgGift, copies);
+    Repoint(txtGift, copies);
+    Repoint(imgGift, copies);
 }
 
 void ElementLuckyWheel::Init() {

@@ -1,8 +1,8 @@
 #include "ui/home/ElementQuest.h"
 
 #include "data/DataQuest.h"
-#include "economy/CounterLayout.h"
 #include "platform/GameObject.h"
+#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 
@@ -14,9 +14,9 @@ using namespace Platform;
 using Piece = LocalizedText::Piece;
 
 void ElementQuest::OnCloned(const CloneMap& copies) {
-    CounterLayout::Repoint(imgCheck, copies);
-    CounterLayout::Repoint(imgSquare, copies);
-    CounterLayout::Repoint(txtQuest, copies);
+    Repoint(imgCheck, copies);
+    Repoint(imgSquare, copies);
+    Repoint(txtQuest, copies);
 }
 
 std::vector<Piece> ElementQuest::QuestText(int idQuest, int amount) {

@@ -4,13 +4,13 @@
 #include "data/DataSkin.h"
 #include "economy/ActionHelper.h"
 #include "economy/CoinRules.h"
-#include "economy/CounterLayout.h"
 #include "economy/StoreCoin.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/LocalizedText.h"
 #include "platform/Log.h"
@@ -45,19 +45,19 @@ constexpr float FALLBACK_UNLOCK_SECONDS = 1.0f;
 }  // namespace
 
 void ElementShopSkin::OnCloned(const CloneMap& copies) {
-    CounterLayout::Repoint(imgSkin, copies);
-    CounterLayout::Repoint(imgCheck, copies);
-    CounterLayout::Repoint(imgSelect, copies);
-    CounterLayout::Repoint(imgShadow, copies);
-    CounterLayout::Repoint(imgCoin, copies);
-    CounterLayout::Repoint(imgADS, copies);
-    CounterLayout::Repoint(btnBuySkin, copies);
-    CounterLayout::Repoint(btnSelect, copies);
-    CounterLayout::Repoint(txtUsing, copies);
-    CounterLayout::Repoint(txtCostSkin, copies);
-    CounterLayout::Repoint(txtValueCoin, copies);
-    CounterLayout::Repoint(txtFree, copies);
-    CounterLayout::Repoint(skeletonLock, copies);
+    Repoint(imgSkin, copies);
+    Repoint(imgCheck, copies);
+    Repoint(imgSelect, copies);
+    Repoint(imgShadow, copies);
+    Repoint(imgCoin, copies);
+    Repoint(imgADS, copies);
+    Repoint(btnBuySkin, copies);
+    Repoint(btnSelect, copies);
+    Repoint(txtUsing, copies);
+    Repoint(txtCostSkin, copies);
+    Repoint(txtValueCoin, copies);
+    Repoint(txtFree, copies);
+    Repoint(skeletonLock, copies);
     if (efectUnlock) {
         auto found = copies.find(efectUnlock);
         if (found != copies.end()) efectUnlock = found->second;

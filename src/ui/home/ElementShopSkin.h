@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <string>
@@ -66,7 +67,7 @@ class ElementShopSkin : public Platform::CloneableComponent<ElementShopSkin> {
 
     State state_ = State::Lock;
     bool waitingForVideo_ = false;
-    LifeToken alive_;
+    AliveFlag alive_;
 };
 
 }  // namespace Beatclash::UI::HomeUI

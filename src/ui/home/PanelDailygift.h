@@ -5,6 +5,7 @@
 
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ class PanelDailygift : public Platform::CloneableComponent<PanelDailygift, Panel
 
  private:
     bool waitingForVideo_ = false;
-    LifeToken alive_;
+    AliveFlag alive_;
 };
 
 }  // namespace Beatclash::UI::HomeUI

@@ -10,6 +10,7 @@
 
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <array>
@@ -88,7 +89,7 @@ class PanelLuckyWheel : public Platform::CloneableComponent<PanelLuckyWheel, Pan
     int shownFreeSpins_ = -1;
     float startAngle_ = 0.0f;
     float angleWant_ = 0.0f;
-    LifeToken alive_;
+    AliveFlag alive_;
 };
 
 }  // namespace Beatclash::UI::HomeUI

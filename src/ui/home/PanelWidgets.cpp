@@ -6,20 +6,10 @@
 #include "platform/LocalizedText.h"
 #include "platform/Localization.h"
 #include "platform/RectTransform.h"
-#include "ui/home/ScaleButtonClick.h"
 
 namespace Beatclash::UI::HomeUI::Widgets {
 
 using namespace Platform;
-
-RectTransform& Place(GameObject& object, Vec2 position, Vec2 size) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchor({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *rect;
-}
 
 GameObject& Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     GameObject& object = parent.CreateChild(name);
@@ -29,9 +19,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vec2 position, Ve
 
 Image& Picture(GameObject& parent, const std::string& name, std::string_view sprite, Vec2 position, Vec2 size,
                bool catchesPresses) {
-    GameObject& object = Child(parent, name, position, size);
-    auto& image = object.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
+    Image& image = AddImage(parent, name, sprite, position, size);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(catchesPresses);
     return image;
@@ -39,13 +27,8 @@ Image& Picture(GameObject& parent, const std::string& name, std::string_view spr
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
             float fontSize, Color colour, TextAnchor alignment) {
-    GameObject& object = Child(parent, name, position, size);
-    auto& label = object.AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetOutline(fontSize > 30.0f ? 4.0f : 3.0f, INK);
-    label.SetAlignment(alignment);
+    Text& label = AddText(parent, name, text, position, size, fontSize, alignment, colour);
+    label.SetWrap(true);  // quest lines and long translations take two lines
     label.SetFont(Localization::Instance().CurrentFont());
     return label;
 }
@@ -59,12 +42,8 @@ Text& TermLabel(GameObject& parent, const std::string& name, const std::string& 
 
 Button& MakeButton(GameObject& parent, const std::string& name, std::string_view sprite, Vec2 position, Vec2 size,
                    std::function<void()> onClick) {
-    GameObject& object = Child(parent, name, position, size);
-    auto& image = object.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    object.AddComponent<ScaleButtonClick>();  // before the button: it finds it when woken
-    auto& button = object.AddComponent<Button>();
-    button.SetTargetGraphic(&image);
+    Button& button = AddButton(parent, name, sprite, position, size);
+    button.SetTargetGraphic(button.GetGameObject().GetComponent<Image>());
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }

@@ -1,8 +1,10 @@
-// Small builders for the feature panels' screen objects: placed rectangles, pictures, texts
-// (plain or translated) and buttons, on the 720x1280 canvas (centre origin, y up).
+// The feature panels' screen objects, over the home scene's own builders (HomeLayout): placed
+// rectangles, pictures that keep their proportions, wrapping labels in the language's font,
+// translated labels, buttons with their action, and the dim behind a panel.
 #pragma once
 
 #include "platform/Color.h"
+#include "ui/home/HomeLayout.h"
 #include "platform/Text.h"
 #include "platform/Vec2.h"
 
@@ -19,10 +21,6 @@ class RectTransform;
 
 namespace Beatclash::UI::HomeUI::Widgets {
 
-inline constexpr Platform::Color INK = Platform::Color::FromHex(0x1d1a2e);
-inline constexpr Platform::Color GOLD = Platform::Color::FromHex(0xffd23d);
-
-Platform::RectTransform& Place(Platform::GameObject& object, Platform::Vec2 position, Platform::Vec2 size);
 Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name, Platform::Vec2 position,
                             Platform::Vec2 size);
 // A picture (a plain colour without a sprite path) that lets presses through unless told.

@@ -5,6 +5,7 @@
 
 #include "persistence/DataEnums.h"
 #include "ui/home/PanelBase.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ class PopupGiftLuckyWheel : public Platform::CloneableComponent<PopupGiftLuckyWh
 
     bool settled_ = false;
     bool waitingForVideo_ = false;
-    LifeToken alive_;
+    AliveFlag alive_;
 };
 
 }  // namespace Beatclash::UI::HomeUI

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/home/PanelBase.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <string>
@@ -56,7 +57,7 @@ class PopupOfferClaimX2 : public Platform::CloneableComponent<PopupOfferClaimX2,
 
     bool paid_ = false;
     bool waitingForVideo_ = false;
-    LifeToken alive_;
+    AliveFlag alive_;
 };
 
 }  // namespace Beatclash::UI::HomeUI

@@ -13,7 +13,7 @@ namespace {
 
 struct Pending {
     std::function<void(bool)> answer;
-    std::weak_ptr<void> alive;
+    std::weak_ptr<const void> alive;
     bool answered = false;
     Platform::TaskHandle timeout{};
 
@@ -29,7 +29,7 @@ struct Pending {
 }  // namespace
 
 void RewardedVideo::Show(const std::string& where, int level, std::function<void(bool)> answer,
-                         std::weak_ptr<void> alive) {
+                         std::weak_ptr<const void> alive) {
     auto pending = std::make_shared<Pending>();
     pending->answer = std::move(answer);
     pending->alive = std::move(alive);

@@ -10,28 +10,15 @@
 
 namespace Beatclash::UI::HomeUI {
 
-// Lives and dies with the component holding it; answers check it before they run. A copy of
-// the component gets a token of its own.
-class LifeToken {
- public:
-    LifeToken() = default;
-    LifeToken(const LifeToken&) {}
-    LifeToken& operator=(const LifeToken&) { return *this; }
-    std::weak_ptr<void> Watch() const { return token_; }
-
- private:
-    std::shared_ptr<int> token_ = std::make_shared<int>(0);
-};
-
 class RewardedVideo {
  public:
     static constexpr double ANSWER_TIMEOUT_SECONDS = 60.0;
 
     RewardedVideo() = delete;
 
-    // `answer` runs once, unless `alive` has expired by then (its panel is gone).
+    // `answer` runs once, unless `alive` has expired by then (its panel is gone; see AliveFlag).
     static void Show(const std::string& where, int level, std::function<void(bool)> answer,
-                     std::weak_ptr<void> alive);
+                     std::weak_ptr<const void> alive);
 };
 
 }  // namespace Beatclash::UI::HomeUI

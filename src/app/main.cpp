@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Platform::SetLogLevel(options.logLevel);
+  // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
+  if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
   if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
   // The player's own songs join the catalogue before anything reads it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "ads/CC_Interface.h"
 #include "data/DataQuest.h"
 #include "economy/SaturatingMath.h"
 #include "economy/StoreCoin.h"
@@ -111,7 +112,8 @@ void PanelHack::OnClickIsNoDie() {
 void PanelHack::OnClickRemoveADS() {
     LogInfo("Click remove ads");
     VariableSystem::IsRemoveAdsHack(!VariableSystem::IsRemoveAdsHack());
-    // This build shows no banner, so there is none to take down.
+    // The banner goes at once; turning the switch off does not bring it back in this run.
+    if (VariableSystem::IsRemoveAdsHack() && CC_Interface::current) CC_Interface::current->DestroyBanner();
     Tint(btnRemoveADS, VariableSystem::IsRemoveAdsHack());
 }
 

@@ -68,6 +68,15 @@ std::optional<std::filesystem::path> FindInMountedFolder(std::string_view relati
 
 const std::vector<std::filesystem::path>& AssetRootList() { return Roots(); }
 
+std::optional<std::filesystem::path> InstalledAssetRoot() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const auto root = program.parent_path().parent_path() / "share" / "beatclash" / "assets";
+    if (!std::filesystem::is_directory(root, error)) return std::nullopt;
+    return root;
+}
+
 void SetAssetRoots(std::vector<std::filesystem::path> roots) { Roots() = std::move(roots); }
 
 void SetAuthoredAssetRoot(const std::filesystem::path& root) {

@@ -16,6 +16,9 @@ namespace Beatclash::Platform {
 const std::vector<std::filesystem::path>& AssetRootList();
 void SetAssetRoots(std::vector<std::filesystem::path> roots);
 void SetAuthoredAssetRoot(const std::filesystem::path& root);
+// An installed game's content: share/beatclash/assets beside the bin/ folder of the running
+// program (`cmake --install`, the .deb), when it exists; a build tree has none.
+std::optional<std::filesystem::path> InstalledAssetRoot();
 
 // True for a relative path that stays inside its root: not empty, not absolute, no "..".
 bool IsSafeAssetPath(std::string_view relative);

@@ -13,6 +13,7 @@ AudioMixer::VoiceId AudioMixer::CreateVoice() {
         controls_[id] = Control{};
         controls_[id].allocated = true;
         controls_[id].dirty = true;
+        slotsInUse_ = std::max(slotsInUse_, id + 1);
         return id;
     }
     LogWarning("Audio: every voice is in use; a sound was dropped");
@@ -111,7 +112,7 @@ int AudioMixer::ActiveVoiceCount() const {
 }
 
 void AudioMixer::MarkOneShotsOf(VoiceId owner, bool stop, bool paused) {
-    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+    for (VoiceId id = 0; id < slotsInUse_; ++id) {
         auto& control = controls_[id];
         if (!control.allocated || !control.oneShot || control.owner != owner) continue;
         if (stop) {
@@ -132,7 +133,9 @@ void AudioMixer::Prepare(const AudioClip& clip) const {
 void AudioMixer::Commit() {
     std::lock_guard lock(mutex_);
     mixMasterVolume_ = masterVolume_;
-    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+    mixSlots_ = slotsInUse_;
+    // Slots are taken lowest first, so those above the highest ever taken are all idle.
+    for (VoiceId id = 0; id < slotsInUse_; ++id) {
         auto& control = controls_[id];
         auto& voice = voices_[id];
         if (control.dirty) {
@@ -214,7 +217,8 @@ void AudioMixer::Run(float* out, int frames) {
     framesMixed_ += frames;
     const bool heard = out && tracksHearing_;
     if (heard) blockAt_ = std::chrono::steady_clock::now();
-    for (auto& voice : voices_) {
+    for (int id = 0; id < mixSlots_; ++id) {
+        auto& voice = voices_[id];
         voice.inBlock = false;
         if (!voice.playing || voice.paused || !voice.clip) continue;
         voice.blockStart = voice.position;

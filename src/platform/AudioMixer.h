@@ -131,6 +131,7 @@ private:
     void Run(float* out, int frames);  // Mix, or Advance when `out` is null
 
     std::array<Control, MAX_VOICES> controls_{};
+    int slotsInUse_ = 0;  // 1 + the highest slot ever taken
     float masterVolume_ = 1.0f;
     bool samplesWanted_ = true;
     AudioStreamWorker* worker_ = nullptr;
@@ -140,6 +141,7 @@ private:
     mutable std::mutex mutex_;  // guards the members below
     std::array<Voice, MAX_VOICES> voices_{};
     float mixMasterVolume_ = 1.0f;
+    int mixSlots_ = 0;  // the slots the mixing looks at
     std::int64_t framesMixed_ = 0;
     std::chrono::steady_clock::time_point blockAt_;
 };

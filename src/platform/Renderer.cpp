@@ -60,6 +60,11 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) {
+    // Software frames (SDL_RENDER_DRIVER=software, or no accelerated renderer) reach the window
+    // by plain copies: left to itself SDL would show them through an OpenGL renderer of its own,
+    // loading a whole GL stack (tens of megabytes) for nothing. Accelerated renderers never use
+    // the window's framebuffer, so this changes nothing for them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window.Native(), -1, flags);
     if (!renderer) {

@@ -5,6 +5,7 @@
 #include "economy/SaturatingMath.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
+#include "ads/MrecManager.h"
 #include "data/NameScene.h"
 #include "platform/Log.h"
 
@@ -17,6 +18,8 @@ void StartBattle(bool costsHeart) {
         VariableSystem::LevelCurrent(SaturateToInt32(static_cast<std::int64_t>(VariableSystem::LevelCurrent()) + 1));
         VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
     }
+    // Leaving the scene takes the medium rectangle down first.
+    if (MrecManager* mrec = MrecManager::instance.Get()) mrec->ClearMrec();
     Platform::LogInfo("home: starting the battle of '" + VariableSystem::NameSong() + "'" +
                       (costsHeart ? "" : " (a trial, no heart taken)"));
     Platform::Engine::Current().Scenes().LoadScene(Data::NameScene::SceneGameplay);

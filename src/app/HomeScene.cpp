@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "ui/home/HomePanelsBuilder.h"
+#include "ui/home/OptionsScreens.h"
 #include "ui/home/PanelRate.h"
 #include "ui/home/SceneHomeBuilder.h"
 #include "ui/home/UIHomeManager.h"
@@ -37,6 +38,7 @@ void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
             popup.ShowPopup(static_cast<UI::TypeNotEnough>(type), coins, spawnFrom);
         };
     }
+    UI::HomeUI::AddOptionsScreensToHome(scene, manager.panelSetting);
 }
 
 }  // namespace Beatclash::App

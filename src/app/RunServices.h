@@ -13,5 +13,8 @@ void StartRunServices(Platform::Engine& engine);
 // The analytics start-up alone (battles started from the command line): the readiness check
 // and the sink that carries the game's reports to the analytics services.
 void StartAnalytics(Platform::Engine& engine);
+// The remote configuration holder, the server transport and the cross-promotion component
+// (after the store is attached: they read the stored configuration).
+void StartNetServices(Platform::Engine& engine);
 
 }  // namespace Beatclash::App

@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
   // Analytics and attribution: one JSON line per call in the data directory.
   Platform::AnalyticsJournal analyticsJournal(options.dataDir);
   Platform::AnalyticsJsonLines analytics(
-      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING));
+      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING),
+      options.headless);
   Platform::AttributionJsonLines attribution(analyticsJournal);
   Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
   // Headless, an offscreen frame that is drawn only when a screenshot needs it.
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   } else if (options.play) {
     App::StartAnalytics(engine);
     if (!App::StartPlay(options, engine)) return 1;
+    App::StartNetServices(engine);
   } else {
     App::StartRunServices(engine);
     houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());

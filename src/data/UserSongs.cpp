@@ -1,7 +1,6 @@
 #include "data/UserSongs.h"
 
 #include "chart/KRTSong.h"
-#include "data/Catalogue.h"
 #include "data/CatalogueError.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
@@ -173,6 +172,13 @@ std::vector<std::string> GameSongNames() {
   return names;
 }
 
+// The two catalogue assets that append the player's songs read them again on their next use;
+// their files stay cached, so that costs no second read.
+void ForgetAppendingAssets() {
+  DataSong::Unload();
+  FreeMode::Unload();
+}
+
 }  // namespace
 
 bool UserSongs::ToSongName(std::string_view folder, std::string& name, std::string& reason) {
@@ -280,7 +286,7 @@ void UserSongs::Install(const fs::path& songsFolder) {
   }
   TheSongs() = scan.songs;
   Platform::MountAssetFolder(MOUNT, scan.songs.empty() ? fs::path() : songsFolder);
-  UnloadCatalogue();
+  ForgetAppendingAssets();
 }
 
 void UserSongs::EnsureFolder(const fs::path& songsFolder) {
@@ -293,7 +299,7 @@ void UserSongs::EnsureFolder(const fs::path& songsFolder) {
 void UserSongs::Uninstall() {
   TheSongs().clear();
   Platform::MountAssetFolder(MOUNT, {});
-  UnloadCatalogue();
+  ForgetAppendingAssets();
 }
 
 const std::vector<UserSong>& UserSongs::Installed() { return TheSongs(); }

@@ -56,11 +56,11 @@ class UserSongs {
   static UserSongScan Scan(const std::filesystem::path& songsFolder, const std::vector<std::string>& takenNames);
 
   // Scans, logs every skipped folder, and makes the valid songs part of the catalogue from
-  // its next load on (the catalogue is unloaded so that it reads them).
+  // its next load on (the song and free-mode assets are unloaded so that they read them).
   static void Install(const std::filesystem::path& songsFolder);
   // Makes the (empty) songs folder when missing, so a player finds where songs go.
   static void EnsureFolder(const std::filesystem::path& songsFolder);
-  // Forgets the installed songs (tests); the catalogue is unloaded.
+  // Forgets the installed songs (tests); the song and free-mode assets are unloaded.
   static void Uninstall();
 
   static const std::vector<UserSong>& Installed();

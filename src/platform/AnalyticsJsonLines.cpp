@@ -17,8 +17,8 @@ void AnalyticsSdk::SetCurrent(AnalyticsSdk* sdk) { currentAnalytics = sdk; }
 AttributionSdk* AttributionSdk::Current() { return currentAttribution; }
 void AttributionSdk::SetCurrent(AttributionSdk* sdk) { currentAttribution = sdk; }
 
-AnalyticsJsonLines::AnalyticsJsonLines(AnalyticsJournal& journal, bool unavailable)
-    : journal_(journal), unavailable_(unavailable), previous_(currentAnalytics) {
+AnalyticsJsonLines::AnalyticsJsonLines(AnalyticsJournal& journal, bool unavailable, bool waitForAnswers)
+    : journal_(journal), unavailable_(unavailable), waitForAnswers_(waitForAnswers), previous_(currentAnalytics) {
     currentAnalytics = this;
 }
 
@@ -32,6 +32,7 @@ void AnalyticsJsonLines::CheckAndFixDependenciesAsync(std::function<void(int sta
     answers_.emplace_back([answer = std::move(answer), status] {
         if (answer) answer(status);
     });
+    if (waitForAnswers_) WaitForAnswers();
 }
 
 void AnalyticsJsonLines::WaitForAnswers() {

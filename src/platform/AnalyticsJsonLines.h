@@ -8,6 +8,7 @@
 #include "platform/AnalyticsJournal.h"
 #include "platform/Attribution.h"
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -17,8 +18,10 @@ class AnalyticsJsonLines : public AnalyticsSdk {
 public:
     static constexpr const char* UNAVAILABLE_SETTING = "analyticsUnavailable";
 
-    // Becomes the current analytics service; `journal` must outlive it.
-    explicit AnalyticsJsonLines(AnalyticsJournal& journal, bool unavailable = false);
+    // Becomes the current analytics service; `journal` must outlive it. With `waitForAnswers`
+    // (headless runs, whose frames must not depend on a thread's timing) the readiness check
+    // returns only after its answer has run on the worker thread.
+    explicit AnalyticsJsonLines(AnalyticsJournal& journal, bool unavailable = false, bool waitForAnswers = false);
     // Waits for a readiness answer still on its way.
     ~AnalyticsJsonLines() override;
 
@@ -34,7 +37,8 @@ public:
 private:
     AnalyticsJournal& journal_;
     bool unavailable_;
-    bool collecting_ = false;
+    bool waitForAnswers_;
+    std::atomic<bool> collecting_{false};
     std::vector<std::thread> answers_;
     AnalyticsSdk* previous_ = nullptr;
 };

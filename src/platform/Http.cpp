@@ -192,7 +192,13 @@ Http::Http() : worker_(std::make_unique<Worker>()) {
 
 Http::Http(Engine& engine) : Http() {
     engine_ = &engine;
-    hook_ = engine.AddHook(FrameHook::InputEvents, [this] { DeliverCompleted(); });
+    hook_ = engine.AddHook(FrameHook::InputEvents, [this, &engine] {
+        // Headless time is simulated, so a request's answer is waited for and delivered on the
+        // next frame, however fast the network: a headless run against a server plays the same
+        // frames every time. (Each request ends by its own time-out at the latest.)
+        if (engine.IsHeadless() && !callbacks_.empty()) WaitUntilFinished(HEADLESS_WAIT_SECONDS);
+        DeliverCompleted();
+    });
 }
 
 Http::~Http() {

@@ -63,7 +63,11 @@ public:
     using RequestId = std::uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
+    // The longest a headless frame waits for the answers of requests started before it.
+    static constexpr double HEADLESS_WAIT_SECONDS = 30.0;
+
     // Delivers finished requests in `engine`'s input step, as the frame's other events arrive.
+    // Headless, that step first waits for every request started so far to finish.
     explicit Http(Engine& engine);
     // Not attached to an engine: the owner calls DeliverCompleted (tools, tests).
     Http();

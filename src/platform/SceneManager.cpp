@@ -276,6 +276,7 @@ std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   active_->live_ = true;
+  ++activations_;
   std::size_t i = 0;
   while (i < active_->roots_.size()) {
     GameObject* root = active_->roots_[i].get();

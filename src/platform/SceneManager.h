@@ -65,6 +65,8 @@ class SceneManager {
   bool ReloadScene();
 
   Scene* ActiveScene() const { return active_.get(); }
+  // How many scenes have become active so far: changes at every load, reloads included.
+  std::uint64_t ActivationCount() const { return activations_; }
   Scene& PersistentScene() const { return *persistent_; }
   // Moves a root object (or the root of the object's tree) into the persistent scene, where
   // it survives every load.
@@ -131,6 +133,7 @@ class SceneManager {
   std::vector<GameObject*> destroyQueue_;
   std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
   int nextListenerHandle_ = 1;
+  std::uint64_t activations_ = 0;
 };
 
 }  // namespace Beatclash::Platform

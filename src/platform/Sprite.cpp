@@ -1,5 +1,7 @@
 #include "platform/Sprite.h"
 
+#include "platform/MemoryPictures.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -84,7 +86,7 @@ std::optional<Vec2> PictureSizeFromBytes(std::string_view bytes, bool svg) {
 }
 
 std::optional<Sprite> Sprite::Load(std::string_view path) {
-    auto bytes = ReadAssetFile(path);
+    auto bytes = MemoryPictures::IsMemoryPath(path) ? MemoryPictures::Bytes(path) : ReadAssetFile(path);
     if (!bytes) return std::nullopt;
     auto size = PictureSizeFromBytes(*bytes, EndsWithSvg(path));
     if (!size) {

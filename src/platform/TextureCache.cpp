@@ -1,5 +1,7 @@
 #include "platform/TextureCache.h"
 
+#include "platform/MemoryPictures.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -38,7 +40,8 @@ TextureCache::Picture* TextureCache::Find(std::string_view path) {
 
     auto picture = std::make_unique<Picture>();
     picture->svg = IsSvgPath(path);
-    auto bytes = ReadAssetFile(path);  // logs a missing or refused path
+    // Downloaded pictures live in memory; the rest are assets (a missing or refused one is logged).
+    auto bytes = MemoryPictures::IsMemoryPath(path) ? MemoryPictures::Bytes(path) : ReadAssetFile(path);
     std::optional<Vec2> size;
     if (bytes) size = PictureSizeFromBytes(*bytes, picture->svg);
     if (!size) {

@@ -5,12 +5,24 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TweenManager.h"
+#include "promo/CC_PushMoreGames.h"
 #include "ui/gameplay/GameplaySound.h"
 
 namespace Beatclash::UI::GamePlayUI {
 
-// The more-games data is not part of this build yet, so no game is promoted.
-std::optional<PromotedGame> CurrentPromotedGame() { return std::nullopt; }
+// The game the remote configuration promotes, once a download named one in this run.
+std::optional<PromotedGame> CurrentPromotedGame() {
+    CC_PushMoreGames* promo = CC_PushMoreGames::current.Get();
+    if (promo == nullptr || promo->packagePush.empty()) return std::nullopt;
+    PromotedGame game;
+    game.nameGame = promo->nameGame;
+    game.icon = promo->iconPushPath;
+    game.installed = promo->CheckDownloadedGame();
+    game.open = [] {
+        if (CC_PushMoreGames::current) CC_PushMoreGames::current->OnDownloadedGame();
+    };
+    return game;
+}
 
 void PanelPush::Show() {
     Sound::ShowPopup();

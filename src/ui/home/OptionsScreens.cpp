@@ -11,7 +11,9 @@
 #include "platform/Toggle.h"
 #include "ui/home/CalibrationScreen.h"
 #include "ui/home/KeyBindingScreen.h"
+#include "platform/Scene.h"
 #include "ui/home/OptionsWidgets.h"
+#include "ui/home/PanelSetting.h"
 #include "ui/home/PanelWidgets.h"
 
 #include <string>
@@ -180,6 +182,13 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         options.ChangeOptionsWindow(options.allWindows.front());
     };
     return screens;
+}
+
+void AddOptionsScreensToHome(Scene& scene, ::PanelBase* panelSetting) {
+    GameObject* canvas = scene.Find("Canvas");
+    if (!canvas) return;
+    const OptionsScreens screens = BuildOptionsScreens(*canvas);
+    if (auto* setting = dynamic_cast<PanelSetting*>(panelSetting)) setting->openOptions = screens.Open;
 }
 
 }  // namespace Beatclash::UI::HomeUI

@@ -10,9 +10,11 @@
 
 namespace Beatclash::Platform {
 class GameObject;
+class Scene;
 }
 
 class OptionsV2;
+class PanelBase;
 
 namespace Beatclash::UI::HomeUI {
 
@@ -29,5 +31,9 @@ struct OptionsScreens {
 };
 
 OptionsScreens BuildOptionsScreens(Platform::GameObject& parent, std::function<void()> onClosed = {});
+
+// The screens over everything on the home scene's canvas ("Canvas"), opened by the settings
+// panel's options button when the scene has a settings panel.
+void AddOptionsScreensToHome(Platform::Scene& scene, ::PanelBase* panelSetting);
 
 }  // namespace Beatclash::UI::HomeUI

@@ -1,5 +1,7 @@
 #include "ui/home/PanelHomeUI.h"
 
+#include "promo/CC_PushMoreGames.h"
+
 #include "ui/home/DailyGiftCalendar.h"
 
 #include "data/DataQuest.h"
@@ -160,7 +162,7 @@ void PanelHomeUI::OnClickRate() {
 
 void PanelHomeUI::OnClickMoregames() {
     SoundClick();
-    LogInfo("home: the more-games list is not in this build yet");
+    if (CC_PushMoreGames::current) CC_PushMoreGames::current->OnClickMoreGame();
 }
 
 void PanelHomeUI::OnCloned(const CloneMap& copies) {

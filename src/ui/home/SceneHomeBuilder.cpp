@@ -1,5 +1,7 @@
 #include "ui/home/SceneHomeBuilder.h"
 
+#include "promo/MoreGamesIcon.h"
+
 #include "economy/StoreCoin.h"
 #include "economy/StoreHeart.h"
 #include "platform/Button.h"
@@ -104,6 +106,7 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     panel.imgIconGame = &AddImage(more.GetGameObject(), "imgIconGame", "ui/home/icon_more_games.svg", {0.0f, 0.0f},
                                   {66.0f, 66.0f});
     panel.imgIconGame->SetRaycastTarget(false);
+    MoreGamesIcon::AttachTo(panel.imgIconGame->GetGameObject());  // the listed games' icons in turn
 
     free.onClick.AddListener([&panel] { panel.OnClickPlayFree(); });
     panel.btnStoryMode->onClick.AddListener([&panel] { panel.OnClickStoryMode(); });

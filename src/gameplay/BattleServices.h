@@ -38,6 +38,7 @@ struct BattleSelection {
     Data::TypeSong typeSong = Data::TypeSong::Normal;
     int weekSongCount = 0;                 // story mode: songs in the week
     float visualOffset = 0.0f;             // the stored "Visual Offset", ms
+    float inputOffset = 0.0f;              // the stored "Input Offset", ms: how late the player's presses come
 
     // The opponent: its identity, skeleton, place on the stage and health-bar icons.
     Data::NameBoss nameBoss = Data::NameBoss::Boss00;

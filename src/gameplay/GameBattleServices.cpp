@@ -64,6 +64,7 @@ BattleSelection GameBattleServices::ReadSelection() {
     s.typeMode = VariableSystem::TypeMode();
     s.idBoss = VariableSystem::IdBoss();
     s.visualOffset = OptionsV2::VisualOffset();
+    s.inputOffset = OptionsV2::InputOffset();
     ReadCatalogue(s);
     if (adjust_) adjust_(s);
     return s;

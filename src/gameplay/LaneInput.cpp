@@ -35,7 +35,7 @@ void LaneInput::Update() {
             now[l] = true;
             // The lane's earliest key down of this frame, by the event's own timestamp.
             if (const auto ms = input_->KeyDownTimeMs(key)) {
-                const double at = song->SongClockMsAt(*ms / 1000.0);
+                const double at = song->SongClockMsAt(*ms / 1000.0) - Player::inputOffset;
                 if (!downAt[l] || at < *downAt[l]) downAt[l] = at;
             }
         }

@@ -21,6 +21,7 @@ void Player::Start() {
     instance.Claim(this);
     song = Song::instance.Get();
     if (song) visualOffset = song->selection.visualOffset;
+    if (song) inputOffset = song->selection.inputOffset;
     player1DummyNotes.clear();
     dummyRecords_.clear();
     for (int lane = 0; lane < 4; ++lane) {

@@ -40,6 +40,9 @@ class Player : public Platform::CloneableComponent<Player> {
     static inline bool twoPlayers = false;
     static inline bool playAsEnemy = false;
     static inline float visualOffset = 0.0f;  // ms
+    // ms a live press (key or touch) comes after the player meant it; it is rated that much
+    // earlier. Replays carry the times they mean, so they are rated as written.
+    static inline float inputOffset = 0.0f;
 
     // The input scan runs after the notes have moved.
     static constexpr int UPDATE_ORDER = 300;

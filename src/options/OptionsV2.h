@@ -56,8 +56,8 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
   // The live options screen.
   static inline Beatclash::Platform::SingletonSlot<OptionsV2> instance;
 
-  // Timing offsets the player's input handling reads when a battle starts; nothing in the
-  // game writes them.
+  // Timing offsets (ms) the player's input handling reads when a battle starts; the
+  // calibration screen writes them.
   static float InputOffset();
   static float VisualOffset();
 

@@ -5,6 +5,7 @@
 
 #include "BattleHarness.h"
 #include "gameplay/LaneInput.h"
+#include "gameplay/NoteObject.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
 #include "platform/Input.h"
@@ -110,4 +111,47 @@ TEST(BattleKeyBindings, OnlyTheBoundPauseKeyAndTheGamepadStartPause) {
   input.PushKey(Key::PadStart, true, 0.0);
   b.Frame();
   EXPECT_EQ(pauses, 2);
+}
+
+// The stored input offset moves a live press back by that much: a player 150 ms late on every
+// key is rated as on time. A replay's times are what it means, so it is rated as written.
+TEST(BattleKeyBindings, TheInputOffsetRatesLivePressesEarlierButNotReplays) {
+  const std::string chart = MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}});
+  const auto firstRating = [&](float inputOffset, bool replayed) {
+    Battle b(chart, 3.0, 1000, [&](ScriptedServices& s) { s.selection.inputOffset = inputOffset; });
+    auto& input = b.Engine().GetInput();
+    auto& lanes = b.GetPlayer().GetGameObject().AddComponent<LaneInput>(input, KeyBindings{});
+    std::optional<Rating> rated;
+    double ratedAt = 0.0;
+    b.song->onNoteRated = [&](const NoteObject& note, Rating rating, float, double atMs) {
+      if (note.mustHit && !rated) {
+        rated = rating;
+        ratedAt = atMs;
+      }
+    };
+    if (replayed) {
+      std::string error;
+      auto replay = Replay::Parse(R"({"events": [{"t": 1150, "lane": 0, "down": true}, {"t": 1200, "lane": 0, "down": false}]})", error);
+      lanes.SetReplay(*replay);
+    }
+    b.UntilPlaying();
+    if (!replayed) {
+      b.UntilClock(1149.0);
+      const double real = b.Engine().GetClock().RealTime() * 1000.0;
+      input.PushKey(Key::Left, true, real + (1150.0 - b.song->SongClockMs()));
+      b.Frame();
+    }
+    b.UntilClock(1500.0);
+    EXPECT_TRUE(rated) << "offset " << inputOffset << (replayed ? " replayed" : " live");
+    return std::pair{rated.value_or(Rating::Shit), ratedAt};
+  };
+  const auto [late, lateAt] = firstRating(0.0f, false);
+  EXPECT_EQ(late, Rating::Good);
+  EXPECT_NEAR(lateAt, 1150.0, 1.0);
+  const auto [corrected, correctedAt] = firstRating(150.0f, false);
+  EXPECT_EQ(corrected, Rating::Sick);
+  EXPECT_NEAR(correctedAt, 1000.0, 1.0);
+  const auto [replayed, replayedAt] = firstRating(150.0f, true);
+  EXPECT_EQ(replayed, Rating::Good) << "a replay is rated at its own times";
+  EXPECT_NEAR(replayedAt, 1150.0, 1.0);
 }

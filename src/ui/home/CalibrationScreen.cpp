@@ -4,6 +4,7 @@
 #include "persistence/CustomPlayerPrefs.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
+#include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
@@ -64,7 +65,7 @@ std::shared_ptr<const AudioClip> CalibrationScreen::MakeClickTrack(double bpm, i
 std::optional<double> CalibrationScreen::ReportedOutputLatencyMs() {
     AudioSystem* audio = AudioSystem::Current();
     if (!audio || audio->Device().IsSimulated()) return std::nullopt;
-    return 1000.0 * AudioDevice::BUFFER_FRAMES / AudioClip::SAMPLE_RATE;
+    return 1000.0 * static_cast<double>(audio->Mixer().OutputLatencyFrames()) / AudioClip::SAMPLE_RATE;
 }
 
 void CalibrationScreen::Show() {
@@ -115,11 +116,19 @@ void CalibrationScreen::MoveVisual(float deltaMs) {
     Refresh();
 }
 
-void CalibrationScreen::Save() {
+std::optional<float> CalibrationScreen::InputOffsetMs() const {
     const TapOffsetResult input = InputResult();
-    if (input.offsetMs) CustomPlayerPrefs::SetFloat(OptionsV2::INPUT_OFFSET_KEY, *input.offsetMs);
+    if (!input.offsetMs) return std::nullopt;
+    // The battle's clock already follows the music as it is heard, so the device's share of
+    // the lateness is not the player's.
+    return *input.offsetMs - static_cast<float>(ReportedOutputLatencyMs().value_or(0.0));
+}
+
+void CalibrationScreen::Save() {
+    const std::optional<float> inputOffset = InputOffsetMs();
+    if (inputOffset) CustomPlayerPrefs::SetFloat(OptionsV2::INPUT_OFFSET_KEY, *inputOffset);
     CustomPlayerPrefs::SetFloat(OptionsV2::VISUAL_OFFSET_KEY, visualOffsetMs_, true);
-    if (txtMessage) txtMessage->SetText(input.offsetMs ? "SAVED" : "SAVED (VISUAL ONLY: TAP AT LEAST 8 BEATS)");
+    if (txtMessage) txtMessage->SetText(inputOffset ? "SAVED" : "SAVED (VISUAL ONLY: TAP AT LEAST 8 BEATS)");
 }
 
 void CalibrationScreen::OnClickBack() {
@@ -163,8 +172,8 @@ void CalibrationScreen::Refresh() {
     }
     if (txtInputOffset) {
         std::string text = "INPUT OFFSET: ";
-        if (input.offsetMs) {
-            text += Milliseconds(*input.offsetMs, true) + " (" + std::to_string(input.used) + " TAPS";
+        if (const auto offset = InputOffsetMs()) {
+            text += Milliseconds(*offset, true) + " (" + std::to_string(input.used) + " TAPS";
             if (input.dropped > 0) text += ", " + std::to_string(input.dropped) + " LEFT OUT";
             text += ")";
         } else {
@@ -176,7 +185,7 @@ void CalibrationScreen::Refresh() {
     if (txtVisualOffset) txtVisualOffset->SetText("VISUAL OFFSET: " + Milliseconds(visualOffsetMs_, true));
     if (txtLatency) {
         const auto latency = ReportedOutputLatencyMs();
-        txtLatency->SetText(latency ? "SOUND OUTPUT LATENCY (DEVICE): " + Milliseconds(*latency, false)
+        txtLatency->SetText(latency ? "SOUND OUTPUT LATENCY (DEVICE): " + Milliseconds(*latency, false) + ", ALLOWED FOR"
                                     : "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
     }
     if (tapControls) tapControls->SetActive(step_ == Step::Tapping);

@@ -4,7 +4,8 @@
 // offset. Then an arrow flashes on every click and the player moves it earlier or later (the
 // two buttons, or the left and right keys) until flash and click feel together: that shift
 // is the visual offset. Saving stores both under "Input Offset" and "Visual Offset", which
-// the next battle reads. The sound output latency the device reports is shown beside them.
+// the next battle reads. The sound output latency the device reports is shown beside them and
+// taken off the input offset, since the battle's clock follows the music as heard.
 #pragma once
 
 #include "options/TapCalibration.h"
@@ -66,6 +67,8 @@ class CalibrationScreen : public Platform::CloneableComponent<CalibrationScreen>
 
     Step CurrentStep() const { return step_; }
     TapOffsetResult InputResult() const { return taps_ ? taps_->Result() : TapOffsetResult{}; }
+    // The input offset to store: how late the taps came, less the sound device's latency.
+    std::optional<float> InputOffsetMs() const;
     float VisualOffsetMs() const { return visualOffsetMs_; }
     // When the first click of the track sounds (real milliseconds of the clock).
     double FirstBeatMs() const { return taps_ ? taps_->FirstBeatMs() : 0.0; }

@@ -122,8 +122,11 @@ void PanelLuckyWheel::CountTimeFreeSpin() {
         return;
     }
     if (!countdown.ActiveSelf()) countdown.SetActive(true);
-    const std::string text = CountdownText(VariableSystem::CountTimeGetSpinFree());
-    if (txtCountTime->GetText() != text) txtCountTime->SetText(text);
+    // Written once a second, when the countdown moves, not every frame.
+    const int seconds = VariableSystem::CountTimeGetSpinFree();
+    if (seconds == shownCountdown_ && !txtCountTime->GetText().empty()) return;
+    shownCountdown_ = seconds;
+    txtCountTime->SetText(CountdownText(seconds));
 }
 
 void PanelLuckyWheel::OnClickSpin() {

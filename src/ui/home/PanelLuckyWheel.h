@@ -87,6 +87,7 @@ class PanelLuckyWheel : public Platform::CloneableComponent<PanelLuckyWheel, Pan
     bool isSpinning_ = false;
     bool laidOut_ = false;
     int shownFreeSpins_ = -1;
+    int shownCountdown_ = -1;
     float startAngle_ = 0.0f;
     float angleWant_ = 0.0f;
     AliveFlag alive_;

@@ -83,7 +83,15 @@ void PopupOfferClaimX2::Claim(bool isComplete, int multiplier) {
 
 void PopupOfferClaimX2::OnClickExit() {
     if (paid_ || waitingForVideo_) return;
-    if (TakeReward() && panelQuest) panelQuest->EffectCoin();
+    if (TakeReward()) {
+        if (panelQuest) {
+            panelQuest->EffectCoin();
+        } else {
+            GiftFlight flight;
+            if (imgGift) flight.from = imgGift->GetTransform().Position();
+            PayCoins(valueGift, coin, flight);
+        }
+    }
     Hide();
 }
 

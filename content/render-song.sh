@@ -2,7 +2,7 @@
 # render-song.sh COMPOSER FLUIDSYNTH OGGENC SOUNDFONT MIDI_DIR OUT_DIR
 # Renders a song's Inst.mid and Voices.mid with FluidSynth (as float, so nothing clips yet),
 # cleans and levels both together and cuts them where the song ends, and encodes Inst.ogg and
-# Voices.ogg. The outputs appear only when every step succeeds, so an interrupted build never
+# Voices.ogg, tagged with the MIDI files' fingerprint (a test tells a stale render by it). The outputs appear only when every step succeeds, so an interrupted build never
 # leaves a broken song behind.
 set -eu
 composer=$1 fluidsynth=$2 oggenc=$3 soundfont=$4 midi=$5 out=$6
@@ -15,8 +15,9 @@ for track in Inst Voices; do
 done
 "$composer" master "$work/Inst.raw" "$work/Voices.raw" "$midi/Voices.mid" "$work/Inst.wav" "$work/Voices.wav" $rate
 rm -f "$work/Inst.raw" "$work/Voices.raw"
+fingerprint=$("$composer" fingerprint "$midi/Inst.mid" "$midi/Voices.mid")
 for track in Inst Voices; do
-  "$oggenc" -Q -q 3 -o "$work/$track.ogg" "$work/$track.wav"
+  "$oggenc" -Q -q 3 -c "source=$fingerprint" -o "$work/$track.ogg" "$work/$track.wav"
 done
 mv "$work/Inst.ogg" "$out/Inst.ogg"
 mv "$work/Voices.ogg" "$out/Voices.ogg"

@@ -171,6 +171,31 @@ std::vector<double> DetectOnsets(const Stereo& samples) {
     return onsets;
 }
 
+std::string VorbisComment(const std::string& oggBytes, const std::string& key) {
+    // The comment header is small and sits whole on the stream's second page.
+    const std::size_t header = oggBytes.find("\x03vorbis");
+    if (header == std::string::npos) return {};
+    std::size_t at = header + 7;
+    auto u32 = [&](std::uint32_t& value) {
+        if (at + 4 > oggBytes.size()) return false;
+        value = 0;
+        for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(oggBytes[at + i]);
+        at += 4;
+        return true;
+    };
+    std::uint32_t length = 0, count = 0;
+    if (!u32(length) || at + length > oggBytes.size()) return {};
+    at += length;  // the encoder's name
+    if (!u32(count)) return {};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!u32(length) || at + length > oggBytes.size()) return {};
+        const std::string comment = oggBytes.substr(at, length);
+        at += length;
+        if (comment.compare(0, key.size() + 1, key + "=") == 0) return comment.substr(key.size() + 1);
+    }
+    return {};
+}
+
 double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<double>& onsetSeconds, double toleranceMs) {
     if (timesMs.empty()) return 0;
     int near = 0;

@@ -6,6 +6,7 @@
 #include "Score.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Beatclash::Content {
@@ -45,6 +46,10 @@ std::vector<double> BarLineJumpsDb(const Stereo& loop, double barFrames, double 
 
 // Times (seconds) of the onsets heard in a track: peaks of its spectral flux.
 std::vector<double> DetectOnsets(const Stereo& samples);
+
+// The value of the comment `key` ("key=value") of an OGG Vorbis file's bytes; empty when it
+// has none.
+std::string VorbisComment(const std::string& oggBytes, const std::string& key);
 
 // Share of `times` (ms) with an onset no further than `toleranceMs` away.
 double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<double>& onsetSeconds, double toleranceMs);

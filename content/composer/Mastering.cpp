@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 #include <stdexcept>
 
 namespace Beatclash::Content {
@@ -25,14 +24,6 @@ Samples ReadRawFloats(const std::string& path) {
     return samples;
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 void PutLittle(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -44,7 +35,7 @@ double RmsOfFrames(const Samples& samples, std::size_t first, std::size_t frames
 }
 
 KeptSpan SpanOf(const std::string& midiPath, int sampleRate) {
-    const MidiSpan span = ReadMidiSpan(ReadBytes(midiPath));
+    const MidiSpan span = ReadMidiSpan(ReadFileBytes(midiPath));
     KeptSpan kept;
     kept.firstFrame = static_cast<std::size_t>(std::lround(span.keepFrom * sampleRate));
     kept.frames = static_cast<std::size_t>(std::lround(span.end * sampleRate)) - kept.firstFrame;

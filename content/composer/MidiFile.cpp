@@ -1,5 +1,7 @@
 #include "MidiFile.h"
 
+#include "Random.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +160,22 @@ MidiSpan ReadMidiSpan(const std::string& bytes) {
     if (endTick < 0) throw std::runtime_error("MIDI track without an end");
     const double secondsPerTick = microsecondsPerBeat / 1e6 / division;
     return {keepTick * secondsPerTick, endTick * secondsPerTick};
+}
+
+std::string RenderFingerprint(const std::string& instrumentalMidi, const std::string& voicesMidi) {
+    const std::uint64_t hash = HashText(voicesMidi, HashText(instrumentalMidi));
+    static const char* digits = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 0; i < 16; ++i) text[i] = digits[(hash >> (60 - 4 * i)) & 0xF];
+    return text;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void WriteFileIfChanged(const std::string& path, const std::string& bytes) {

@@ -24,6 +24,13 @@ struct MidiSpan {
 // Reads the span of a file written by WriteMidi. Throws std::runtime_error on a malformed file.
 MidiSpan ReadMidiSpan(const std::string& bytes);
 
+// The hash (16 hex digits) of a song's two MIDI files: the renderer writes it into the OGG
+// files it encodes, so a render can be told from one of other notes.
+std::string RenderFingerprint(const std::string& instrumentalMidi, const std::string& voicesMidi);
+
+// A whole file's bytes. Throws std::runtime_error when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
 // Writes `bytes` to `path` unless the file already holds exactly them, so an unchanged
 // song keeps its timestamp and is not rendered again. Throws std::runtime_error on failure.
 void WriteFileIfChanged(const std::string& path, const std::string& bytes);

@@ -4,6 +4,8 @@
 //   beatclash-compose charts SONG DIR
 //   beatclash-compose summary SONG...
 //   beatclash-compose score SONG          (the sung melody, bar by bar, for reading)
+//   beatclash-compose fingerprint INST.mid VOICES.mid
+//                                         (the hash of a song's MIDI bytes, which its renders carry)
 //   beatclash-compose master INST.raw VOICES.raw VOICES.mid INST.wav VOICES.wav RATE
 //                                         (cleans, levels and cuts a song's two rendered tracks)
 //   beatclash-compose master-loop INST.raw VOICES.raw VOICES.mid OUT.wav RATE
@@ -28,6 +30,7 @@ int Usage() {
                  "       beatclash-compose charts SONG DIR\n"
                  "       beatclash-compose summary SONG...\n"
                  "       beatclash-compose score SONG\n"
+                 "       beatclash-compose fingerprint INST.mid VOICES.mid\n"
                  "       beatclash-compose master INST.raw VOICES.raw VOICES.mid INST.wav VOICES.wav RATE\n"
                  "       beatclash-compose master-loop INST.raw VOICES.raw VOICES.mid OUT.wav RATE\n";
     return 2;
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
                 WriteFileIfChanged((dir / ChartFileName(song.name, difficulty)).string(),
                                    WriteChartJson(score, song, difficulty));
             }
+            return 0;
+        }
+        if (command == "fingerprint" && argc == 4) {
+            std::cout << RenderFingerprint(ReadFileBytes(argv[2]), ReadFileBytes(argv[3])) << "\n";
             return 0;
         }
         if (command == "master" && argc == 8) {

@@ -319,8 +319,16 @@ void UserSongs::AppendTo(std::vector<SongConfig>& songs) {
     song.nameSong = user.nameSong;
     song.song = AssetPath(user, "Inst.ogg");
     if (user.hasVoices) song.voices = AssetPath(user, "Voices.ogg");
-    for (const ChartFile& chart : CHARTS) {
-      if (user.*chart.has) song.*chart.json = AssetPath(user, chart.file);
+    // A difficulty the folder has no chart for plays the nearest one it has (normal before
+    // the far end), so every difficulty the song list offers starts a battle.
+    static constexpr int NEAREST[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
+    for (int wanted = 0; wanted < 3; ++wanted) {
+      for (int candidate : NEAREST[wanted]) {
+        if (user.*CHARTS[candidate].has) {
+          song.*CHARTS[wanted].json = AssetPath(user, CHARTS[candidate].file);
+          break;
+        }
+      }
     }
     songs.push_back(std::move(song));
   }

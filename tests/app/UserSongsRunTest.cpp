@@ -56,13 +56,15 @@ TEST(UserSongsRun, ASongFolderIsListedAndPlaysWithItsOwnAudio) {
   EXPECT_EQ(listed["name"], "night drive");
   EXPECT_GT(listed["lengthSeconds"].get<double>(), 60.0) << "its own audio was found and decoded";
   EXPECT_TRUE(listed["charts"].contains("easy"));
-  EXPECT_FALSE(listed["charts"].contains("hard"));
+  EXPECT_EQ(listed["charts"]["hard"], listed["charts"]["normal"]) << "no hard chart: the normal one plays";
 
   ASSERT_EQ(RunGame(dir, "--play \"night drive\" --difficulty easy --autoplay --report -", "report.json"), 0);
   const auto report = nlohmann::json::parse(ReadAll(dir / "report.json"));
   EXPECT_EQ(report["result"], "win");
   EXPECT_GT(report["player"]["hitNotes"].get<int>(), 20);
   EXPECT_GT(report["songClockMs"].get<double>(), 60000.0) << "played to the end of its own audio";
+  ASSERT_EQ(RunGame(dir, "--play \"night drive\" --difficulty hard --autoplay --report -", "hard.json"), 0);
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(dir / "hard.json"))["result"], "win");
 
   const std::string log = ReadAll(dir / "log.txt");
   EXPECT_NE(log.find("My songs: skipped broken: no Inst.ogg"), std::string::npos) << log;

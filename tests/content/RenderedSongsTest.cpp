@@ -1,5 +1,5 @@
 // The rendered songs and themes of the build (build/assets), decoded as the game decodes them:
-// a stale render, a song with dead air at its end, a stem with DC or peaks, a flat song or a
+// a stale render (its fingerprint or length is another score's), a song with dead air at its end, a stem with DC or peaks, a flat song or a
 // theme that jumps at its seam fails here.
 #include "AudioMeasures.h"
 #include "ChartBuilder.h"
@@ -22,9 +22,21 @@ namespace {
 namespace fs = std::filesystem;
 using Testing::AllSongs;
 
-Stereo Decode(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The fingerprint the renderer tagged a file with, against the one of the score's MIDI files.
+void ExpectRenderedFrom(const fs::path& ogg, const Score& score, const std::string& what) {
+    EXPECT_EQ(VorbisComment(ReadFile(ogg), "source"),
+              RenderFingerprint(WriteMidi(score, score.instrumental), WriteMidi(score, score.voices)))
+        << what << " is stale: rebuild to render it again";
+}
+
+Stereo Decode(const fs::path& path) {
+    const std::string text = ReadFile(path);
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
     auto clip = Platform::AudioClip::Decode(bytes, path.string());
     if (!clip) return {};
     return Stereo(clip->Samples(), clip->Samples() + clip->Frames() * 2);
@@ -39,13 +51,25 @@ void ExpectClean(const Stereo& samples, const std::string& what) {
     EXPECT_LE(level.peak, PEAK_LIMIT) << what << ": peak " << Db(level.peak) << " dBFS";
 }
 
-TEST(RenderedSongs, EachSongIsCleanLevelledAndEndsOnItsFinalHit) {
+std::vector<std::string> SongNames() {
+    std::vector<std::string> names;
+    for (const auto& song : AllSongs()) names.push_back(song.description.name);
+    return names;
+}
+
+// One test per song, so that the decoding spreads over the test runner's jobs.
+class RenderedSong : public testing::TestWithParam<std::string> {};
+
+TEST_P(RenderedSong, IsCleanLevelledAndEndsOnItsFinalHit) {
     for (const auto& song : AllSongs()) {
         const std::string& name = song.description.name;
+        if (name != GetParam()) continue;
         const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "assets/Song" / name;
         const Stereo instrumental = Decode(dir / "Inst.ogg"), voices = Decode(dir / "Voices.ogg");
         ASSERT_FALSE(instrumental.empty()) << name << ": no rendered instrumental";
         ASSERT_FALSE(voices.empty()) << name << ": no rendered voices";
+        ExpectRenderedFrom(dir / "Inst.ogg", song.score, name + " instrumental");
+        ExpectRenderedFrom(dir / "Voices.ogg", song.score, name + " voices");
         EXPECT_EQ(instrumental.size(), voices.size()) << name << ": the stems differ in length";
 
         // A render of another take or of an older composer is another length: the one the
@@ -70,11 +94,16 @@ TEST(RenderedSongs, EachSongIsCleanLevelledAndEndsOnItsFinalHit) {
     }
 }
 
-TEST(RenderedSongs, ThemesAreWholeBarsThatLoopWithoutAJump) {
+INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::ValuesIn(SongNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(RenderedThemes, AreWholeBarsThatLoopWithoutAJump) {
     for (const auto& [description, clip] : {std::pair{"music-home", "MusicHome"}, {"music-game-over", "MusicGameOver"}}) {
         const Score score = Compose(LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + description + ".song"));
-        const Stereo loop = Decode(fs::path(BEATCLASH_BINARY_DIR) / "assets/Sounds" / (std::string(clip) + ".ogg"));
+        const fs::path file = fs::path(BEATCLASH_BINARY_DIR) / "assets/Sounds" / (std::string(clip) + ".ogg");
+        const Stereo loop = Decode(file);
         ASSERT_FALSE(loop.empty()) << clip;
+        ExpectRenderedFrom(file, score, clip);
         // One cycle of the MIDI file's bars, frame for frame.
         const MidiSpan span = ReadMidiSpan(WriteMidi(score, score.voices));
         const auto frames = std::lround(span.end * MEASURE_RATE) - std::lround(span.keepFrom * MEASURE_RATE);

@@ -73,7 +73,8 @@ TEST_F(UserSongsTest, AValidFolderIsASongOfTheCatalogueAndOfTheMySongsTab) {
   EXPECT_EQ(night.idSong, gameSongs + 1);
   EXPECT_EQ(night.song, "user-songs/Night Drive/Inst.ogg");
   EXPECT_EQ(night.voices, "user-songs/Night Drive/Voices.ogg");
-  EXPECT_EQ(night.jsonEasy, "") << "no easy chart in the folder";
+  EXPECT_EQ(night.jsonEasy, "user-songs/Night Drive/normal.json") << "no easy chart: the nearest one plays";
+  EXPECT_EQ(DataSong::GetListSongConfig()[static_cast<std::size_t>(gameSongs)].jsonHard, "user-songs/aaa/normal.json");
   EXPECT_EQ(night.jsonHard, "user-songs/Night Drive/hard.json");
   EXPECT_EQ(UserSongs::DisplayName("Night Drive"), "Night Drive!");
   EXPECT_EQ(UserSongs::DisplayName("aaa"), "aaa");

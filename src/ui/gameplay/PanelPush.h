@@ -23,7 +23,7 @@ struct PromotedGame {
     std::function<void()> open;  // opens its page
 };
 
-// The promoted game of this run, when the more-games data names one.
+// The promoted game of this run, when the remote configuration names one.
 std::optional<PromotedGame> CurrentPromotedGame();
 
 class PanelPush : public Platform::CloneableComponent<PanelPush, PanelBase> {

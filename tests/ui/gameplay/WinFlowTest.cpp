@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "data/DataQuest.h"
+#include "platform/Device.h"
 #include "platform/RectTransform.h"
+#include "promo/CC_PushMoreGames.h"
+
+#include <filesystem>
 
 using namespace GameplayScreens;
 
@@ -189,4 +193,32 @@ TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
         EXPECT_TRUE(run.Visible(LUCKY)) << "the bonus is under it either way";
         EXPECT_FALSE(run.Visible("PanelPush")) << "nothing is promoted in this build";
     }
+}
+
+TEST(WinPrompts, ThePromotedGameShowsAfterTheSecondLevelsResultAndItsButtonOpensItsPage) {
+    GameplayRun run;
+    Platform::GameObject& holder = CC_PushMoreGames::CreateIn(run.Engine().Scenes().PersistentScene());
+    run.Frames(1);
+    CC_PushMoreGames& promo = *holder.GetComponent<CC_PushMoreGames>();
+    promo.nameGame = "Star Painter";
+    promo.packagePush = "org.example.starpainter";
+    promo.linkPush = "https://example.org/star-painter";
+    Platform::Device device(std::filesystem::temp_directory_path(), &run.Engine());
+    std::vector<std::string> opened;
+    device.SetUrlLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    VariableSystem::LevelCurrent(2);
+    run.SelectFree("lanterns");
+    run.Load();
+    ASSERT_TRUE(run.WinNow());
+    ASSERT_TRUE(run.Visible("PanelPush"));
+    EXPECT_FALSE(run.Visible("PanelRate")) << "level 2 is before the first rate prompt";
+    EXPECT_EQ(run.TextOf("PanelPush/imgFrame/txtPush"), "Star Painter");
+    run.Click("PanelPush/imgFrame/btnDownload");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/star-painter"});
+    EXPECT_TRUE(promo.CheckDownloadedGame()) << "a followed game is not promoted again";
+    run.Frames(1);
+    EXPECT_FALSE(run.Visible("PanelPush"));
 }

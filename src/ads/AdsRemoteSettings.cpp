@@ -2,7 +2,6 @@
 
 #include "economy/ActionHelper.h"
 #include "services/ConfigLoaded.h"
-#include "services/RemoteConfig.h"
 #include "services/RemoteConfigManager.h"
 
 AdsPolicySettings AdsRemoteSettings::Stored() {
@@ -10,10 +9,6 @@ AdsPolicySettings AdsRemoteSettings::Stored() {
     if constexpr (ActionHelper::IsIOS) return {data.IOS_Ads_TimeAutoShow, data.IOS_Ads_IndexShowAds};
     return {data.Ads_TimeAutoShow, data.Ads_IndexShowAds};
 }
-
-bool AdsRemoteSettings::InterBackListSong() { return RemoteConfig::Current().Inter_BackListSong; }
-bool AdsRemoteSettings::InterReplayInLose() { return RemoteConfig::Current().Inter_ReplayInLose; }
-bool AdsRemoteSettings::InterRestartSongIngame() { return RemoteConfig::Current().Inter_RestartSongIngame; }
 
 int AdsRemoteSettings::SubscribeConfigLoaded(std::function<void()> callback) {
     return ZVNetWork::ConfigLoaded::Subscribe(std::move(callback));

@@ -1,7 +1,7 @@
-// The remote settings the ad policy reads, from their two access points: the stored
-// configuration (the period and the count of the interstitial rule, copied when the policy
-// reads its settings) and the configuration current in this run (the three placement
-// switches, read at every decision), and the notification that a download was accepted.
+// The remote settings the ad policy reads: the period and the count of the interstitial rule,
+// from the stored configuration when the policy reads its settings, and the notification that
+// a download was accepted. (The three placement switches are read by the screens that own
+// those placements, from the configuration current in this run.)
 #pragma once
 
 #include <functional>
@@ -17,10 +17,6 @@ class AdsRemoteSettings {
 
     // The build's platform decides which pair of settings is read.
     static AdsPolicySettings Stored();
-
-    static bool InterBackListSong();
-    static bool InterReplayInLose();
-    static bool InterRestartSongIngame();
 
     // Returns a handle for Unsubscribe.
     static int SubscribeConfigLoaded(std::function<void()> callback);

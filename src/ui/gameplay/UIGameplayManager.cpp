@@ -10,7 +10,6 @@
 #include "gameplay/Song.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Camera.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "ui/gameplay/GameplayNavigation.h"
@@ -22,6 +21,7 @@
 #include "ui/gameplay/PanelWin.h"
 #include "ui/gameplay/PromptCadence.h"
 #include "ui/gameplay/WinRecords.h"
+#include "ui/home/NetworkWatch.h"
 
 namespace Beatclash::UI::GamePlayUI {
 
@@ -97,17 +97,12 @@ void UIGameplayManager::RandomBackground() {
     ShowBackground(Platform::Engine::Current().GetRandom().Range(1, 4));
 }
 
+// The network watch is the home scene's: one notice per offline spell, across both scenes.
 void UIGameplayManager::Update() {
-    Platform::Engine& engine = Platform::Engine::Current();
-    const double now = engine.GetClock().RealTime();
+    const double now = Platform::Engine::Current().GetClock().RealTime();
     if (now < nextNetworkCheck_) return;
-    nextNetworkCheck_ = now + NETWORK_CHECK_SECONDS;
-    Platform::Device* device = Platform::Device::Current();
-    if (!device || VariableSystem::CheckNetWork()) return;
-    if (device->InternetReachability() == Platform::NetworkReachability::NotReachable) {
-        VariableSystem::CheckNetWork(true);
-        if (popupNoNetwork) popupNoNetwork->Show();
-    }
+    nextNetworkCheck_ = now + HomeUI::NetworkWatch::CHECK_INTERVAL;
+    if (HomeUI::NetworkWatch::Step(HomeUI::NetworkWatch::DeviceOnline()) && popupNoNetwork) popupNoNetwork->Show();
 }
 
 // The battle's display would show the song information again each frame; a video take

@@ -41,9 +41,6 @@ class UIGameplayManager : public Platform::CloneableComponent<UIGameplayManager>
     // After the battle's display has been brought up to date each frame.
     static constexpr int UPDATE_ORDER = 700;
     int UpdateOrder() const override { return UPDATE_ORDER; }
-    // The network is looked at once a second of real time: the check asks the system about
-    // its interfaces, which a battle frame must not do.
-    static constexpr double NETWORK_CHECK_SECONDS = 1.0;
 
     Platform::GameObject* btnPause = nullptr;
     Platform::GameObject* objectCurrency = nullptr;

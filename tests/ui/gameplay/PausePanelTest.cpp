@@ -3,6 +3,7 @@
 #include "GameplayScreensHarness.h"
 
 #include "platform/Input.h"
+#include "ui/home/NetworkWatch.h"
 
 using namespace GameplayScreens;
 
@@ -226,4 +227,27 @@ TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattle) {
         run.Click(CONTINUE);
         ASSERT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 5));
     }
+}
+
+TEST(NetworkWatchInBattle, AnOfflinePlayerIsToldOnceAndAgainAfterBeingOnline) {
+    bool online = false;
+    UI::HomeUI::NetworkWatch::ResetSpell();
+    UI::HomeUI::NetworkWatch::SetOnlineSource([&online] { return online; });
+    {
+        GameplayRun run;
+        run.SelectFree("lanterns");
+        run.Load();
+        run.Seconds(1.5);
+        EXPECT_TRUE(run.Visible("popupNoNetwork"));
+        run.Click("popupNoNetwork/imgFrame/btnClose");
+        run.Seconds(3);
+        EXPECT_FALSE(run.Visible("popupNoNetwork")) << "closed, it stays closed while offline";
+        online = true;
+        run.Seconds(1.5);
+        online = false;
+        run.Seconds(1.5);
+        EXPECT_TRUE(run.Visible("popupNoNetwork")) << "a new offline spell is told again";
+    }
+    UI::HomeUI::NetworkWatch::SetOnlineSource({});
+    UI::HomeUI::NetworkWatch::ResetSpell();
 }

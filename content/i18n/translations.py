@@ -161,6 +161,44 @@ TERMS = TERMS + PANEL_TERMS + MORE_GAMES_TERMS
 for _language, _texts in PANEL_TEXTS.items():
     TEXTS[_language] = TEXTS[_language] + _texts + MORE_GAMES_TEXTS[_language]
 
+# The battle's own screens: pause, results, lucky coin, lose, not-enough and promotion.
+GAMEPLAY_TERMS = ["Continue", "Restart", "Quit", "Lucky Coin", "Or take", "Combo", "Song list", "Home", "Replay",
+                  "Game over", "You win", "Get hearts", "Close", "Try our game"]
+
+GAMEPLAY_TEXTS = {
+    "English": ["Continue", "Restart", "Quit", "Lucky coin", "Or take", "Combo", "Song list", "Home", "Replay",
+                "Game over", "You win", "Get hearts", "Close", "Try our game"],
+    "Vietnamese": ["Tiếp tục", "Chơi lại từ đầu", "Thoát", "Xu may mắn", "Hoặc nhận", "Chuỗi", "Danh sách bài",
+                   "Trang chủ", "Chơi lại", "Thua cuộc", "Bạn thắng", "Nhận tim", "Đóng", "Thử trò chơi của chúng tôi"],
+    "Portuguese": ["Continuar", "Reiniciar", "Sair", "Moeda da sorte", "Ou pegue", "Combo", "Músicas", "Início",
+                   "Jogar de novo", "Fim de jogo", "Você venceu", "Ganhar corações", "Fechar", "Experimente nosso jogo"],
+    "Spanish": ["Continuar", "Reiniciar", "Salir", "Moneda de la suerte", "O toma", "Combo", "Canciones", "Inicio",
+                "Otra vez", "Fin del juego", "Has ganado", "Conseguir corazones", "Cerrar", "Prueba nuestro juego"],
+    "German": ["Weiter", "Neu starten", "Beenden", "Glücksmünze", "Oder nimm", "Combo", "Songliste", "Start",
+               "Nochmal", "Spiel vorbei", "Gewonnen", "Herzen holen", "Schließen", "Probier unser Spiel"],
+    "Italian": ["Continua", "Ricomincia", "Esci", "Moneta fortunata", "Oppure prendi", "Combo", "Elenco brani", "Home",
+                "Rigioca", "Game over", "Hai vinto", "Ottieni cuori", "Chiudi", "Prova il nostro gioco"],
+    "Korean": ["계속하기", "다시 시작", "나가기", "행운의 코인", "또는 받기", "콤보", "곡 목록", "홈", "다시 하기",
+               "게임 오버", "승리", "하트 받기", "닫기", "우리 게임도 해 보세요"],
+    "Russian": ["Продолжить", "Заново", "Выйти", "Счастливая монета", "Или возьмите", "Комбо", "Список песен",
+                "Главная", "Ещё раз", "Игра окончена", "Победа", "Получить сердца", "Закрыть", "Попробуйте нашу игру"],
+    "Arabic": ["متابعة", "إعادة البدء", "خروج", "عملة الحظ", "أو خذ", "كومبو", "قائمة الأغاني", "الرئيسية",
+               "العب مجددًا", "انتهت اللعبة", "لقد فزت", "احصل على قلوب", "إغلاق", "جرّب لعبتنا"],
+    "Indonesian": ["Lanjut", "Ulangi dari awal", "Keluar", "Koin keberuntungan", "Atau ambil", "Kombo", "Daftar lagu",
+                   "Beranda", "Main lagi", "Permainan selesai", "Kamu menang", "Dapatkan hati", "Tutup",
+                   "Coba game kami"],
+    "Chinese": ["继续", "重新开始", "退出", "幸运金币", "或领取", "连击", "歌曲列表", "主页", "再玩一次", "游戏结束",
+                "你赢了", "获取爱心", "关闭", "试试我们的游戏"],
+    "Turkish": ["Devam", "Yeniden başla", "Çık", "Şans parası", "Ya da al", "Kombo", "Şarkı listesi", "Ana sayfa",
+                "Tekrar oyna", "Oyun bitti", "Kazandın", "Kalp al", "Kapat", "Oyunumuzu dene"],
+    "Japanese": ["つづける", "最初から", "やめる", "ラッキーコイン", "または", "コンボ", "曲リスト", "ホーム", "もう一度",
+                 "ゲームオーバー", "勝利", "ハートをもらう", "閉じる", "ほかのゲームも遊んでね"],
+}
+
+TERMS = TERMS + GAMEPLAY_TERMS
+for _language, _texts in GAMEPLAY_TEXTS.items():
+    TEXTS[_language] = TEXTS[_language] + _texts
+
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")

@@ -87,7 +87,11 @@ RenderedText TextCache::Render(std::string_view text, const TextStyle& style) {
     result.height = result.fill->Height();
     if (result.outlinePixels > 0) {
         TTF_SetFontOutline(font, result.outlinePixels);
-        result.outline = Texture::FromSurface(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));
+        // An outlined line measures 2 outlines wider than its fill, so the same wrap width
+        // would break it earlier and the outline would sit under other words than its fill.
+        const Uint32 outlineWrap = wrap > 0 ? wrap + 2 * static_cast<Uint32>(result.outlinePixels) : 0;
+        result.outline =
+            Texture::FromSurface(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, outlineWrap));
         TTF_SetFontOutline(font, 0);
     }
     return result;

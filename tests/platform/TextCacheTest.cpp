@@ -50,6 +50,15 @@ TEST(TextCache, RenderedSizeFollowsFontSizeOutlineAndWrapping) {
     EXPECT_LE(wrapped->width, 120);
     EXPECT_GE(wrapped->height, 2 * oneLine->height);
 
+    // A wrap width the fill just fits in: the outline must break its lines at the same words,
+    // or it shows under the fill as a ghost of other lines.
+    const RenderedText* line = texts.Get(texts.Acquire("CLOSES IN TWO", {DEFAULT_FONT, 30}));
+    ASSERT_TRUE(line && line->fill);
+    const RenderedText* tight = texts.Get(texts.Acquire("CLOSES IN TWO", {DEFAULT_FONT, 30, 4, line->width + 2}));
+    ASSERT_TRUE(tight && tight->outline);
+    EXPECT_EQ(tight->height, line->height) << "the fill fits on one line";
+    EXPECT_EQ(tight->outline->Height(), tight->height + 8) << "the outline breaks where the fill does";
+
     const RenderedText* empty = texts.Get(texts.Acquire("", {DEFAULT_FONT, 30}));
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(empty->fill.has_value());

@@ -19,7 +19,9 @@ set(CPACK_PACKAGE_CONTACT "Beatclash developers <beatclash@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Library packages from what the programs link; the fonts the interface draws with.
+# Library packages from what the programs link; the fonts the interface draws with: DejaVu for
+# the Latin and Cyrillic languages, Noto Sans Arabic (fonts-noto-core) and Noto Sans CJK
+# (fonts-noto-cjk) for Arabic, Chinese, Japanese and Korean.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
 include(CPack)

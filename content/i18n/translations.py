@@ -138,9 +138,28 @@ PANEL_TEXTS = {
                  "星をタップして評価してね", "ギフト", "ルーレット", "クエスト", "スキン", "フリーモード", "ストーリー"],
 }
 
-TERMS = TERMS + PANEL_TERMS
+# The more-games list: its title, each row's button and the notice shown without games.
+MORE_GAMES_TERMS = ["More games", "Open", "No games to show right now"]
+
+MORE_GAMES_TEXTS = {
+    "English": ["More games", "Open", "No games to show right now"],
+    "Vietnamese": ["Trò chơi khác", "Mở", "Hiện chưa có trò chơi nào"],
+    "Portuguese": ["Mais jogos", "Abrir", "Nenhum jogo para mostrar agora"],
+    "Spanish": ["Más juegos", "Abrir", "No hay juegos que mostrar ahora"],
+    "German": ["Weitere Spiele", "Öffnen", "Gerade keine Spiele zum Anzeigen"],
+    "Italian": ["Altri giochi", "Apri", "Nessun gioco da mostrare ora"],
+    "Korean": ["다른 게임", "열기", "지금은 보여 줄 게임이 없어요"],
+    "Russian": ["Другие игры", "Открыть", "Сейчас нет игр для показа"],
+    "Arabic": ["ألعاب أخرى", "فتح", "لا توجد ألعاب لعرضها الآن"],
+    "Indonesian": ["Game lainnya", "Buka", "Belum ada game untuk ditampilkan"],
+    "Chinese": ["更多游戏", "打开", "暂时没有可显示的游戏"],
+    "Turkish": ["Diğer oyunlar", "Aç", "Şu an gösterilecek oyun yok"],
+    "Japanese": ["ほかのゲーム", "開く", "今は表示できるゲームがありません"],
+}
+
+TERMS = TERMS + PANEL_TERMS + MORE_GAMES_TERMS
 for _language, _texts in PANEL_TEXTS.items():
-    TEXTS[_language] = TEXTS[_language] + _texts
+    TEXTS[_language] = TEXTS[_language] + _texts + MORE_GAMES_TEXTS[_language]
 
 # The battle's own screens: pause, results, lucky coin, lose, not-enough and promotion.
 GAMEPLAY_TERMS = ["Continue", "Restart", "Quit", "Lucky Coin", "Or take", "Combo", "Song list", "Home", "Replay",

@@ -104,6 +104,14 @@ int main(int argc, char** argv) {
   Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
   Platform::Http http(engine);  // answers arrive with the frame's input
   Platform::Device device(options.dataDir, &engine);
+  // A headless run has no desktop to show a page on: the address it would open is logged
+  // instead, so a scripted run can check it without starting a browser.
+  if (options.headless) {
+    device.SetUrlLauncher([](const std::string& url) {
+      Platform::LogInfo("Device: headless, not opening " + url);
+      return true;
+    });
+  }
   Platform::Vibration vibration(engine);  // a short shake of the main camera
   // Analytics and attribution: one JSON line per call in the data directory.
   Platform::AnalyticsJournal analyticsJournal(options.dataDir);

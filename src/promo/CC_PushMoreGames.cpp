@@ -154,6 +154,7 @@ void CC_PushMoreGames::ShowIcon(std::size_t index, Image& img) {
     img.SetSprite(*iconList[index]);
     return;
   }
+  if (index >= linkIcon.size()) return;
   const std::string url = linkIcon[index];
   auto target = ObjectLife::Of(img.GetGameObject());
   Download(url, MAX_ICON_BYTES, [this, index, url, &img, target, alive = std::weak_ptr<bool>(alive_)](

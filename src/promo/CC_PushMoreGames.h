@@ -97,9 +97,11 @@ class CC_PushMoreGames : public Beatclash::Platform::CloneableComponent<CC_PushM
   // This game's own store page (the "storeUrl" setting), for prompts that send the player there.
   static std::string OwnStoreUrl();
 
- private:
-  // The icon of game `index` on `img`, from iconList or downloaded into it.
+ // The icon of game `index` on `img`, from iconList or downloaded into it (once per game);
+  // nothing for an index past the list.
   void ShowIcon(std::size_t index, Beatclash::Platform::Image& img);
+
+ private:
   static bool OpenStoreLink(const std::string& link);
 
   int subscription_ = 0;

@@ -330,6 +330,26 @@ def icon_more_games():
     return svg
 
 
+def icon_games_list():
+    """Three lines, each a small coloured tile and a bar: the list of the other games."""
+    svg = Svg(48, 48)
+    for i, colour in enumerate(["#ff7a3d", "#3dc7ff", "#7ae04a"]):
+        y = 4 + i * 14
+        svg.add(f'<rect x="4" y="{y}" width="12" height="12" rx="3" fill="{colour}" stroke="{INK}" stroke-width="3"/>')
+        svg.add(f'<rect x="20" y="{y + 2}" width="24" height="8" rx="4" fill="#ffffff" stroke="{INK}" stroke-width="3"/>')
+    return svg
+
+
+def game_placeholder():
+    """A game's tile before (or without) its own icon: a rounded card with a play mark."""
+    svg = Svg(120, 120)
+    svg.add(f'<rect x="6" y="6" width="108" height="108" rx="26" fill="{svg.two_tone("#6a55b8")}" '
+            f'stroke="{INK}" stroke-width="6"/>')
+    svg.add(f'<polygon points="46,36 84,60 46,84" fill="#ffffff" stroke="{INK}" stroke-width="5" '
+            f'stroke-linejoin="round"/>')
+    return svg
+
+
 def icon_no_network():
     svg = Svg(170, 150)
     for i, r in enumerate((70, 48, 26)):
@@ -457,6 +477,8 @@ ART = {
     "icon_setting": icon_setting,
     "icon_rate": icon_rate,
     "icon_more_games": icon_more_games,
+    "icon_games_list": icon_games_list,
+    "game_placeholder": game_placeholder,
     "icon_no_network": icon_no_network,
     "popup_frame": popup_frame,
     "currency_bar": currency_bar,

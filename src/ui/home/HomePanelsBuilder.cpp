@@ -17,6 +17,7 @@
 #include "ui/home/ElementShopSkin.h"
 #include "ui/home/PanelDailygift.h"
 #include "ui/home/PanelLuckyWheel.h"
+#include "ui/home/PanelMoreGames.h"
 #include "ui/home/PanelQuest.h"
 #include "ui/home/PanelRate.h"
 #include "ui/home/PanelSetting.h"
@@ -388,6 +389,7 @@ HomePanels BuildHomePanels(GameObject& canvas, const HomeLinks& links) {
     panels.panelSetting = &BuildPanelSetting(canvas, links);
     panels.panelRate = &BuildPanelRate(canvas);
     panels.panelRate->onClosed = links.showHomeUI;
+    panels.panelMoreGames = &PanelMoreGames::Build(canvas, links);
     return panels;
 }
 
@@ -408,6 +410,7 @@ void BuildHomePanels(GameObject& canvas, UIHomeManager& manager) {
     manager.panelShopSkin = panels.panelShopSkin;
     manager.panelSetting = panels.panelSetting;
     manager.panelRate = panels.panelRate;
+    manager.panelMoreGames = panels.panelMoreGames;
 }
 
 }  // namespace Beatclash::UI::HomeUI

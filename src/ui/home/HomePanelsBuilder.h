@@ -1,6 +1,6 @@
 // Builds the hub's feature panels under the home scene's canvas, all hidden: the lucky wheel,
-// the daily gift, the daily quests, the skin shop, the settings and the rate panel. The home
-// scene's builder calls it and hands the panels to its manager.
+// the daily gift, the daily quests, the skin shop, the settings, the rate panel and the list of
+// the other games. The home scene's builder calls it and hands the panels to its manager.
 #pragma once
 
 #include "ui/home/HomeLinks.h"
@@ -13,6 +13,7 @@ namespace Beatclash::UI::HomeUI {
 
 class PanelDailygift;
 class PanelLuckyWheel;
+class PanelMoreGames;
 class PanelQuest;
 class PanelRate;
 class PanelSetting;
@@ -26,6 +27,7 @@ struct HomePanels {
     PanelShopSkin* panelShopSkin = nullptr;
     PanelSetting* panelSetting = nullptr;
     PanelRate* panelRate = nullptr;
+    PanelMoreGames* panelMoreGames = nullptr;
 };
 
 HomePanels BuildHomePanels(Platform::GameObject& canvas, const HomeLinks& links);

@@ -165,6 +165,11 @@ void PanelHomeUI::OnClickMoregames() {
     if (CC_PushMoreGames::current) CC_PushMoreGames::current->OnClickMoreGame();
 }
 
+void PanelHomeUI::OnClickMoreGamesList() {
+    SoundClick();
+    if (UIHomeManager* manager = Manager()) manager->ShowPanelMoreGames();
+}
+
 void PanelHomeUI::OnCloned(const CloneMap& copies) {
     Repoint(btnDailyGift, copies);
     Repoint(btnLuckyWheel, copies);

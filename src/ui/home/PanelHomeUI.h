@@ -56,6 +56,7 @@ class PanelHomeUI : public Platform::CloneableComponent<PanelHomeUI, PanelBase> 
     void OnClickShopSkin();
     void OnClickRate();
     void OnClickMoregames();
+    void OnClickMoreGamesList();
 
     // The bounce of a badged button: wait, grow to 1.2 with a bounce, snap back, again, until
     // the hub is hidden; off sets the scale to 1.

@@ -107,6 +107,10 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
                                   {66.0f, 66.0f});
     panel.imgIconGame->SetRaycastTarget(false);
     MoreGamesIcon::AttachTo(panel.imgIconGame->GetGameObject());  // the listed games' icons in turn
+    // Beside it, the whole list of the other games.
+    Button& list = AddButton(hub, "btnMoreGamesList", "ui/home/button_round.svg", {96.0f, -560.0f}, {72.0f, 72.0f});
+    AddImage(list.GetGameObject(), "imgIcon", "ui/home/icon_games_list.svg", {0.0f, 0.0f}, {44.0f, 44.0f})
+        .SetRaycastTarget(false);
 
     free.onClick.AddListener([&panel] { panel.OnClickPlayFree(); });
     panel.btnStoryMode->onClick.AddListener([&panel] { panel.OnClickStoryMode(); });
@@ -117,6 +121,7 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     setting.onClick.AddListener([&panel] { panel.OnClickSetting(); });
     rate.onClick.AddListener([&panel] { panel.OnClickRate(); });
     more.onClick.AddListener([&panel] { panel.OnClickMoregames(); });
+    list.onClick.AddListener([&panel] { panel.OnClickMoreGamesList(); });
     hub.SetActive(false);  // the manager opens it when the scene starts
     return panel;
 }

@@ -92,6 +92,7 @@ void UIHomeManager::ShowPanelQuest() { ShowFeature(panelQuest, "daily quest pane
 void UIHomeManager::ShowPanelLuckyWheel() { ShowFeature(panelLuckyWheel, "lucky wheel panel", false); }
 void UIHomeManager::ShowPanelShopSkin() { ShowFeature(panelShopSkin, "skin shop panel", true); }
 void UIHomeManager::ShowPanelRate() { ShowFeature(panelRate, "rate panel", true); }
+void UIHomeManager::ShowPanelMoreGames() { ShowFeature(panelMoreGames, "more-games list", false); }
 
 void UIHomeManager::ShowPopupGetHeart() {
     PanelBase::SoundShowPopup();

@@ -48,6 +48,7 @@ class UIHomeManager : public Platform::CloneableComponent<UIHomeManager> {
     Platform::GameObject* panelCoinHeart = nullptr;
     PanelBase* panelHack = nullptr;
     PanelBase* panelRate = nullptr;
+    PanelBase* panelMoreGames = nullptr;
     PopupListSongFreemode* popupListSongFreeMode = nullptr;
     PopupListSongStoryMode* popupListSongStoryMode = nullptr;
     PanelBase* popupNotEnough = nullptr;
@@ -78,6 +79,7 @@ class UIHomeManager : public Platform::CloneableComponent<UIHomeManager> {
     void ShowPanelLuckyWheel();
     void ShowPanelShopSkin();
     void ShowPanelRate();
+    void ShowPanelMoreGames();
     void ShowPopupGetHeart();
     void ShowPopupNotEnough(int typeNotEnough, StoreCoin* storeCoin, Platform::RectTransform* parentSpawnCoin);
     void ShowPanelHack();

@@ -52,7 +52,8 @@ struct BenchBattle {
     Song* song = nullptr;
     bool ended = false;
 
-    BenchBattle(const std::string& chart, double length, int fps) : engine(Platform::EngineConfig{true, fps, 1, std::nullopt}) {
+    BenchBattle(const std::string& chart, double length, int fps)
+        : engine(Platform::EngineConfig{true, fps, 1, std::nullopt}) {
         engine.AddHook(Platform::FrameHook::AfterClock, [this] { audio.AfterClock(engine.GetClock().RealTime()); });
         VariableSystem::AutoPlay(true);
         VariableSystem::TypePlay(Data::TypePlay::Hard);
@@ -76,10 +77,11 @@ struct BenchBattle {
             }
             return a;
         };
-        engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay", [this, parts](Platform::Scene& scene) {
-            song = &BuildGameplayScene(scene, engine, parts);
-            song->onEnded = [this](BattleEnding) { ended = true; };
-        });
+        engine.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay",
+                                      [this, parts](Platform::Scene& scene) {
+                                          song = &BuildGameplayScene(scene, engine, parts);
+                                          song->onEnded = [this](BattleEnding) { ended = true; };
+                                      });
         engine.Scenes().LoadScene(Data::NameScene::SceneGameplay);
         engine.RunFrame();
     }

@@ -18,33 +18,33 @@ using namespace Beatclash::Data;
 namespace {
 
 struct FixtureCatalogue {
-  std::unique_ptr<Beatclash::Platform::Store> store = Beatclash::Platform::Store::OpenInMemory();
-  FixtureCatalogue() {
-    CustomPlayerPrefs::AttachStore(*store);
-    Beatclash::Platform::SetAssetRoots(
-        {std::filesystem::path(BEATCLASH_SOURCE_DIR) / "tests" / "fixtures" / "catalogue"});
-    UnloadCatalogue();
-    LoadCatalogue();
-    FreeMode::SetScoreSong("lantern", 1234, TypePlay::Hard);
-  }
-  ~FixtureCatalogue() { CustomPlayerPrefs::DetachStore(); }
+    std::unique_ptr<Beatclash::Platform::Store> store = Beatclash::Platform::Store::OpenInMemory();
+    FixtureCatalogue() {
+        CustomPlayerPrefs::AttachStore(*store);
+        Beatclash::Platform::SetAssetRoots(
+            {std::filesystem::path(BEATCLASH_SOURCE_DIR) / "tests" / "fixtures" / "catalogue"});
+        UnloadCatalogue();
+        LoadCatalogue();
+        FreeMode::SetScoreSong("lantern", 1234, TypePlay::Hard);
+    }
+    ~FixtureCatalogue() { CustomPlayerPrefs::DetachStore(); }
 };
 
 void BestScore(benchmark::State& state) {
-  FixtureCatalogue fixture;
-  for (auto _ : state) benchmark::DoNotOptimize(FreeMode::GetScoreSong(0, 1, TypePlay::Hard));
+    FixtureCatalogue fixture;
+    for (auto _ : state) benchmark::DoNotOptimize(FreeMode::GetScoreSong(0, 1, TypePlay::Hard));
 }
 BENCHMARK(BestScore);
 
 void WeekOpenCheck(benchmark::State& state) {
-  FixtureCatalogue fixture;
-  for (auto _ : state) benchmark::DoNotOptimize(StoryMode::CheckUnlock(2));
+    FixtureCatalogue fixture;
+    for (auto _ : state) benchmark::DoNotOptimize(StoryMode::CheckUnlock(2));
 }
 BENCHMARK(WeekOpenCheck);
 
 void CheapestLockedSkin(benchmark::State& state) {
-  FixtureCatalogue fixture;
-  for (auto _ : state) benchmark::DoNotOptimize(DataSkin::GetCostSongMin());
+    FixtureCatalogue fixture;
+    for (auto _ : state) benchmark::DoNotOptimize(DataSkin::GetCostSongMin());
 }
 BENCHMARK(CheapestLockedSkin);
 

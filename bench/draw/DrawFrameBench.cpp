@@ -36,8 +36,8 @@ std::filesystem::path WriteArrows() {
     for (int lane = 0; lane < 4; ++lane) {
         std::ofstream(root / ("arrow" + std::to_string(lane) + ".svg"))
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
-               "<polygon points=\"32,4 60,32 44,32 44,60 20,60 20,32 4,32\" fill=\"" << colours[lane]
-            << "\" stroke=\"#1d1a2e\" stroke-width=\"3\" stroke-linejoin=\"round\"/></svg>";
+               "<polygon points=\"32,4 60,32 44,32 44,60 20,60 20,32 4,32\" fill=\""
+            << colours[lane] << "\" stroke=\"#1d1a2e\" stroke-width=\"3\" stroke-linejoin=\"round\"/></svg>";
     }
     return root;
 }
@@ -68,7 +68,8 @@ struct BusyScene {
             for (int i = 0; i < TEXTS; ++i) {
                 GameObject& object = canvas.CreateChild("txt" + std::to_string(i));
                 auto& rect = object.AddComponent<RectTransform>();
-                rect.SetAnchoredPosition({static_cast<float>(i % 4) * 170.0f - 255.0f, static_cast<float>(i / 4) * 25.0f - 620.0f});
+                rect.SetAnchoredPosition(
+                    {static_cast<float>(i % 4) * 170.0f - 255.0f, static_cast<float>(i / 4) * 25.0f - 620.0f});
                 rect.SetSizeDelta({170, 30});
                 auto& text = object.AddComponent<Text>();
                 text.SetText("SCORE " + std::to_string(i * 1234));
@@ -106,7 +107,8 @@ void BM_DrawBusyFrameChangingTexts(benchmark::State& state) {
         int frame = 0;
         for (auto _ : state) {
             ++frame;
-            for (std::size_t i = 0; i < scene.texts.size(); ++i) scene.texts[i]->SetText("SCORE " + std::to_string(frame * 1000 + static_cast<int>(i)));
+            for (std::size_t i = 0; i < scene.texts.size(); ++i)
+                scene.texts[i]->SetText("SCORE " + std::to_string(frame * 1000 + static_cast<int>(i)));
             scene.display->DrawFrame();
         }
     }

@@ -20,33 +20,33 @@ using namespace Beatclash::Platform;
 using Beatclash::Data::NameScene;
 
 void BM_RefillTimersFrame(benchmark::State& state) {
-  auto store = Store::OpenInMemory();
-  CustomPlayerPrefs::AttachStore(*store);
-  VariableSystem::StoreHeart(2);
-  VariableSystem::AmountFreeSpinLuckyWheel(0);
-  {
-    Engine engine;
-    engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene& scene) {
-      GameplayController::CreateIn(scene);
-      GameObject& canvas = scene.CreateObject("Canvas");
-      canvas.AddComponent<RectTransform>().Stretch();
-      StoreHeart::Build(canvas);
-    });
-    engine.Scenes().LoadScene(NameScene::SceneHome);
-    engine.RunFrame();
-    GameplayController& controller = *GameplayController::instance.Get();
-    auto* hearts = engine.Scenes().Find("SceneHome/Canvas/StoreHeart")->GetComponent<StoreHeart>();
-    for (auto _ : state) {
-      engine.GetClock().Tick();
-      controller.CountTimeGetHeart();
-      controller.CountTimeGetItem();
-      hearts->CountTimeGetHeart();
-      // Never reach the cap, so the frames keep counting.
-      if (VariableSystem::StoreHeart() >= 4) VariableSystem::StoreHeart(2);
-      if (VariableSystem::AmountFreeSpinLuckyWheel() >= 1) VariableSystem::AmountFreeSpinLuckyWheel(0);
+    auto store = Store::OpenInMemory();
+    CustomPlayerPrefs::AttachStore(*store);
+    VariableSystem::StoreHeart(2);
+    VariableSystem::AmountFreeSpinLuckyWheel(0);
+    {
+        Engine engine;
+        engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene& scene) {
+            GameplayController::CreateIn(scene);
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<RectTransform>().Stretch();
+            StoreHeart::Build(canvas);
+        });
+        engine.Scenes().LoadScene(NameScene::SceneHome);
+        engine.RunFrame();
+        GameplayController& controller = *GameplayController::instance.Get();
+        auto* hearts = engine.Scenes().Find("SceneHome/Canvas/StoreHeart")->GetComponent<StoreHeart>();
+        for (auto _ : state) {
+            engine.GetClock().Tick();
+            controller.CountTimeGetHeart();
+            controller.CountTimeGetItem();
+            hearts->CountTimeGetHeart();
+            // Never reach the cap, so the frames keep counting.
+            if (VariableSystem::StoreHeart() >= 4) VariableSystem::StoreHeart(2);
+            if (VariableSystem::AmountFreeSpinLuckyWheel() >= 1) VariableSystem::AmountFreeSpinLuckyWheel(0);
+        }
     }
-  }
-  CustomPlayerPrefs::DetachStore();
+    CustomPlayerPrefs::DetachStore();
 }
 BENCHMARK(BM_RefillTimersFrame);
 

@@ -84,7 +84,8 @@ struct HomeRun {
         }
     }
     void Save(const char* name) {
-        if (const char* folder = std::getenv("BEATCLASH_HOME_FRAMES")) display->SaveScreenshot(std::filesystem::path(folder) / name);
+        if (const char* folder = std::getenv("BEATCLASH_HOME_FRAMES"))
+            display->SaveScreenshot(std::filesystem::path(folder) / name);
     }
 };
 

@@ -49,7 +49,8 @@ void BM_MixEightSourcesOneSecond(benchmark::State& state) {
         mixer.Commit();  // once a frame in the game; here once a second is enough
         benchmark::DoNotOptimize(block.data());
     }
-    state.counters["audio_seconds"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["audio_seconds"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixEightSourcesOneSecond)->Unit(benchmark::kMicrosecond);
 

@@ -101,9 +101,14 @@ BENCHMARK(BM_SkinShopFrame)->Unit(benchmark::kMillisecond);
 void SaveGallery() {
     if (!std::getenv("BEATCLASH_PANEL_FRAMES")) return;
     HomeCanvas home;
-    struct Shot { PanelBase* panel; const char* file; };
-    const Shot shots[] = {{home.panels.panelDailygift, "daily_gift.png"}, {home.panels.panelQuest, "quests.png"},
-                          {home.panels.panelSetting, "settings.png"}, {home.panels.panelRate, "rate.png"}};
+    struct Shot {
+        PanelBase* panel;
+        const char* file;
+    };
+    const Shot shots[] = {{home.panels.panelDailygift, "daily_gift.png"},
+                          {home.panels.panelQuest, "quests.png"},
+                          {home.panels.panelSetting, "settings.png"},
+                          {home.panels.panelRate, "rate.png"}};
     for (const Shot& shot : shots) {
         shot.panel->Show();
         home.Seconds(0.6);

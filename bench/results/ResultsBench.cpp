@@ -90,12 +90,15 @@ void BM_DrawWinSummaryFrame(benchmark::State& state) {
         state.SkipWithError("no win panel");
         return;
     }
-    run.engine->Scenes().Find(std::string(UI) + "PanelWin/PanelLuckyCoin/imgFrame/btnBack")->GetComponent<Platform::Button>()->Click();
+    run.engine->Scenes()
+        .Find(std::string(UI) + "PanelWin/PanelLuckyCoin/imgFrame/btnBack")
+        ->GetComponent<Platform::Button>()
+        ->Click();
     if (!run.UntilShown("PanelWin/WinFreeMode", 600)) {
         state.SkipWithError("no summary");
         return;
     }
-    run.Frames(120);            // the counting has ended
+    run.Frames(120);           // the counting has ended
     run.display->DrawFrame();  // pictures and texts warmed
     for (auto _ : state) run.display->DrawFrame();
 }
@@ -119,11 +122,14 @@ BENCHMARK(BM_LuckyCoinFrameAndDraw)->Unit(benchmark::kMillisecond);
 void BM_LastNoteToResults(benchmark::State& state) {
     for (auto _ : state) {
         ResultsRun run("tutorial");
-        const auto chart = Data::DataSong::GetJsonFile(Data::DataSong::GetIdByNameSong("tutorial"), Data::TypePlay::Normal);
+        const auto chart =
+            Data::DataSong::GetJsonFile(Data::DataSong::GetIdByNameSong("tutorial"), Data::TypePlay::Normal);
         double lastNoteMs = 0.0;
-        for (const auto& n : GamePlay::ReadBattleChart(*chart).notes) lastNoteMs = std::max(lastNoteMs, n.note[0] + n.note[2]);
+        for (const auto& n : GamePlay::ReadBattleChart(*chart).notes)
+            lastNoteMs = std::max(lastNoteMs, n.note[0] + n.note[2]);
         int frames = 0;
-        while (!(run.Battle() && run.Battle()->songStarted && run.Battle()->SongClockMs() >= lastNoteMs) && frames < 20000) {
+        while (!(run.Battle() && run.Battle()->songStarted && run.Battle()->SongClockMs() >= lastNoteMs) &&
+               frames < 20000) {
             run.engine->RunFrame();
             ++frames;
         }
@@ -133,10 +139,12 @@ void BM_LastNoteToResults(benchmark::State& state) {
             state.SkipWithError("no results");
             return;
         }
-        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
         state.counters["gameSeconds"] = run.engine->GetClock().Time() - gameAtLastNote;
         state.counters["wallMs"] = wallMs;
-        state.counters["musicTailSeconds"] = run.Battle() ? run.Battle()->musicSources[0]->ClipLength() - lastNoteMs / 1000.0 : 0.0;
+        state.counters["musicTailSeconds"] =
+            run.Battle() ? run.Battle()->musicSources[0]->ClipLength() - lastNoteMs / 1000.0 : 0.0;
     }
 }
 BENCHMARK(BM_LastNoteToResults)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -196,7 +196,8 @@ std::string VorbisComment(const std::string& oggBytes, const std::string& key) {
     return {};
 }
 
-double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<double>& onsetSeconds, double toleranceMs) {
+double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<double>& onsetSeconds,
+                       double toleranceMs) {
     if (timesMs.empty()) return 0;
     int near = 0;
     for (double time : timesMs) {

@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -58,7 +58,8 @@ nlohmann::ordered_json MeasureSong(const std::string& description, const std::st
     out["fourBarSpanDb"] = Round(FourBarLoudnessSpanDb(mix, score), 0.1);
     std::string blocks, levels;
     for (const Bar& bar : score.bars) blocks += "ivcbLo"[static_cast<int>(bar.block)];
-    for (double level : FourBarLevelsDb(mix, score)) levels += std::to_string(static_cast<int>(std::lround(level))) + " ";
+    for (double level : FourBarLevelsDb(mix, score))
+        levels += std::to_string(static_cast<int>(std::lround(level))) + " ";
     out["blocks"] = blocks;
     out["fourBarLevelsDb"] = levels;
     out["answerBarsSameRhythm"] = Round(static_cast<double>(echo.sameRhythm) / echo.answerBars, 0.001);

@@ -144,7 +144,8 @@ Part WriteDrums(const SongDescription& song, const Style& style, const Form& for
                 AddNote(part, timing, first + fillFrom + i, 1, note, Velocity(70 + 12 * i, bar.energy, random), 0);
             }
         }
-        const bool phraseStart = bar.block == Block::LastChorus && (bar.index - form.phrases.front().firstBar) % (2 * form.phraseBars) == 0;
+        const bool phraseStart =
+            bar.block == Block::LastChorus && (bar.index - form.phrases.front().firstBar) % (2 * form.phraseBars) == 0;
         if ((bar.blockStart && bar.block != Block::Verse) || phraseStart) {
             AddNote(part, timing, first, 1, CRASH, Velocity(104, bar.energy, random), 0);
         } else if (bar.blockStart && bar.index > 0 && form.bars[bar.index - 1].block == Block::Intro) {
@@ -179,12 +180,24 @@ Part WriteBass(const SongDescription& song, const Style& style, const Form& form
             int pitch = root;
             auto above = [&](int pc) { return root + Mod(pc - chord.pitchClasses[0], 12); };
             switch (onset.symbol) {
-                case 'R': pitch = root; break;
-                case '3': pitch = above(chord.pitchClasses[1]); break;
-                case '5': pitch = above(chord.pitchClasses[2]); break;
-                case '6': pitch = above(song.key.PitchClassOfDegree(chord.root + 5)); break;
-                case '8': pitch = root + 12; break;
-                case 'W': pitch = above(chord.pitchClasses[1 + (walking++ % 2)]); break;
+                case 'R':
+                    pitch = root;
+                    break;
+                case '3':
+                    pitch = above(chord.pitchClasses[1]);
+                    break;
+                case '5':
+                    pitch = above(chord.pitchClasses[2]);
+                    break;
+                case '6':
+                    pitch = above(song.key.PitchClassOfDegree(chord.root + 5));
+                    break;
+                case '8':
+                    pitch = root + 12;
+                    break;
+                case 'W':
+                    pitch = above(chord.pitchClasses[1 + (walking++ % 2)]);
+                    break;
                 case 'A': {
                     if (!next) break;
                     int nextPc = next->chord.pitchClasses[0];
@@ -197,7 +210,8 @@ Part WriteBass(const SongDescription& song, const Style& style, const Form& form
                     }
                     break;
                 }
-                default: throw std::logic_error("bad bass symbol");
+                default:
+                    throw std::logic_error("bad bass symbol");
             }
             int velocity = onset.step == 0 ? 104 : 92;
             if (bar.block == Block::Intro) velocity -= 12;
@@ -207,7 +221,8 @@ Part WriteBass(const SongDescription& song, const Style& style, const Form& form
     return part;
 }
 
-Part WriteChords(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random) {
+Part WriteChords(const SongDescription& song, const Style& style, const Form& form, const Score& timing,
+                 Random random) {
     Part part{"chords", 2, song.chords, 84, 44, 45, {}};
     if (song.chords < 0) return part;
     const int stepsPerBar = static_cast<int>(timing.StepsPerBar());
@@ -277,7 +292,8 @@ Part WritePad(const SongDescription& song, const Form& form, const Score& timing
     return part;
 }
 
-Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random) {
+Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& form, const Score& timing,
+                   Random random) {
     Part part{"arpeggio", 4, song.arp, 72, 100, 55, {}};
     if (song.arp < 0) return part;
     const int stepsPerBar = static_cast<int>(timing.StepsPerBar());
@@ -292,7 +308,8 @@ Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& 
         int index = 0;
         for (const Onset& onset : ReadPattern(style.arp, stepsPerBar)) {
             AddNote(part, timing, static_cast<std::int64_t>(bar.index) * stepsPerBar + onset.step, onset.length,
-                    notes[index++ % notes.size()], Velocity(onset.step % STEPS_PER_BEAT == 0 ? 80 : 66, bar.energy, random));
+                    notes[index++ % notes.size()],
+                    Velocity(onset.step % STEPS_PER_BEAT == 0 ? 80 : 66, bar.energy, random));
         }
     }
     return part;

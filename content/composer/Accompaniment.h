@@ -14,7 +14,8 @@ Part WriteDrums(const SongDescription& song, const Style& style, const Form& for
 Part WriteBass(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
 Part WriteChords(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
 Part WritePad(const SongDescription& song, const Form& form, const Score& timing);
-Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
+Part WriteArpeggio(const SongDescription& song, const Style& style, const Form& form, const Score& timing,
+                   Random random);
 
 // Pitches of a chord in close position inside [low, high], the inversion nearest `previous`.
 std::vector<int> VoiceChord(const Chord& chord, int low, int high, const std::vector<int>& previous);

@@ -10,16 +10,19 @@ namespace {
 
 struct Rules {
     int maxLevel;
-    int minSteps;      // least distance between two arrows, in steps of the unswung grid ...
-    double minMs;      // ... and in milliseconds (both must hold)
-    int holdSteps;     // notes written at least this many sixteenths long become holds
+    int minSteps;   // least distance between two arrows, in steps of the unswung grid ...
+    double minMs;   // ... and in milliseconds (both must hold)
+    int holdSteps;  // notes written at least this many sixteenths long become holds
 };
 
 Rules RulesFor(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::Easy: return {0, STEPS_PER_BEAT, 450, 7};
-        case Difficulty::Normal: return {1, STEPS_PER_BEAT / 2, 200, 6};
-        default: return {2, 0, 0, 5};
+        case Difficulty::Easy:
+            return {0, STEPS_PER_BEAT, 450, 7};
+        case Difficulty::Normal:
+            return {1, STEPS_PER_BEAT / 2, 200, 6};
+        default:
+            return {2, 0, 0, 5};
     }
 }
 
@@ -49,7 +52,8 @@ std::vector<ChartNote> SelectChartNotes(const Score& score, Difficulty difficult
                    arrow.time - previous.time < rules.minMs;
         };
         // A phrase's last note, the one it comes to rest on, makes way for no other.
-        while (note.phraseEnd && !chosen.empty() && crowds(chosen.back()) && !score.melody[chosen.back().melodyIndex].phraseStart) {
+        while (note.phraseEnd && !chosen.empty() && crowds(chosen.back()) &&
+               !score.melody[chosen.back().melodyIndex].phraseStart) {
             chosen.pop_back();
         }
         if (!chosen.empty()) {
@@ -83,9 +87,12 @@ double ChartSpeed(const SongDescription& song, Difficulty difficulty) {
 
 std::string ChartFileName(const std::string& name, Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::Easy: return name + "-easy.json";
-        case Difficulty::Normal: return name + ".json";
-        default: return name + "-hard.json";
+        case Difficulty::Easy:
+            return name + "-easy.json";
+        case Difficulty::Normal:
+            return name + ".json";
+        default:
+            return name + "-hard.json";
     }
 }
 

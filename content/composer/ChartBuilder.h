@@ -25,7 +25,7 @@ struct ChartNote {
     int direction = 0;  // 0 left, 1 down, 2 up, 3 right
     double length = 0;  // hold length in ms, 0 for a tap
     Singer singer = Singer::Opponent;
-    int bar = 0;        // the chart section it belongs to
+    int bar = 0;  // the chart section it belongs to
     int melodyIndex = 0;
 };
 

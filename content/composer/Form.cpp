@@ -15,20 +15,33 @@ struct BlockPlan {
 const std::vector<Chord>& ProgressionOf(const SongDescription& song, Block block) {
     switch (block) {
         case Block::Chorus:
-        case Block::LastChorus: return song.chorus;
-        case Block::Breakdown: return song.bridge;
-        default: return song.verse;
+        case Block::LastChorus:
+            return song.chorus;
+        case Block::Breakdown:
+            return song.bridge;
+        default:
+            return song.verse;
     }
 }
 
 double BlockEnergy(double energy, Block block) {
     double value = energy;
     switch (block) {
-        case Block::Verse: value -= 0.15; break;
-        case Block::Chorus: value += 0.15; break;
-        case Block::LastChorus: value += 0.3; break;
-        case Block::Breakdown: value -= 0.35; break;
-        default: value -= 0.2; break;
+        case Block::Verse:
+            value -= 0.15;
+            break;
+        case Block::Chorus:
+            value += 0.15;
+            break;
+        case Block::LastChorus:
+            value += 0.3;
+            break;
+        case Block::Breakdown:
+            value -= 0.35;
+            break;
+        default:
+            value -= 0.2;
+            break;
     }
     return std::clamp(value, 0.0, 1.0);
 }
@@ -39,11 +52,16 @@ double BlockEnergy(double energy, Block block) {
 int BlockExpression(Block block, bool loop) {
     if (loop) return block == Block::Chorus ? 127 : 118;
     switch (block) {
-        case Block::Intro: return 100;
-        case Block::Verse: return 104;
-        case Block::Chorus: return 116;
-        case Block::Breakdown: return 84;
-        default: return 127;
+        case Block::Intro:
+            return 100;
+        case Block::Verse:
+            return 104;
+        case Block::Chorus:
+            return 116;
+        case Block::Breakdown:
+            return 84;
+        default:
+            return 127;
     }
 }
 
@@ -60,8 +78,10 @@ std::vector<BlockPlan> PlanBlocks(int pairs, bool loop) {
             plan.push_back({i % 2 ? Block::Verse : Block::Chorus, take});
             left -= take;
         }
-        if (plan.back().block == Block::Verse && plan.size() > 1) ++plan.back().pairs;
-        else plan.push_back({Block::Verse, 1});
+        if (plan.back().block == Block::Verse && plan.size() > 1)
+            ++plan.back().pairs;
+        else
+            plan.push_back({Block::Verse, 1});
         return plan;
     }
     const int breakdown = pairs >= 9 ? 2 : 1;
@@ -93,8 +113,7 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     }
     const int outroBars = song.loop ? 0 : 1;
     int totalBars = static_cast<int>(std::lround(song.lengthSeconds / barSeconds));
-    int pairs = std::max(2, static_cast<int>(std::lround(
-                                (totalBars - introBars - outroBars) / (2.0 * phraseBars))));
+    int pairs = std::max(2, static_cast<int>(std::lround((totalBars - introBars - outroBars) / (2.0 * phraseBars))));
     const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop);
 
     auto addBar = [&](Block block, Singer singer, const Chord& chord, double energy) {
@@ -135,9 +154,9 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
         form.bars[first].blockStart = true;
         form.bars.back().blockEnd = true;
     }
-    Chord home = ParseNumeral(song.key.mode == Mode::Major || song.key.mode == Mode::Mixolydian ? "I" : "i",
-                              song.key);
-    for (int i = 0; i < outroBars; ++i) addBar(Block::Outro, Singer::None, home, BlockEnergy(song.energy, Block::Outro));
+    Chord home = ParseNumeral(song.key.mode == Mode::Major || song.key.mode == Mode::Mixolydian ? "I" : "i", song.key);
+    for (int i = 0; i < outroBars; ++i)
+        addBar(Block::Outro, Singer::None, home, BlockEnergy(song.energy, Block::Outro));
     return form;
 }
 

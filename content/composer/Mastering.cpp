@@ -30,7 +30,8 @@ void PutLittle(std::string& out, std::uint32_t value, int bytes) {
 
 double RmsOfFrames(const Samples& samples, std::size_t first, std::size_t frames) {
     double sumSquares = 0;
-    for (std::size_t i = 2 * first; i < 2 * (first + frames); ++i) sumSquares += static_cast<double>(samples[i]) * samples[i];
+    for (std::size_t i = 2 * first; i < 2 * (first + frames); ++i)
+        sumSquares += static_cast<double>(samples[i]) * samples[i];
     return frames == 0 ? 0.0 : std::sqrt(sumSquares / static_cast<double>(2 * frames));
 }
 
@@ -147,7 +148,8 @@ MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& sp
         gain *= TARGET_RMS / rms;
     }
 
-    const std::size_t fade = span.loop ? 0 : std::min(span.frames, static_cast<std::size_t>(END_FADE_SECONDS * sampleRate));
+    const std::size_t fade =
+        span.loop ? 0 : std::min(span.frames, static_cast<std::size_t>(END_FADE_SECONDS * sampleRate));
     for (std::size_t f = 0; f < span.frames; ++f) {
         double g = gain * limiter[f];
         if (f + fade >= span.frames && fade > 0) {

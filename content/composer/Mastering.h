@@ -12,9 +12,9 @@
 
 namespace Beatclash::Content {
 
-constexpr double TARGET_RMS = 0.158;     // -16 dBFS for the mix
-constexpr double PEAK_LIMIT = 0.891;     // -1 dBFS: no decoded sample may go higher
-constexpr double LIMIT_CEILING = 0.75;   // -2.5 dBFS: the limiter's, leaving room for the encoder
+constexpr double TARGET_RMS = 0.158;    // -16 dBFS for the mix
+constexpr double PEAK_LIMIT = 0.891;    // -1 dBFS: no decoded sample may go higher
+constexpr double LIMIT_CEILING = 0.75;  // -2.5 dBFS: the limiter's, leaving room for the encoder
 constexpr double HIGH_PASS_HZ = 20.0;
 constexpr double END_FADE_SECONDS = 0.5;
 

@@ -133,14 +133,14 @@ enum class Ending { Question, Home };
 // Chooses a degree for every note: chord tones on strong beats, steps and small leaps
 // between them, following a rise-and-fall contour; an answer also stays near its call over
 // the first `echoed` notes, the ones whose rhythm it keeps.
-void ChoosePitches(std::vector<TuneNote>& notes, const std::vector<const Chord*>& chords, int meter,
-                   Ending ending, const std::vector<TuneNote>* echo, int echoed, Random& random) {
+void ChoosePitches(std::vector<TuneNote>& notes, const std::vector<const Chord*>& chords, int meter, Ending ending,
+                   const std::vector<TuneNote>* echo, int echoed, Random& random) {
     const int stepsPerBar = meter * STEPS_PER_BEAT;
     const int count = static_cast<int>(notes.size());
     const int start = echo ? (*echo)[0].degree : std::vector<int>{0, 2, 4, 2}[random.Below(4)];
     const int peak = random.Between(4, 7);
-    const int peakIndex = std::clamp(static_cast<int>(std::lround(count * (0.45 + 0.3 * random.Unit()))), 1,
-                                     std::max(1, count - 2));
+    const int peakIndex =
+        std::clamp(static_cast<int>(std::lround(count * (0.45 + 0.3 * random.Unit()))), 1, std::max(1, count - 2));
     const int end = ending == Ending::Home ? 0 : random.Between(2, 4);
     auto target = [&](int i) {
         if (i <= peakIndex) return start + (peak - start) * static_cast<double>(i) / peakIndex;
@@ -208,8 +208,10 @@ std::vector<TuneNote> Embellish(const std::vector<TuneNote>& notes, const std::v
             lengths = {STEPS_PER_BEAT, note.length - STEPS_PER_BEAT};  // a long note sung twice
         } else if (!last && note.length == STEPS_PER_BEAT && note.step % STEPS_PER_BEAT == 0) {
             double pick = decide.Unit();
-            if (pick < 0.3) lengths = {2, 1, 1};
-            else if (pick < 0.75) lengths = {2, 2};
+            if (pick < 0.3)
+                lengths = {2, 1, 1};
+            else if (pick < 0.75)
+                lengths = {2, 2};
         } else if (!last && note.length == 2 && decide.Chance(0.4)) {
             lengths = {1, 1};
         }
@@ -294,7 +296,8 @@ Tune WriteTune(const Phrase& call, const Phrase& answer, const Form& form, const
         if (meter == 3) cells[beats - CadenceBeats(meter)] = Cell::Eighths;
     };
     auto sameBar = [&](const std::vector<Cell>& cells, int bar) {
-        return std::equal(cells.begin() + bar * meter, cells.begin() + (bar + 1) * meter, callCells.begin() + bar * meter);
+        return std::equal(cells.begin() + bar * meter, cells.begin() + (bar + 1) * meter,
+                          callCells.begin() + bar * meter);
     };
     const int firstVariedBar = (kept + meter - 1) / meter;
     auto echoes = [&](const std::vector<Cell>& cells) {
@@ -342,10 +345,14 @@ namespace {
 // The singers are softer in a verse and in the breakdown, louder in the last chorus.
 int BlockLoudness(Block block) {
     switch (block) {
-        case Block::Verse: return -6;
-        case Block::Breakdown: return -16;
-        case Block::LastChorus: return 8;
-        default: return 0;
+        case Block::Verse:
+            return -6;
+        case Block::Breakdown:
+            return -16;
+        case Block::LastChorus:
+            return 8;
+        default:
+            return 0;
     }
 }
 

@@ -85,7 +85,8 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
         std::vector<Event> events;
         const int channel = part.channel & 0x0F;
         events.push_back({0, 0, Meta(0x03, part.name)});
-        events.push_back({0, 0, std::string{static_cast<char>(0xC0 | channel), static_cast<char>(part.program & 0x7F)}});
+        events.push_back(
+            {0, 0, std::string{static_cast<char>(0xC0 | channel), static_cast<char>(part.program & 0x7F)}});
         events.push_back({0, 0, Message(0xB0 | channel, 7, part.volume)});
         events.push_back({0, 0, Message(0xB0 | channel, 10, part.pan)});
         events.push_back({0, 0, Message(0xB0 | channel, 91, part.reverb)});
@@ -96,7 +97,8 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
             const Bar& bar = score.bars[k % score.bars.size()];
             if (bar.expression == expression) continue;
             expression = bar.expression;
-            events.push_back({static_cast<std::int64_t>(k) * score.TicksPerBar(), 0, Message(0xB0 | channel, 11, expression)});
+            events.push_back(
+                {static_cast<std::int64_t>(k) * score.TicksPerBar(), 0, Message(0xB0 | channel, 11, expression)});
         }
         for (const NoteEvent& note : part.notes) {
             if (note.tick + note.duration > score.endTick) {
@@ -141,7 +143,8 @@ MidiSpan ReadMidiSpan(const std::string& bytes) {
     };
     while (p < end && endTick < 0) {
         tick += variable();
-        if (p + 2 > end || static_cast<std::uint8_t>(bytes[p]) != 0xFF) throw std::runtime_error("tempo track holds more than meta events");
+        if (p + 2 > end || static_cast<std::uint8_t>(bytes[p]) != 0xFF)
+            throw std::runtime_error("tempo track holds more than meta events");
         const int type = static_cast<std::uint8_t>(bytes[p + 1]);
         p += 2;
         const std::uint32_t length = variable();
@@ -149,8 +152,8 @@ MidiSpan ReadMidiSpan(const std::string& bytes) {
         const std::string data = bytes.substr(p, length);
         p += length;
         if (type == 0x51 && length == 3) {
-            microsecondsPerBeat = (static_cast<std::uint8_t>(data[0]) << 16) | (static_cast<std::uint8_t>(data[1]) << 8) |
-                                  static_cast<std::uint8_t>(data[2]);
+            microsecondsPerBeat = (static_cast<std::uint8_t>(data[0]) << 16) |
+                                  (static_cast<std::uint8_t>(data[1]) << 8) | static_cast<std::uint8_t>(data[2]);
         } else if (type == 0x06 && data == KEEP_MARKER) {
             keepTick = tick;
         } else if (type == 0x2F) {

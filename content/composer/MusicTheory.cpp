@@ -57,18 +57,30 @@ Key ParseKey(const std::string& text) {
     if (letter < 'A' || letter > 'G') throw std::runtime_error("unknown key note: " + note);
     int pitch = letters[letter - 'A'];
     for (std::size_t i = 1; i < note.size(); ++i) {
-        if (note[i] == '#') ++pitch;
-        else if (note[i] == 'b') --pitch;
-        else throw std::runtime_error("unknown key note: " + note);
+        if (note[i] == '#')
+            ++pitch;
+        else if (note[i] == 'b')
+            --pitch;
+        else
+            throw std::runtime_error("unknown key note: " + note);
     }
     Key key;
     key.tonic = Mod(pitch, 12);
     modeName = Lower(modeName);
-    if (modeName == "major") { key.mode = Mode::Major; key.steps = MAJOR; }
-    else if (modeName == "minor") { key.mode = Mode::Minor; key.steps = MINOR; }
-    else if (modeName == "dorian") { key.mode = Mode::Dorian; key.steps = DORIAN; }
-    else if (modeName == "mixolydian") { key.mode = Mode::Mixolydian; key.steps = MIXOLYDIAN; }
-    else throw std::runtime_error("unknown mode: " + modeName);
+    if (modeName == "major") {
+        key.mode = Mode::Major;
+        key.steps = MAJOR;
+    } else if (modeName == "minor") {
+        key.mode = Mode::Minor;
+        key.steps = MINOR;
+    } else if (modeName == "dorian") {
+        key.mode = Mode::Dorian;
+        key.steps = DORIAN;
+    } else if (modeName == "mixolydian") {
+        key.mode = Mode::Mixolydian;
+        key.steps = MIXOLYDIAN;
+    } else
+        throw std::runtime_error("unknown mode: " + modeName);
     return key;
 }
 
@@ -83,7 +95,10 @@ bool Chord::Avoids(int degree) const {
 Chord ParseNumeral(const std::string& numeral, const Key& key) {
     std::string body = numeral;
     bool seventh = false, diminished = false;
-    if (!body.empty() && body.back() == '7') { seventh = true; body.pop_back(); }
+    if (!body.empty() && body.back() == '7') {
+        seventh = true;
+        body.pop_back();
+    }
     if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\xC2\xB0") == 0) {  // UTF-8 degree sign
         diminished = true;
         body.resize(body.size() - 2);
@@ -121,8 +136,10 @@ Chord ParseNumeral(const std::string& numeral, const Key& key) {
         int degree = DegreeClass(root + degreeOffset);
         int sounded = Mod(rootPc + wanted, 12);
         chord.pitchClasses.push_back(sounded);
-        if (sounded == diatonicPc) chord.melodyTones.push_back(degree);
-        else chord.avoidDegrees.push_back(degree);  // the scale's own note would clash
+        if (sounded == diatonicPc)
+            chord.melodyTones.push_back(degree);
+        else
+            chord.avoidDegrees.push_back(degree);  // the scale's own note would clash
     };
     addTone(2, thirdPc, wantThird);
     addTone(4, fifthPc, wantFifth);

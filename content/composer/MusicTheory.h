@@ -32,11 +32,11 @@ Key ParseKey(const std::string& text);
 int DegreeClass(int degree);
 
 struct Chord {
-    std::string numeral;             // as written, e.g. "V7"
-    int root = 0;                    // degree class of the root
-    std::vector<int> pitchClasses;   // root, third, fifth (and seventh), as sounded
-    std::vector<int> melodyTones;    // degree classes the melody may treat as chord tones
-    std::vector<int> avoidDegrees;   // degree classes that clash with an altered chord tone
+    std::string numeral;            // as written, e.g. "V7"
+    int root = 0;                   // degree class of the root
+    std::vector<int> pitchClasses;  // root, third, fifth (and seventh), as sounded
+    std::vector<int> melodyTones;   // degree classes the melody may treat as chord tones
+    std::vector<int> avoidDegrees;  // degree classes that clash with an altered chord tone
 
     bool IsMelodyChordTone(int degree) const;
     bool Avoids(int degree) const;

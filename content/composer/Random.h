@@ -18,7 +18,7 @@ constexpr std::uint64_t HashText(std::string_view text, std::uint64_t hash = 0xc
 }
 
 class Random {
-public:
+ public:
     explicit Random(std::uint64_t seed) : state(seed) {}
 
     // splitmix64
@@ -57,7 +57,7 @@ public:
     // numbers leaves the others as they were.
     Random Fork(std::string_view purpose) const { return Random(HashText(purpose, state)); }
 
-private:
+ private:
     std::uint64_t state;
 };
 

@@ -14,10 +14,18 @@ std::int64_t Score::StepToTick(std::int64_t step) const {
     double quarter = TICKS_PER_BEAT / 4.0;
     double offset = 0;
     switch (within) {
-        case 0: offset = 0; break;
-        case 1: offset = quarter * (1 + k); break;
-        case 2: offset = half * (1 + k); break;
-        default: offset = half * (1 + k) + quarter * (1 - k); break;
+        case 0:
+            offset = 0;
+            break;
+        case 1:
+            offset = quarter * (1 + k);
+            break;
+        case 2:
+            offset = half * (1 + k);
+            break;
+        default:
+            offset = half * (1 + k) + quarter * (1 - k);
+            break;
     }
     return beat * TICKS_PER_BEAT + static_cast<std::int64_t>(std::lround(offset));
 }

@@ -49,9 +49,8 @@ int ParseProgram(const std::string& value, const std::string& field) {
 
 bool ValidName(const std::string& name) {
     if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
 }
 
 }  // namespace
@@ -121,8 +120,10 @@ SongDescription ParseSongDescription(const std::string& text) {
     }
     song.verse = ParseProgression(require("verse"), song.key);
     song.chorus = ParseProgression(require("chorus"), song.key);
-    if (auto v = take("bridge")) song.bridge = ParseProgression(*v, song.key);
-    else song.bridge = song.verse;
+    if (auto v = take("bridge"))
+        song.bridge = ParseProgression(*v, song.key);
+    else
+        song.bridge = song.verse;
 
     song.opponentVoice = ParseInteger(require("opponent-voice"), "opponent-voice", 0, 127);
     song.playerVoice = ParseInteger(require("player-voice"), "player-voice", 0, 127);

@@ -14,8 +14,18 @@
 namespace Beatclash::Content {
 
 // The rhythm cells a sung melody is built from, one beat (four sixteenths) each.
-enum class Cell { Quarter, Eighths, DottedEighth, SixteenthsEighth, EighthSixteenths, FourSixteenths,
-                  Offbeat, Hold, Rest, Pickup };
+enum class Cell {
+    Quarter,
+    Eighths,
+    DottedEighth,
+    SixteenthsEighth,
+    EighthSixteenths,
+    FourSixteenths,
+    Offbeat,
+    Hold,
+    Rest,
+    Pickup
+};
 constexpr int CELL_COUNT = 10;
 // Onset shape of a cell: 'x' a new note, '-' the previous note goes on, '.' silence.
 const char* CellShape(Cell cell);
@@ -23,7 +33,7 @@ const char* CellShape(Cell cell);
 enum class Voicing { Close, Power };
 
 struct DrumLine {
-    int note;             // General MIDI percussion key
+    int note;  // General MIDI percussion key
     std::string pattern;
 };
 
@@ -32,9 +42,9 @@ struct Style {
     int meter = 4;
     double swing = 0;  // default swing of the style
     std::vector<DrumLine> verseDrums, chorusDrums;
-    std::vector<std::string> verseBass, chorusBass;   // cycle bar by bar
+    std::vector<std::string> verseBass, chorusBass;  // cycle bar by bar
     std::vector<std::string> verseComp, chorusComp;
-    std::string arp;      // figure of the optional arpeggio part
+    std::string arp;  // figure of the optional arpeggio part
     Voicing voicing = Voicing::Close;
     std::array<double, CELL_COUNT> calmCells{}, busyCells{};  // melody cell weights
 };

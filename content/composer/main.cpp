@@ -55,8 +55,10 @@ nlohmann::ordered_json Summary(const SongDescription& song, const Score& score) 
             if (i > 0) closest = std::min(closest, notes[i].time - notes[i - 1].time);
         }
         static const char* names[] = {"easy", "normal", "hard"};
-        out[names[static_cast<int>(difficulty)]] = {{"notes", notes.size()}, {"player", player},
-                                                    {"holds", holds}, {"closestMs", std::round(closest * 10) / 10},
+        out[names[static_cast<int>(difficulty)]] = {{"notes", notes.size()},
+                                                    {"player", player},
+                                                    {"holds", holds},
+                                                    {"closestMs", std::round(closest * 10) / 10},
                                                     {"speed", ChartSpeed(song, difficulty)}};
     }
     return out;
@@ -76,8 +78,8 @@ void PrintScore(const Score& score) {
                       << (note.singer == Singer::Opponent ? "opponent" : "player") << ":";
         }
         std::int64_t within = note.step % score.StepsPerBar();
-        std::cout << " " << within / STEPS_PER_BEAT + 1 << "." << within % STEPS_PER_BEAT << "=" << PitchName(note.event.pitch)
-                  << "/" << note.lengthSteps;
+        std::cout << " " << within / STEPS_PER_BEAT + 1 << "." << within % STEPS_PER_BEAT << "="
+                  << PitchName(note.event.pitch) << "/" << note.lengthSteps;
     }
     std::cout << "\n";
 }

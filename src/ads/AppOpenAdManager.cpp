@@ -25,7 +25,8 @@ void HideOverlay() {
 
 std::string Cased(std::string text, bool upper) {
     for (char& c : text) {
-        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
 }
@@ -60,9 +61,7 @@ void AppOpenAdManager::OnDestroy() {
     Instance.Release(this);
 }
 
-const std::string& AppOpenAdManager::AppOpenUnit(int tier) const {
-    return ID_TIER[tier == 2 ? 1 : tier == 3 ? 2 : 0];
-}
+const std::string& AppOpenAdManager::AppOpenUnit(int tier) const { return ID_TIER[tier == 2 ? 1 : tier == 3 ? 2 : 0]; }
 
 const std::string& AppOpenAdManager::InterstitialUnit(int tier) const {
     return ID_INTER_TIER[tier == 2 ? 1 : tier == 3 ? 2 : 0];
@@ -153,7 +152,7 @@ void AppOpenAdManager::LoadAd() {
         LogInfo("Load AOA Ads");
         auto keep = weakRequest.lock();
         sdk_->LoadAppOpen(AppOpenUnit(tierIndex), [this, alive, keep](std::shared_ptr<SecondAd> ad,
-                                                                     std::optional<SecondAdError> error) {
+                                                                      std::optional<SecondAdError> error) {
             if (auto flag = alive.lock(); !flag || !*flag) return;
             if (ad) {
                 LogInfo("App open ad loaded with response : " + ad->ResponseInfo());
@@ -214,7 +213,8 @@ void AppOpenAdManager::SubscribeAppOpen(SecondAd& ad) {
 void AppOpenAdManager::ClearShowingLater() {
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(showingClear_);
-    showingClear_ = tasks.After(SHOWING_COOL_DOWN, [this] { isShowingAd = false; }, &GetGameObject());
+    showingClear_ = tasks.After(
+        SHOWING_COOL_DOWN, [this] { isShowingAd = false; }, &GetGameObject());
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
@@ -239,7 +239,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         std::shared_ptr<SecondAd> ad = _appOpenAd;
         TimedTasks& tasks = Engine::Current().Tasks();
         tasks.Stop(showTask_);
-        showTask_ = tasks.After(OVERLAY_SECONDS, [ad] { ad->Show("AppOpen"); }, &GetGameObject(), TimeKind::Real);
+        showTask_ = tasks.After(
+            OVERLAY_SECONDS, [ad] { ad->Show("AppOpen"); }, &GetGameObject(), TimeKind::Real);
         return;
     }
     LogInfo(std::string("App-open of the second network refused: CanShowAd = ") + YesNo(canShow) +
@@ -263,31 +264,32 @@ void AppOpenAdManager::RequestAndLoadInterstitialAd() {
         LogInfo("Loading interstitial ad.");
         LogInfo("Interstitial tier " + std::to_string(tier_inter_index));
         auto keep = weakRequest.lock();
-        sdk_->LoadInterstitial(InterstitialUnit(tier_inter_index), [this, alive, keep](std::shared_ptr<SecondAd> ad,
-                                                                                     std::optional<SecondAdError> error) {
-            if (auto flag = alive.lock(); !flag || !*flag) return;
-            if (ad) {
-                LogInfo("Interstitial ad loaded with response : " + ad->ResponseInfo());
-                _interstitialAd = ad;
-                SubscribeInterstitial(*ad);
+        sdk_->LoadInterstitial(
+            InterstitialUnit(tier_inter_index),
+            [this, alive, keep](std::shared_ptr<SecondAd> ad, std::optional<SecondAdError> error) {
+                if (auto flag = alive.lock(); !flag || !*flag) return;
+                if (ad) {
+                    LogInfo("Interstitial ad loaded with response : " + ad->ResponseInfo());
+                    _interstitialAd = ad;
+                    SubscribeInterstitial(*ad);
+                    interstitialLoading_ = false;
+                    return;
+                }
+                if (!error) {
+                    LogInfo("Unexpected error: Interstitial load event fired with null ad and null error.");
+                    interstitialLoading_ = false;
+                    return;
+                }
+                LogInfo("Failed to load inter ads tier : " + std::to_string(tier_inter_index));
+                tier_inter_index += 1;
+                LogInfo("tier_inter = " + std::to_string(tier_inter_index));
+                if (tier_inter_index < 4 && keep) {
+                    (*keep)();
+                    return;
+                }
+                tier_inter_index = 1;
                 interstitialLoading_ = false;
-                return;
-            }
-            if (!error) {
-                LogInfo("Unexpected error: Interstitial load event fired with null ad and null error.");
-                interstitialLoading_ = false;
-                return;
-            }
-            LogInfo("Failed to load inter ads tier : " + std::to_string(tier_inter_index));
-            tier_inter_index += 1;
-            LogInfo("tier_inter = " + std::to_string(tier_inter_index));
-            if (tier_inter_index < 4 && keep) {
-                (*keep)();
-                return;
-            }
-            tier_inter_index = 1;
-            interstitialLoading_ = false;
-        });
+            });
     };
     (*request)();
 }
@@ -336,8 +338,8 @@ void AppOpenAdManager::ShowSecondNetworkInterstitial(const std::string& placemen
         std::shared_ptr<SecondAd> ad = _interstitialAd;
         TimedTasks& tasks = Engine::Current().Tasks();
         tasks.Stop(showTask_);
-        showTask_ = tasks.After(OVERLAY_SECONDS, [ad, placement] { ad->Show(placement); }, &GetGameObject(),
-                                TimeKind::Real);
+        showTask_ = tasks.After(
+            OVERLAY_SECONDS, [ad, placement] { ad->Show(placement); }, &GetGameObject(), TimeKind::Real);
         return;
     }
     RequestAndLoadInterstitialAd();

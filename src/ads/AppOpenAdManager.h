@@ -24,9 +24,9 @@ class AppOpenAdManager : public Beatclash::Platform::CloneableComponent<AppOpenA
  public:
     static inline Beatclash::Platform::SingletonSlot<AppOpenAdManager> Instance;
 
-    static constexpr double SHOWING_COOL_DOWN = 3.0;   // game seconds after a close
-    static constexpr double RECOVERY_SECONDS = 30.0;   // real seconds between app-open series
-    static constexpr double OVERLAY_SECONDS = 1.0;     // real seconds
+    static constexpr double SHOWING_COOL_DOWN = 3.0;  // game seconds after a close
+    static constexpr double RECOVERY_SECONDS = 30.0;  // real seconds between app-open series
+    static constexpr double OVERLAY_SECONDS = 1.0;    // real seconds
 
     bool isShowingAd = false;
     std::shared_ptr<Beatclash::Platform::SecondAd> _appOpenAd;
@@ -75,8 +75,8 @@ class AppOpenAdManager : public Beatclash::Platform::CloneableComponent<AppOpenA
     bool interstitialLoading_ = false;  // an interstitial load series is under way
     bool appOpenOnScreen_ = false;
     bool interstitialOnScreen_ = false;
-    bool appOpenSeriesFailed_ = false;  // the last series ended with every tier failed
-    double lastAppOpenSeries_ = -1.0e9; // real time the last series started
+    bool appOpenSeriesFailed_ = false;   // the last series ended with every tier failed
+    double lastAppOpenSeries_ = -1.0e9;  // real time the last series started
     Beatclash::Platform::TaskHandle showingClear_{};
     Beatclash::Platform::TaskHandle showTask_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

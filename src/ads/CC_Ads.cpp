@@ -84,7 +84,8 @@ void CC_Ads::ResumeGameAfterAd() {
 void CC_Ads::ClearNormalAdLater() {
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(normalAdClear_);
-    normalAdClear_ = tasks.After(NORMAL_AD_COOL_DOWN, [this] { isShowingNormalAd = false; }, &GetGameObject());
+    normalAdClear_ = tasks.After(
+        NORMAL_AD_COOL_DOWN, [this] { isShowingNormalAd = false; }, &GetGameObject());
 }
 
 void CC_Ads::MarkNormalAdShowing() {
@@ -96,7 +97,8 @@ void CC_Ads::MarkNormalAdShowing() {
 void CC_Ads::ClearAppOpenLater() {
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(appOpenClear_);
-    appOpenClear_ = tasks.After(APP_OPEN_COOL_DOWN, [this] { isShowingAOA = false; }, &GetGameObject());
+    appOpenClear_ = tasks.After(
+        APP_OPEN_COOL_DOWN, [this] { isShowingAOA = false; }, &GetGameObject());
 }
 
 // ---- interstitial ----
@@ -112,7 +114,8 @@ void CC_Ads::InitializeInterstitialAds() {
         ++retryAttemptInter;
         TimedTasks& tasks = Engine::Current().Tasks();
         tasks.Stop(interRetry_);
-        interRetry_ = tasks.After(RetryDelay(retryAttemptInter), [this] { LoadInterstitial(); }, &GetGameObject());
+        interRetry_ = tasks.After(
+            RetryDelay(retryAttemptInter), [this] { LoadInterstitial(); }, &GetGameObject());
     };
     events.displayed = [this](const AdInfo&) {
         isShowingNormalAd = true;
@@ -172,7 +175,8 @@ void CC_Ads::InitializeRewardedAds() {
         ++retryAttemptReward;
         TimedTasks& tasks = Engine::Current().Tasks();
         tasks.Stop(rewardRetry_);
-        rewardRetry_ = tasks.After(RetryDelay(retryAttemptReward), [this] { LoadRewardedAd(); }, &GetGameObject());
+        rewardRetry_ = tasks.After(
+            RetryDelay(retryAttemptReward), [this] { LoadRewardedAd(); }, &GetGameObject());
     };
     events.displayed = [this](const AdInfo&) { isShowingNormalAd = true; };
     events.rewardReceived = [this](const AdInfo&) {
@@ -224,7 +228,9 @@ void CC_Ads::AnswerRewarded(bool watched) {
 // ---- banner ----
 
 void CC_Ads::InitializeBannerAds() {
-    sdk_->Events(AdFormat::Banner).revenuePaid = [this](const AdInfo& info) { OnAdRevenuePaidEvent(info.adUnitId, info); };
+    sdk_->Events(AdFormat::Banner).revenuePaid = [this](const AdInfo& info) {
+        OnAdRevenuePaidEvent(info.adUnitId, info);
+    };
     if (VariableSystem::IsRemoveAdsHack()) return;
     sdk_->CreateBanner(bannerAdUnitId, AdPosition::BottomCenter);
     sdk_->SetBannerExtraParameter(bannerAdUnitId, "adaptive_banner", "false");

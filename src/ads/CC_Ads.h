@@ -24,10 +24,10 @@ class CC_Ads : public Beatclash::Platform::CloneableComponent<CC_Ads> {
  public:
     static inline Beatclash::Platform::SingletonSlot<CC_Ads> Current;
 
-    static constexpr int MAX_RETRY_EXPONENT = 6;           // the longest wait is 2^6 = 64 s
-    static constexpr double NORMAL_AD_COOL_DOWN = 2.0;     // game seconds after a close
-    static constexpr double APP_OPEN_COOL_DOWN = 8.0;      // game seconds after an app-open close
-    static constexpr double OVERLAY_SECONDS = 1.0;         // real seconds of the loading overlay
+    static constexpr int MAX_RETRY_EXPONENT = 6;        // the longest wait is 2^6 = 64 s
+    static constexpr double NORMAL_AD_COOL_DOWN = 2.0;  // game seconds after a close
+    static constexpr double APP_OPEN_COOL_DOWN = 8.0;   // game seconds after an app-open close
+    static constexpr double OVERLAY_SECONDS = 1.0;      // real seconds of the loading overlay
 
     // Unit ids and key come from the settings; they are never logged.
     std::string interAdUnitId;

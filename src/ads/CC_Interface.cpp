@@ -91,7 +91,8 @@ void CC_Interface::RateInApp() {
     isRateProgress = true;
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(rateTask_);
-    rateTask_ = tasks.After(RATE_REVIEW_SECONDS, [this] { isRateProgress = false; }, &GetGameObject());
+    rateTask_ = tasks.After(
+        RATE_REVIEW_SECONDS, [this] { isRateProgress = false; }, &GetGameObject());
     // No in-app review information is ever asked for, so the store's page it is.
     const std::string url =
         Settings::Current().String(STORE_URL_SETTING, STORE_URL_DEFAULT) + Device::PackageIdentifier();

@@ -15,7 +15,7 @@ class CC_Interface : public Beatclash::Platform::CloneableComponent<CC_Interface
  public:
     static inline Beatclash::Platform::SingletonSlot<CC_Interface> current;
 
-    static constexpr double APP_OPEN_WAIT = 0.1;     // seconds before asking the networks
+    static constexpr double APP_OPEN_WAIT = 0.1;        // seconds before asking the networks
     static constexpr double RATE_REVIEW_SECONDS = 2.0;  // game seconds a review blocks app-open ads
     // The store's app-details page; the app's package identifier is appended.
     static constexpr const char* STORE_URL_SETTING = "storeAppUrl";

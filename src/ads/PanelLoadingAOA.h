@@ -14,7 +14,7 @@ class Scene;
 
 class PanelLoadingAOA : public Beatclash::Platform::CloneableComponent<PanelLoadingAOA> {
  public:
-    static constexpr double HIDE_DELAY = 1.0;  // real seconds
+    static constexpr double HIDE_DELAY = 1.0;    // real seconds
     static constexpr int SORTING_ORDER = 30000;  // over every game screen, under the ad cards
 
     static inline Beatclash::Platform::SingletonSlot<PanelLoadingAOA> instance;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/NameScene.h"
 #include "gameplay/EngineBattleAudio.h"
 #include "gameplay/GameBattleServices.h"
 #include "gameplay/GameplayScene.h"
@@ -11,10 +12,9 @@
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "data/NameScene.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "platform/RectTransform.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
 #include "ui/gameplay/UIGameplayManager.h"
@@ -49,8 +49,8 @@ void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
 
 using UI::GamePlayUI::UIGameplayManager;
 
-GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine, GamePlay::GameBattleServices& services,
-                                 const BattleSceneOptions& options) {
+GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engine,
+                                 GamePlay::GameBattleServices& services, const BattleSceneOptions& options) {
     GamePlay::BattleSceneParts parts;
     parts.services = &services;
     GamePlay::EngineBattleAudio** music = options.music;

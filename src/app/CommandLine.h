@@ -18,39 +18,39 @@ enum class PlayMode { Free, Story };
 enum class PlayDifficulty { Easy, Normal, Hard };
 
 struct CommandLineOptions {
-  bool headless = false;
-  int fps = 60;
-  std::optional<std::uint64_t> seed;
-  std::optional<Platform::LocalDateTime> now;
-  std::filesystem::path dataDir;  // the default when not given (DefaultDataDir)
-  std::optional<std::filesystem::path> settings;
-  std::optional<std::filesystem::path> assets;
+    bool headless = false;
+    int fps = 60;
+    std::optional<std::uint64_t> seed;
+    std::optional<Platform::LocalDateTime> now;
+    std::filesystem::path dataDir;  // the default when not given (DefaultDataDir)
+    std::optional<std::filesystem::path> settings;
+    std::optional<std::filesystem::path> assets;
 
-  std::optional<std::string> play;  // a catalogue song name
-  PlayMode mode = PlayMode::Free;
-  std::optional<int> week;
-  PlayDifficulty difficulty = PlayDifficulty::Normal;
-  std::optional<std::filesystem::path> chart;
-  bool autoplay = false;
-  bool noDie = false;
+    std::optional<std::string> play;  // a catalogue song name
+    PlayMode mode = PlayMode::Free;
+    std::optional<int> week;
+    PlayDifficulty difficulty = PlayDifficulty::Normal;
+    std::optional<std::filesystem::path> chart;
+    bool autoplay = false;
+    bool noDie = false;
 
-  std::optional<std::filesystem::path> input;  // a replay of lane presses
-  std::optional<std::string> report;           // a file, or "-" for standard output
-  std::optional<std::filesystem::path> script;
-  std::optional<std::filesystem::path> screenshot;
-  std::optional<double> at;  // game seconds
-  bool catalogue = false;
+    std::optional<std::filesystem::path> input;  // a replay of lane presses
+    std::optional<std::string> report;           // a file, or "-" for standard output
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> at;  // game seconds
+    bool catalogue = false;
 
-  std::optional<std::string> skeleton;   // the skeleton viewer: a skeleton by name
-  std::optional<std::string> animation;  // and the animation it plays
+    std::optional<std::string> skeleton;   // the skeleton viewer: a skeleton by name
+    std::optional<std::string> animation;  // and the animation it plays
 
-  Platform::LogLevel logLevel = Platform::LogLevel::Info;
-  bool help = false;
+    Platform::LogLevel logLevel = Platform::LogLevel::Info;
+    bool help = false;
 };
 
 struct CommandLineResult {
-  std::optional<CommandLineOptions> options;
-  std::string error;  // set when options is empty
+    std::optional<CommandLineOptions> options;
+    std::string error;  // set when options is empty
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string_view>& arguments);

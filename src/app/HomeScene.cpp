@@ -3,14 +3,14 @@
 #include "ads/CC_Interface.h"
 #include "devtools/PanelHack.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "ui/gameplay/PopupNotEnough.h"
 #include "ui/home/HomePanelsBuilder.h"
 #include "ui/home/OptionsScreens.h"
 #include "ui/home/PanelRate.h"
 #include "ui/home/SceneHomeBuilder.h"
 #include "ui/home/UIHomeManager.h"
-#include "ui/gameplay/PopupNotEnough.h"
-#include "platform/Scene.h"
 
 namespace Beatclash::App {
 

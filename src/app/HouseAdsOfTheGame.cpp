@@ -56,7 +56,8 @@ std::unique_ptr<HouseAdsOfTheGame> StartAds(Platform::Engine& engine, const std:
     std::unique_ptr<HouseAdsOfTheGame> ads(new HouseAdsOfTheGame());
     const Platform::DataDirectory folder(dataDirectory);
     const std::filesystem::path file = folder.EnsureExists() ? folder.File(Platform::AdsLog::FILE_NAME) : "";
-    ads->parts_ = std::make_unique<HouseAdsOfTheGame::Parts>(engine, file, Platform::AdsSettings::FromCurrentSettings());
+    ads->parts_ =
+        std::make_unique<HouseAdsOfTheGame::Parts>(engine, file, Platform::AdsSettings::FromCurrentSettings());
     if (drawer) ads->parts_->screen.AttachDrawer(*drawer);
     HouseAdsOfTheGame::Parts& parts = *ads->parts_;
     CreateAdsServices(engine.Scenes().PersistentScene(), parts.mediation, parts.second, parts.settings);

@@ -8,12 +8,12 @@
 
 #include "app/AppCommands.h"
 #include "app/BattleScene.h"
+#include "chart/Root.h"
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/NameScene.h"
 #include "data/StoryMode.h"
-#include "chart/Root.h"
 #include "gameplay/BattleChart.h"
 #include "gameplay/BattleReport.h"
 #include "gameplay/EngineBattleAudio.h"
@@ -48,9 +48,12 @@ std::string Lower(std::string text) {
 
 const char* DifficultyText(PlayDifficulty d) {
     switch (d) {
-        case PlayDifficulty::Easy: return "easy";
-        case PlayDifficulty::Hard: return "hard";
-        default: return "normal";
+        case PlayDifficulty::Easy:
+            return "easy";
+        case PlayDifficulty::Hard:
+            return "hard";
+        default:
+            return "normal";
     }
 }
 
@@ -127,7 +130,6 @@ bool WriteSelection(const CommandLineOptions& options, const std::string& lower,
     VariableSystem::TypePlay(typePlay);
     return true;
 }
-
 
 // Writes the report once; false when it was asked for and could not be written whole, so
 // the run can end with a failing exit code instead of claiming success.
@@ -225,10 +227,11 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // Sound: the speakers windowed, a device that follows the clock headless.
     if (!Platform::AudioSystem::Current()) {
-        state.audio = std::make_unique<Platform::AudioSystem>(options.headless ? Platform::AudioSystem::Output::Simulated
-                                                                               : Platform::AudioSystem::Output::Speakers);
+        state.audio = std::make_unique<Platform::AudioSystem>(
+            options.headless ? Platform::AudioSystem::Output::Simulated : Platform::AudioSystem::Output::Speakers);
         Platform::AudioSystem* system = state.audio.get();
-        engine.AddHook(Platform::FrameHook::AfterClock, [system, &engine] { system->AfterClock(engine.GetClock().RealTime()); });
+        engine.AddHook(Platform::FrameHook::AfterClock,
+                       [system, &engine] { system->AfterClock(engine.GetClock().RealTime()); });
     }
 
     state.services = std::make_unique<GamePlay::GameBattleServices>([custom = !idSong](GamePlay::BattleSelection& s) {
@@ -256,8 +259,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
                 for (const auto& n : chart.notes) {
                     session->silentLength = std::max(session->silentLength, (n.note[0] + n.note[2]) / 1000.0);
                 }
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             session->silentLength += 2.0;
         }
     });

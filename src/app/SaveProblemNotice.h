@@ -17,19 +17,19 @@ namespace Beatclash::App {
 
 class SaveProblemNotice : public Platform::CloneableComponent<SaveProblemNotice> {
  public:
-  static constexpr double SHOWN_SECONDS = 8.0;
+    static constexpr double SHOWN_SECONDS = 8.0;
 
-  // Builds the notice in `scene` (the persistent one) watching `store`.
-  static SaveProblemNotice& CreateIn(Platform::Scene& scene, const Platform::Store& store);
+    // Builds the notice in `scene` (the persistent one) watching `store`.
+    static SaveProblemNotice& CreateIn(Platform::Scene& scene, const Platform::Store& store);
 
-  void Update() override;
+    void Update() override;
 
  private:
-  const Platform::Store* store_ = nullptr;
-  Platform::GameObject* strip_ = nullptr;
-  Platform::Text* text_ = nullptr;
-  std::uint32_t seenSerial_ = 0;
-  double hideAt_ = 0.0;
+    const Platform::Store* store_ = nullptr;
+    Platform::GameObject* strip_ = nullptr;
+    Platform::Text* text_ = nullptr;
+    std::uint32_t seenSerial_ = 0;
+    double hideAt_ = 0.0;
 };
 
 }  // namespace Beatclash::App

@@ -56,7 +56,7 @@ Framing FrameCharacter(const std::shared_ptr<const Platform::SkeletonData>& data
 bool PlaysOnce(std::string_view animation) { return animation == "lose" || animation == "animUnLock"; }
 
 class SkeletonViewerControls : public Platform::CloneableComponent<SkeletonViewerControls> {
-public:
+ public:
     Platform::SkeletonWorldComponent* skeleton = nullptr;
 
     void Update() override {
@@ -127,8 +127,8 @@ bool StartSkeletonViewer(const CommandLineOptions& options, Platform::Engine& en
     if (!animation.empty() && !data->FindAnimation(animation)) {
         std::vector<std::string> animations;
         for (const auto& a : data->animations) animations.push_back(a.name);
-        Platform::LogError("--animation: " + name + " has no animation \"" + animation + "\"; it has: " +
-                           Names(animations));
+        Platform::LogError("--animation: " + name + " has no animation \"" + animation +
+                           "\"; it has: " + Names(animations));
         return false;
     }
 

@@ -5,23 +5,28 @@
 
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
-#include "app/ExitCodes.h"
 #include "app/CommandLine.h"
+#include "app/ExitCodes.h"
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
 #include "app/SceneTime.h"
 #include "app/SceneWiring.h"
 #include "app/ScreenshotAtTime.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueError.h"
 #include "data/NameScene.h"
+#include "data/UserSongs.h"
+#include "options/OptionsV2.h"
+#include "persistence/CustomPlayerPrefs.h"
 #include "platform/AnalyticsJournal.h"
 #include "platform/AnalyticsJsonLines.h"
 #include "platform/AssetRoots.h"
 #include "platform/AudioSystem.h"
 #include "platform/AutomationScript.h"
-#include "platform/Device.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Device.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
@@ -33,149 +38,146 @@
 #include "platform/Store.h"
 #include "platform/TriggerWorld.h"
 #include "platform/Vibration.h"
-#include "persistence/CustomPlayerPrefs.h"
-#include "data/Catalogue.h"
-#include "options/OptionsV2.h"
-#include "data/CatalogueError.h"
-#include "data/UserSongs.h"
 
 using namespace Beatclash;
 
 int main(int argc, char** argv) {
-  const App::CommandLineResult parsed = App::ParseCommandLine(argc, argv);
-  if (!parsed.options) {
-    std::cerr << "beatclash: " << parsed.error << "\nTry 'beatclash --help'.\n";
-    return 2;
-  }
-  const App::CommandLineOptions& options = *parsed.options;
-  if (options.help) {
-    std::cout << App::CommandLineUsage();
-    return 0;
-  }
-  Platform::SetLogLevel(options.logLevel);
-  // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
-  if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
-  if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
-
-  // The player's own songs join the catalogue before anything reads it.
-  Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
-  if (options.catalogue) return App::RunCatalogueCommand(options);
-  Data::ConnectCatalogueToRegistry();
-
-  // One game per data folder, before anything in it is read or written: a second game
-  // would keep what it read at start and overwrite the first one's progress.
-  std::unique_ptr<Platform::DataFolderLock> dataFolderLock;
-  if (!options.skeleton && Platform::DataDirectory(options.dataDir).EnsureExists()) {
-    auto taken = Platform::DataFolderLock::Take(options.dataDir);
-    if (taken.outcome == Platform::DataFolderLock::Outcome::InUse) {
-      std::cerr << "beatclash: another game is already running with the data folder " << options.dataDir.string()
-                << "; close it first, or give this one another --data-dir\n";
-      return App::EXIT_DATA_FOLDER_IN_USE;
+    const App::CommandLineResult parsed = App::ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::cerr << "beatclash: " << parsed.error << "\nTry 'beatclash --help'.\n";
+        return 2;
     }
-    if (taken.outcome == Platform::DataFolderLock::Outcome::NotPossible) {
-      Platform::LogWarning("The data folder " + options.dataDir.string() + " cannot be locked (" + taken.why + ")");
+    const App::CommandLineOptions& options = *parsed.options;
+    if (options.help) {
+        std::cout << App::CommandLineUsage();
+        return 0;
     }
-    dataFolderLock = std::move(taken.lock);
-  }
+    Platform::SetLogLevel(options.logLevel);
+    // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
+    if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
+    if (options.assets) Platform::SetAuthoredAssetRoot(*options.assets);
 
-  // Hosts, keys and the app's identity; never logged.
-  Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
-                                                  : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
+    // The player's own songs join the catalogue before anything reads it.
+    Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
+    if (options.catalogue) return App::RunCatalogueCommand(options);
+    Data::ConnectCatalogueToRegistry();
 
-  // The saved state of the data directory. A battle started with --play opens its own.
-  std::unique_ptr<Platform::Store> store;
-  if (!options.play) {
-    Platform::DataDirectory dataDir(options.dataDir);
-    if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
-    Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
-    if (store) CustomPlayerPrefs::AttachStore(*store);
-    Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
-    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
-  }
+    // One game per data folder, before anything in it is read or written: a second game
+    // would keep what it read at start and overwrite the first one's progress.
+    std::unique_ptr<Platform::DataFolderLock> dataFolderLock;
+    if (!options.skeleton && Platform::DataDirectory(options.dataDir).EnsureExists()) {
+        auto taken = Platform::DataFolderLock::Take(options.dataDir);
+        if (taken.outcome == Platform::DataFolderLock::Outcome::InUse) {
+            std::cerr << "beatclash: another game is already running with the data folder " << options.dataDir.string()
+                      << "; close it first, or give this one another --data-dir\n";
+            return App::EXIT_DATA_FOLDER_IN_USE;
+        }
+        if (taken.outcome == Platform::DataFolderLock::Outcome::NotPossible) {
+            Platform::LogWarning("The data folder " + options.dataDir.string() + " cannot be locked (" + taken.why +
+                                 ")");
+        }
+        dataFolderLock = std::move(taken.lock);
+    }
 
-  Platform::EngineConfig config;
-  config.headless = options.headless;
-  config.fps = options.fps;
-  config.seed = options.seed.value_or(0);
-  config.now = options.now;
-  Platform::Engine engine(config);
-  App::TrackSceneTime(engine);  // the battle's seconds for the results' reports
-  Platform::AudioSystem audio(engine);  // follows the engine's clock; goes before the engine
-  Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
-  Platform::Http http(engine);  // answers arrive with the frame's input
-  Platform::Device device(options.dataDir, &engine);
-  // A headless run has no desktop to show a page on: the address it would open is logged
-  // instead, so a scripted run can check it without starting a browser.
-  if (options.headless) {
-    device.SetUrlLauncher([](const std::string& url) {
-      Platform::LogInfo("Device: headless, not opening " + url);
-      return true;
+    // Hosts, keys and the app's identity; never logged.
+    Platform::Settings::SetCurrent(options.settings
+                                       ? Platform::Settings::LoadGiven(*options.settings)
+                                       : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
+
+    // The saved state of the data directory. A battle started with --play opens its own.
+    std::unique_ptr<Platform::Store> store;
+    if (!options.play) {
+        Platform::DataDirectory dataDir(options.dataDir);
+        if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+        Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
+        if (store) CustomPlayerPrefs::AttachStore(*store);
+        Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
+        OptionsV2::LoadStoredOptions();                               // the player's display switches and volumes
+    }
+
+    Platform::EngineConfig config;
+    config.headless = options.headless;
+    config.fps = options.fps;
+    config.seed = options.seed.value_or(0);
+    config.now = options.now;
+    Platform::Engine engine(config);
+    App::TrackSceneTime(engine);              // the battle's seconds for the results' reports
+    Platform::AudioSystem audio(engine);      // follows the engine's clock; goes before the engine
+    Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
+    Platform::Http http(engine);              // answers arrive with the frame's input
+    Platform::Device device(options.dataDir, &engine);
+    // A headless run has no desktop to show a page on: the address it would open is logged
+    // instead, so a scripted run can check it without starting a browser.
+    if (options.headless) {
+        device.SetUrlLauncher([](const std::string& url) {
+            Platform::LogInfo("Device: headless, not opening " + url);
+            return true;
+        });
+    }
+    Platform::Vibration vibration(engine);  // a short shake of the main camera
+    // Analytics and attribution: one JSON line per call in the data directory.
+    Platform::AnalyticsJournal analyticsJournal(options.dataDir);
+    Platform::AnalyticsJsonLines analytics(
+        analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING),
+        options.headless);
+    Platform::AttributionJsonLines attribution(analyticsJournal);
+    Platform::LogConsole::Install(engine);  // its pop-up stays off until the developer panel asks
+    // Headless, an offscreen frame that is drawn only when a screenshot needs it.
+    auto display = Platform::Display::Create(engine, {.headless = options.headless});
+    if (!display) {
+        std::cerr << "beatclash: cannot open the game's window; try --headless\n";
+        return 1;
+    }
+    App::RegisterScenes(engine.Scenes(), options);
+
+    std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
+    std::unique_ptr<Platform::SdlEventPump> events;
+    if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
+    if (events) display->ListenForText(*events);
+
+    std::optional<Platform::AutomationScript> script;
+    if (options.script) {
+        std::string error;
+        script = Platform::AutomationScript::Load(*options.script, error);
+        if (!script) {
+            std::cerr << "beatclash: " << error << "\n";
+            return 2;
+        }
+        script->SetStoreAccess(App::AutomationStoreOfTheGame());
+        script->Attach(engine);
+    }
+    if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
+
+    // Content the catalogue cannot read is reported here, once, before anything plays: a bad
+    // record then stops the start cleanly instead of failing deep inside a screen or a battle.
+    if (!options.skeleton) {
+        try {
+            Data::LoadCatalogue();
+        } catch (const Data::CatalogueError& error) {
+            std::cerr << "beatclash: the game's content cannot be read: " << error.what() << "\n";
+            return 1;
+        }
+    }
+
+    if (options.skeleton) {
+        if (!App::StartSkeletonViewer(options, engine)) return 1;
+    } else if (options.play) {
+        App::StartAnalytics(engine);
+        if (!App::StartPlay(options, engine)) return 1;
+        App::StartNetServices(engine);
+    } else {
+        App::StartRunServices(engine);
+        houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
+        engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
+    }
+    // The player hears once, on screen, when progress cannot be saved and why.
+    App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), CustomPlayerPrefs::CurrentStore());
+    // A suspended game may be killed without warning: everything written is made durable.
+    engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
+        const Platform::Input& input = engine.GetInput();
+        if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
     });
-  }
-  Platform::Vibration vibration(engine);  // a short shake of the main camera
-  // Analytics and attribution: one JSON line per call in the data directory.
-  Platform::AnalyticsJournal analyticsJournal(options.dataDir);
-  Platform::AnalyticsJsonLines analytics(
-      analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING),
-      options.headless);
-  Platform::AttributionJsonLines attribution(analyticsJournal);
-  Platform::LogConsole::Install(engine);   // its pop-up stays off until the developer panel asks
-  // Headless, an offscreen frame that is drawn only when a screenshot needs it.
-  auto display = Platform::Display::Create(engine, {.headless = options.headless});
-  if (!display) {
-    std::cerr << "beatclash: cannot open the game's window; try --headless\n";
-    return 1;
-  }
-  App::RegisterScenes(engine.Scenes(), options);
-
-  std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
-  std::unique_ptr<Platform::SdlEventPump> events;
-  if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
-  if (events) display->ListenForText(*events);
-
-  std::optional<Platform::AutomationScript> script;
-  if (options.script) {
-    std::string error;
-    script = Platform::AutomationScript::Load(*options.script, error);
-    if (!script) {
-      std::cerr << "beatclash: " << error << "\n";
-      return 2;
-    }
-    script->SetStoreAccess(App::AutomationStoreOfTheGame());
-    script->Attach(engine);
-  }
-  if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
-
-  // Content the catalogue cannot read is reported here, once, before anything plays: a bad
-  // record then stops the start cleanly instead of failing deep inside a screen or a battle.
-  if (!options.skeleton) {
-    try {
-      Data::LoadCatalogue();
-    } catch (const Data::CatalogueError& error) {
-      std::cerr << "beatclash: the game's content cannot be read: " << error.what() << "\n";
-      return 1;
-    }
-  }
-
-  if (options.skeleton) {
-    if (!App::StartSkeletonViewer(options, engine)) return 1;
-  } else if (options.play) {
-    App::StartAnalytics(engine);
-    if (!App::StartPlay(options, engine)) return 1;
-    App::StartNetServices(engine);
-  } else {
-    App::StartRunServices(engine);
-    houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
-    engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
-  }
-  // The player hears once, on screen, when progress cannot be saved and why.
-  App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), CustomPlayerPrefs::CurrentStore());
-  // A suspended game may be killed without warning: everything written is made durable.
-  engine.AddHook(Platform::FrameHook::EndOfFrame, [&engine] {
-    const Platform::Input& input = engine.GetInput();
-    if (input.SuspendChanged() && input.IsSuspended()) CustomPlayerPrefs::CurrentStore().Save();
-  });
-  const int exitCode = engine.Run();
-  CustomPlayerPrefs::CurrentStore().Save();
-  return exitCode;
+    const int exitCode = engine.Run();
+    CustomPlayerPrefs::CurrentStore().Save();
+    return exitCode;
 }

@@ -9,7 +9,7 @@ namespace Beatclash::Json {
 
 class ChartError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace Beatclash::Json

@@ -17,17 +17,17 @@
 namespace Beatclash::Json {
 
 struct Root {
-  // The longest chart text read: hours of dense notes fit, a runaway file does not.
-  static constexpr std::size_t MAX_BYTES = 32u << 20;
+    // The longest chart text read: hours of dense notes fit, a runaway file does not.
+    static constexpr std::size_t MAX_BYTES = 32u << 20;
 
-  std::shared_ptr<Song> song;  // null when the chart has none
-  std::int32_t bpm = 0;
-  std::int32_t sections = 0;
-  std::optional<std::vector<std::shared_ptr<Note>>> notes;
+    std::shared_ptr<Song> song;  // null when the chart has none
+    std::int32_t bpm = 0;
+    std::int32_t sections = 0;
+    std::optional<std::vector<std::shared_ptr<Note>>> notes;
 
-  // Throws ChartError with the reader's message for text that is not a chart.
-  static Root Parse(std::string_view chartText);
-  std::string ToText() const;
+    // Throws ChartError with the reader's message for text that is not a chart.
+    static Root Parse(std::string_view chartText);
+    std::string ToText() const;
 };
 
 }  // namespace Beatclash::Json

@@ -17,12 +17,12 @@ Song::Song(std::optional<std::string> player2, std::optional<std::string> player
       Bpm(bpm) {}
 
 Root Song::LoadSong(const std::filesystem::path& filePath) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(filePath, ec)) throw ChartError("Chart file is a folder: " + filePath.string());
-  std::string why;
-  const auto text = Platform::ReadRegularFile(filePath, Root::MAX_BYTES, why);
-  if (!text) throw ChartError("Chart file cannot be read: " + filePath.string() + " (" + why + ")");
-  return Root::Parse(*text);
+    std::error_code ec;
+    if (std::filesystem::is_directory(filePath, ec)) throw ChartError("Chart file is a folder: " + filePath.string());
+    std::string why;
+    const auto text = Platform::ReadRegularFile(filePath, Root::MAX_BYTES, why);
+    if (!text) throw ChartError("Chart file cannot be read: " + filePath.string() + " (" + why + ")");
+    return Root::Parse(*text);
 }
 
 }  // namespace Beatclash::Json

@@ -13,32 +13,32 @@
 namespace Beatclash::Data {
 
 void UnloadCatalogue() {
-  DataSong::Unload();
-  DataBoss::Unload();
-  StoryMode::Unload();
-  FreeMode::Unload();
-  DataSkin::Unload();
-  DataQuest::Unload();
-  Platform::Resources::ClearCache();
+    DataSong::Unload();
+    DataBoss::Unload();
+    StoryMode::Unload();
+    FreeMode::Unload();
+    DataSkin::Unload();
+    DataQuest::Unload();
+    Platform::Resources::ClearCache();
 }
 
 void LoadCatalogue() {
-  DataSong::Asset();
-  DataBoss::Asset();
-  StoryMode::Asset();
-  FreeMode::Asset();
-  DataSkin::Asset();
-  DataQuest::Asset();
+    DataSong::Asset();
+    DataBoss::Asset();
+    StoryMode::Asset();
+    FreeMode::Asset();
+    DataSkin::Asset();
+    DataQuest::Asset();
 }
 
 void ConnectCatalogueToRegistry() {
-  VariableSystem::SetStoryWeekSongsSource([]() -> std::vector<std::vector<std::string>> {
-    try {
-      return StoryMode::WeekSongNames();
-    } catch (const CatalogueError&) {
-      return {};  // already logged by the loader
-    }
-  });
+    VariableSystem::SetStoryWeekSongsSource([]() -> std::vector<std::vector<std::string>> {
+        try {
+            return StoryMode::WeekSongNames();
+        } catch (const CatalogueError&) {
+            return {};  // already logged by the loader
+        }
+    });
 }
 
 }  // namespace Beatclash::Data

@@ -9,7 +9,7 @@ namespace Beatclash::Data {
 
 class CatalogueError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace Beatclash::Data

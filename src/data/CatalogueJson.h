@@ -13,9 +13,9 @@ nlohmann::ordered_json CatalogueToJson();
 // The note counts of one chart's text: the player's notes, the opponent's notes and the
 // notes with a hold (either side). Throws CatalogueError with the chart model's message.
 struct ChartCounts {
-  int playerNotes = 0;
-  int opponentNotes = 0;
-  int holds = 0;
+    int playerNotes = 0;
+    int opponentNotes = 0;
+    int holds = 0;
 };
 ChartCounts CountChartNotes(const std::string& chartText, const std::string& chartPath);
 

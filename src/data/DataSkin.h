@@ -11,45 +11,45 @@
 namespace Beatclash::Data {
 
 struct DataSkinAsset {
-  std::vector<SkinConfig> listSkinConfig;
+    std::vector<SkinConfig> listSkinConfig;
 };
 
 class DataSkin {
  public:
-  static constexpr std::string_view RESOURCE_PATH = "SourceData/DataGame/DataSkins";
-  // What GetCostSongMin reports when no locked coin skin is left.
-  static constexpr int NO_COST = 9999999;
+    static constexpr std::string_view RESOURCE_PATH = "SourceData/DataGame/DataSkins";
+    // What GetCostSongMin reports when no locked coin skin is left.
+    static constexpr int NO_COST = 9999999;
 
-  DataSkin() = delete;
+    DataSkin() = delete;
 
-  static int Count();
-  static const std::vector<SkinConfig>& GetListSkinConfig();
-  // New lists of the matching items, in catalogue order.
-  static std::vector<SkinConfig> GetListSkinConfig(TypeGetSkin typeGetSkin);
-  static std::vector<SkinConfig> GetListSkinConfig(bool isUnlock);
-  static std::vector<SkinConfig> GetListSkinConfig(bool isUnlock, TypeGetSkin typeGetSkin);
+    static int Count();
+    static const std::vector<SkinConfig>& GetListSkinConfig();
+    // New lists of the matching items, in catalogue order.
+    static std::vector<SkinConfig> GetListSkinConfig(TypeGetSkin typeGetSkin);
+    static std::vector<SkinConfig> GetListSkinConfig(bool isUnlock);
+    static std::vector<SkinConfig> GetListSkinConfig(bool isUnlock, TypeGetSkin typeGetSkin);
 
-  static bool CheckUnlockSkin(int idSkin);
-  static void SetUnlock(int idSkin, bool isUnlock);
+    static bool CheckUnlockSkin(int idSkin);
+    static void SetUnlock(int idSkin, bool isUnlock);
 
-  static int GetCostSkin(int idSkin);
-  static std::string GetNameSkin(int idSkin);
-  static int GetValueCoin(int id);
-  // The coin item's picture for the coin item, the skin's picture otherwise.
-  static std::string GetSpriteDemo(int idSkin);
+    static int GetCostSkin(int idSkin);
+    static std::string GetNameSkin(int idSkin);
+    static int GetValueCoin(int id);
+    // The coin item's picture for the coin item, the skin's picture otherwise.
+    static std::string GetSpriteDemo(int idSkin);
 
-  // The worn skin: the stored `IdSkinUsing` when it names a skin of the catalogue, otherwise
-  // skin 1 (the coin item 0 and an index past the list are not skins to wear).
-  static int GetIdSkinUsing();
+    // The worn skin: the stored `IdSkinUsing` when it names a skin of the catalogue, otherwise
+    // skin 1 (the coin item 0 and an index past the list are not skins to wear).
+    static int GetIdSkinUsing();
 
-  // The lowest price among the locked skins bought with coins; NO_COST when there is none.
-  static int GetCostSongMin();
+    // The lowest price among the locked skins bought with coins; NO_COST when there is none.
+    static int GetCostSongMin();
 
-  static const DataSkinAsset& Asset();
-  static void Unload();
+    static const DataSkinAsset& Asset();
+    static void Unload();
 
  private:
-  static const SkinConfig& Entry(int idSkin);
+    static const SkinConfig& Entry(int idSkin);
 };
 
 }  // namespace Beatclash::Data

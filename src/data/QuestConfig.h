@@ -9,9 +9,9 @@
 namespace Beatclash::Data {
 
 struct QuestConfig {
-  int idQuest = 0;
-  int amountQuest = 1;
-  std::string strQuest;
+    int idQuest = 0;
+    int amountQuest = 1;
+    std::string strQuest;
 };
 
 void ReadQuestConfig(const CatalogueReader& reader, QuestConfig& quest);

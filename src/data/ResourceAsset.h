@@ -23,34 +23,34 @@ namespace Beatclash::Data {
 template <typename T>
 class ResourceAsset {
  public:
-  // `read(reader, asset)` fills the asset from its top-level object.
-  using ReadFunction = void (*)(const CatalogueReader&, T&);
+    // `read(reader, asset)` fills the asset from its top-level object.
+    using ReadFunction = void (*)(const CatalogueReader&, T&);
 
-  ResourceAsset(std::string resourcePath, ReadFunction read) : path(std::move(resourcePath)), read_(read) {}
+    ResourceAsset(std::string resourcePath, ReadFunction read) : path(std::move(resourcePath)), read_(read) {}
 
-  const T& Value() {
-    if (!asset) {
-      const auto document = Platform::Resources::LoadJson(path);
-      if (!document) FailToLoadAsset(path);
-      auto loaded = std::make_unique<T>();
-      try {
-        read_(CatalogueReader(*document, AssetFileName(path)), *loaded);
-      } catch (const CatalogueError& error) {
-        ReportBadAsset(error);
-      }
-      asset = std::move(loaded);
+    const T& Value() {
+        if (!asset) {
+            const auto document = Platform::Resources::LoadJson(path);
+            if (!document) FailToLoadAsset(path);
+            auto loaded = std::make_unique<T>();
+            try {
+                read_(CatalogueReader(*document, AssetFileName(path)), *loaded);
+            } catch (const CatalogueError& error) {
+                ReportBadAsset(error);
+            }
+            asset = std::move(loaded);
+        }
+        return *asset;
     }
-    return *asset;
-  }
 
-  // Forgets the cached object; the next read loads the file again.
-  void Unload() { asset.reset(); }
+    // Forgets the cached object; the next read loads the file again.
+    void Unload() { asset.reset(); }
 
-  std::string path;
-  std::unique_ptr<T> asset;
+    std::string path;
+    std::unique_ptr<T> asset;
 
  private:
-  ReadFunction read_;
+    ReadFunction read_;
 };
 
 }  // namespace Beatclash::Data

@@ -10,24 +10,24 @@
 namespace Beatclash::Data {
 
 struct SkinConfig {
-  // The skin a new player wears, owned from the start.
-  static constexpr int DEFAULT_SKIN = 1;
+    // The skin a new player wears, owned from the start.
+    static constexpr int DEFAULT_SKIN = 1;
 
-  TypeElement typeElement = TypeElement::Skin;
-  std::string sprSkin;
-  int idSkin = 0;
-  std::string nameSkin;  // also the skin's name in the character's skeleton
-  TypeGetSkin typeGetSkin = TypeGetSkin::Coin;
-  int costSkin = 0;
-  std::string iconSkin;
-  std::string sprCoin;
-  std::string nameCoin = "Coin";
-  int valueCoin = 0;
+    TypeElement typeElement = TypeElement::Skin;
+    std::string sprSkin;
+    int idSkin = 0;
+    std::string nameSkin;  // also the skin's name in the character's skeleton
+    TypeGetSkin typeGetSkin = TypeGetSkin::Coin;
+    int costSkin = 0;
+    std::string iconSkin;
+    std::string sprCoin;
+    std::string nameCoin = "Coin";
+    int valueCoin = 0;
 
-  // Items 0 (the coin item) and 1 (the skin every player starts in) are always unlocked; any
-  // other reads its unlock key, nameSkin + "_" + suffix + "_IsUnLock".
-  bool isUnlock() const;
-  void isUnlock(bool value) const;
+    // Items 0 (the coin item) and 1 (the skin every player starts in) are always unlocked; any
+    // other reads its unlock key, nameSkin + "_" + suffix + "_IsUnLock".
+    bool isUnlock() const;
+    void isUnlock(bool value) const;
 };
 
 void ReadSkinConfig(const CatalogueReader& reader, SkinConfig& skin);

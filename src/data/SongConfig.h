@@ -9,17 +9,17 @@
 namespace Beatclash::Data {
 
 struct SongConfig : SongInfor {
-  float timeDelayNoteEazy = 0.0f;  // seconds before the song clock starts
-  float timeDelayNoteNormal = 0.0f;
-  float timeDelayNoteHard = 0.0f;
-  float timeDelayMusicEazy = 0.0f;  // seconds before the music starts
-  float timeDelayMusicNormal = 0.0f;
-  float timeDelayMusicHard = 0.0f;
-  std::string jsonEasy;  // chart paths; may be empty
-  std::string jsonNormal;
-  std::string jsonHard;
-  std::string song;    // the song's audio
-  std::string voices;  // an optional voices track played with it
+    float timeDelayNoteEazy = 0.0f;  // seconds before the song clock starts
+    float timeDelayNoteNormal = 0.0f;
+    float timeDelayNoteHard = 0.0f;
+    float timeDelayMusicEazy = 0.0f;  // seconds before the music starts
+    float timeDelayMusicNormal = 0.0f;
+    float timeDelayMusicHard = 0.0f;
+    std::string jsonEasy;  // chart paths; may be empty
+    std::string jsonNormal;
+    std::string jsonHard;
+    std::string song;    // the song's audio
+    std::string voices;  // an optional voices track played with it
 };
 
 void ReadSongConfig(const CatalogueReader& reader, SongConfig& song);

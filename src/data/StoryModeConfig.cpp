@@ -4,9 +4,9 @@ namespace Beatclash::Data {
 namespace {
 
 int Total(const StoryModeConfig& week, TypePlay typePlay) {
-  int total = 0;
-  for (const SongInfor& song : week.listSongStoryMode) total += song.Score(typePlay);
-  return total;
+    int total = 0;
+    for (const SongInfor& song : week.listSongStoryMode) total += song.Score(typePlay);
+    return total;
 }
 
 }  // namespace
@@ -16,11 +16,11 @@ int StoryModeConfig::totalScoreNormal() const { return Total(*this, TypePlay::No
 int StoryModeConfig::totalScoreHard() const { return Total(*this, TypePlay::Hard); }
 
 void ReadStoryModeConfig(const CatalogueReader& reader, StoryModeConfig& week) {
-  reader.Read("SpritesprBoss", week.SpritesprBoss);
-  reader.Read("idWeek", week.idWeek);
-  reader.ReadEnum("typeSong", week.typeSong);
-  reader.ReadEnumList("listNameBoss", week.listNameBoss);
-  reader.ReadList("listSongStoryMode", week.listSongStoryMode, ReadSongInfor);
+    reader.Read("SpritesprBoss", week.SpritesprBoss);
+    reader.Read("idWeek", week.idWeek);
+    reader.ReadEnum("typeSong", week.typeSong);
+    reader.ReadEnumList("listNameBoss", week.listNameBoss);
+    reader.ReadList("listSongStoryMode", week.listSongStoryMode, ReadSongInfor);
 }
 
 }  // namespace Beatclash::Data

@@ -4,11 +4,11 @@
 namespace Beatclash::Data {
 
 struct Vector3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
 
-  constexpr bool operator==(const Vector3&) const = default;
+    constexpr bool operator==(const Vector3&) const = default;
 };
 
 }  // namespace Beatclash::Data

@@ -19,121 +19,137 @@ using Beatclash::GamePlay::Rating;
 namespace {
 
 std::function<std::string(std::string_view)>& Translator() {
-  static std::function<std::string(std::string_view)> translator;
-  return translator;
+    static std::function<std::string(std::string_view)> translator;
+    return translator;
 }
 
 }  // namespace
 
 int ActionHelper::GetScorePlus(TypePlay typePlay) {
-  switch (typePlay) {
-    case TypePlay::Normal: return 1;
-    case TypePlay::Hard: return 2;
-    default: return 0;
-  }
+    switch (typePlay) {
+        case TypePlay::Normal:
+            return 1;
+        case TypePlay::Hard:
+            return 2;
+        default:
+            return 0;
+    }
 }
 
 int ActionHelper::GetScorePlus(Rating rating, int player, TypePlay typePlay) {
-  const int h = GetScorePlus(typePlay);
-  switch (rating) {
-    case Rating::Sick: return 10 + h;
-    case Rating::Good: return (player == 1 ? 7 : 5) + h;
-    case Rating::Bad: return 1 + h;
-    default: return 0;
-  }
+    const int h = GetScorePlus(typePlay);
+    switch (rating) {
+        case Rating::Sick:
+            return 10 + h;
+        case Rating::Good:
+            return (player == 1 ? 7 : 5) + h;
+        case Rating::Bad:
+            return 1 + h;
+        default:
+            return 0;
+    }
 }
 
 // A battle that ends with a negative score pays nothing: the reward never takes coins away.
 int ActionHelper::GetCoinGift(int totalScore) { return totalScore > 0 ? totalScore / 4 : 0; }
 
 float ActionHelper::SetRatioRating(int totalScore) {
-  const TypePlay typePlay = VariableSystem::TypePlay();
-  const int perfectPerNote = typePlay == TypePlay::Hard ? 12 : typePlay == TypePlay::Normal ? 11 : 10;
-  const int maxScore = VariableSystem::MaxScore() * perfectPerNote;
-  if (maxScore <= 0) {
-    // No player note was played: there is no ratio. The best stays, and no ratio is stored
-    // for the results (which show the "no rating" picture) rather than one that is no number.
-    VariableSystem::ForgetRatioRatingTMP();
-    VariableSystem::MaxScore(0);
-    return std::numeric_limits<float>::quiet_NaN();
-  }
-  float ratio = 0.0f;
-  if (VariableSystem::TypeMode() == NameMode::FreeMode) {
-    ratio = static_cast<float>(totalScore) / static_cast<float>(maxScore) * 100.0f;
-    const int tab = VariableSystem::IdTabSelected();
-    const int song = VariableSystem::CurrentSong();
-    if (ratio > Beatclash::Data::FreeMode::GetRatioRating(tab, song)) {
-      Beatclash::Data::FreeMode::SetRatioRating(tab, song, ratio);
+    const TypePlay typePlay = VariableSystem::TypePlay();
+    const int perfectPerNote = typePlay == TypePlay::Hard ? 12 : typePlay == TypePlay::Normal ? 11 : 10;
+    const int maxScore = VariableSystem::MaxScore() * perfectPerNote;
+    if (maxScore <= 0) {
+        // No player note was played: there is no ratio. The best stays, and no ratio is stored
+        // for the results (which show the "no rating" picture) rather than one that is no number.
+        VariableSystem::ForgetRatioRatingTMP();
+        VariableSystem::MaxScore(0);
+        return std::numeric_limits<float>::quiet_NaN();
     }
-  }
-  VariableSystem::RatioRatingTMP(ratio);
-  VariableSystem::MaxScore(0);
-  return ratio;
+    float ratio = 0.0f;
+    if (VariableSystem::TypeMode() == NameMode::FreeMode) {
+        ratio = static_cast<float>(totalScore) / static_cast<float>(maxScore) * 100.0f;
+        const int tab = VariableSystem::IdTabSelected();
+        const int song = VariableSystem::CurrentSong();
+        if (ratio > Beatclash::Data::FreeMode::GetRatioRating(tab, song)) {
+            Beatclash::Data::FreeMode::SetRatioRating(tab, song, ratio);
+        }
+    }
+    VariableSystem::RatioRatingTMP(ratio);
+    VariableSystem::MaxScore(0);
+    return ratio;
 }
 
 std::string ActionHelper::GetText(float valueRatio) { return std::string(Beatclash::Data::GradeLetter(valueRatio)); }
 
 std::string ActionHelper::GetSprite(Beatclash::Data::TypeSprite typeSprite) {
-  return Beatclash::Data::DataBoss::GetSprite(VariableSystem::IdBoss(), typeSprite);
+    return Beatclash::Data::DataBoss::GetSprite(VariableSystem::IdBoss(), typeSprite);
 }
 
 std::string ActionHelper::GetLocalizeTypePlay(TypePlay typePlay) {
-  std::string_view term;
-  switch (typePlay) {
-    case TypePlay::Easy: term = "Eazy"; break;
-    case TypePlay::Normal: term = "Normal"; break;
-    case TypePlay::Hard: term = "Hard"; break;
-    default: return {};
-  }
-  const auto& translate = Translator();
-  const std::string text = translate ? translate(term) : Beatclash::Platform::Localization::Instance().Translate(term);
-  return Beatclash::Platform::Localization::ToUpper(text);
+    std::string_view term;
+    switch (typePlay) {
+        case TypePlay::Easy:
+            term = "Eazy";
+            break;
+        case TypePlay::Normal:
+            term = "Normal";
+            break;
+        case TypePlay::Hard:
+            term = "Hard";
+            break;
+        default:
+            return {};
+    }
+    const auto& translate = Translator();
+    const std::string text =
+        translate ? translate(term) : Beatclash::Platform::Localization::Instance().Translate(term);
+    return Beatclash::Platform::Localization::ToUpper(text);
 }
 
 void ActionHelper::SetTranslator(std::function<std::string(std::string_view)> translator) {
-  Translator() = std::move(translator);
+    Translator() = std::move(translator);
 }
 
 Beatclash::Platform::DateTime ActionHelper::ConfigTimeLateMonth(Beatclash::Platform::DateTime date) {
-  return date.Date().AddDays(1);
+    return date.Date().AddDays(1);
 }
 
 Beatclash::Platform::TaskHandle ActionHelper::StartAction(std::function<void()> action, float delay, bool unscaleTime,
                                                           Beatclash::Platform::GameObject* owner) {
-  if (!Beatclash::Platform::Engine::HasCurrent()) {
-    Beatclash::Platform::LogError("StartAction: no engine is running; the action is dropped");
-    return {};
-  }
-  return StartAction(Beatclash::Platform::Engine::Current().Tasks(), std::move(action), delay, unscaleTime, owner);
+    if (!Beatclash::Platform::Engine::HasCurrent()) {
+        Beatclash::Platform::LogError("StartAction: no engine is running; the action is dropped");
+        return {};
+    }
+    return StartAction(Beatclash::Platform::Engine::Current().Tasks(), std::move(action), delay, unscaleTime, owner);
 }
 
 Beatclash::Platform::TaskHandle ActionHelper::StartAction(Beatclash::Platform::TimedTasks& tasks,
                                                           std::function<void()> action, float delay, bool unscaleTime,
                                                           Beatclash::Platform::GameObject* owner) {
-  using Beatclash::Platform::TimeKind;
-  return tasks.After(delay, std::move(action), owner, unscaleTime ? TimeKind::Real : TimeKind::Game);
+    using Beatclash::Platform::TimeKind;
+    return tasks.After(delay, std::move(action), owner, unscaleTime ? TimeKind::Real : TimeKind::Game);
 }
 
 void ActionHelper::CheckShowInter(const std::string& where, const std::string& nameSong, TypeInter typeInter,
                                   std::function<void(bool)> callback) {
-  if (AdsPolicy* policy = AdsGateway::Policy()) policy->CheckShowInterAds(where, nameSong, typeInter, std::move(callback));
+    if (AdsPolicy* policy = AdsGateway::Policy())
+        policy->CheckShowInterAds(where, nameSong, typeInter, std::move(callback));
 }
 
 void ActionHelper::ShowAppOpenAdInLoading() {
-  if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowAppOpenAdInLoading();
+    if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowAppOpenAdInLoading();
 }
 
 void ActionHelper::ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack) {
-  if (VariableSystem::IsRemoveAdsHack()) {
-    Beatclash::Platform::LogInfo("remove hack");
-    if (callBack) callBack(true);
-    return;
-  }
-  if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowRewardAds(where, level, std::move(callBack));
+    if (VariableSystem::IsRemoveAdsHack()) {
+        Beatclash::Platform::LogInfo("remove hack");
+        if (callBack) callBack(true);
+        return;
+    }
+    if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowRewardAds(where, level, std::move(callBack));
 }
 
 void ActionHelper::LogRewardShow(const std::string& where, const std::string& nameSong) {
-  AnalyticsEvents::LogRewardShow(nameSong, where);
+    AnalyticsEvents::LogRewardShow(nameSong, where);
 }
 
 void ActionHelper::LogLevelStart(const std::string& nameSong) { AnalyticsEvents::LogLevelStart(nameSong); }
@@ -144,6 +160,8 @@ void ActionHelper::LogLevelReach(const std::string& totalSongWin) { AnalyticsEve
 void ActionHelper::LogDaysPlaying(int day) { AnalyticsEvents::LogDaysPlaying(day); }
 
 void ActionHelper::LogStatusWinLose(LevelPassStatus status, const std::string& time, const std::string& nameSong) {
-  if (status == LevelPassStatus::Pass) AnalyticsEvents::LogLevelWin(nameSong, time);
-  else if (status == LevelPassStatus::Fail) AnalyticsEvents::LogLevelLose(nameSong, time);
+    if (status == LevelPassStatus::Pass)
+        AnalyticsEvents::LogLevelWin(nameSong, time);
+    else if (status == LevelPassStatus::Fail)
+        AnalyticsEvents::LogLevelLose(nameSong, time);
 }

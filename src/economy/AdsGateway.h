@@ -10,25 +10,25 @@
 
 class AdsPolicy {
  public:
-  virtual ~AdsPolicy() = default;
-  // The interstitial decision at a moment of the game. `callback` is carried along.
-  virtual void CheckShowInterAds(const std::string& where, const std::string& nameSong, TypeInter typeInter,
-                                 std::function<void(bool)> callback) = 0;
-  // Shows a rewarded video; `callback` learns once whether it was watched to the reward, or
-  // is never called when no video could be shown.
-  virtual void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) = 0;
-  // The start-up loading's app-open attempt, made once per launch.
-  virtual void ShowAppOpenAdInLoading() {}
+    virtual ~AdsPolicy() = default;
+    // The interstitial decision at a moment of the game. `callback` is carried along.
+    virtual void CheckShowInterAds(const std::string& where, const std::string& nameSong, TypeInter typeInter,
+                                   std::function<void(bool)> callback) = 0;
+    // Shows a rewarded video; `callback` learns once whether it was watched to the reward, or
+    // is never called when no video could be shown.
+    virtual void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) = 0;
+    // The start-up loading's app-open attempt, made once per launch.
+    virtual void ShowAppOpenAdInLoading() {}
 };
 
 class AdsGateway {
  public:
-  AdsGateway() = delete;
+    AdsGateway() = delete;
 
-  // The policy must outlive its use; nullptr removes it again.
-  static void SetPolicy(AdsPolicy* policy) { policy_ = policy; }
-  static AdsPolicy* Policy() { return policy_; }
+    // The policy must outlive its use; nullptr removes it again.
+    static void SetPolicy(AdsPolicy* policy) { policy_ = policy; }
+    static AdsPolicy* Policy() { return policy_; }
 
  private:
-  static inline AdsPolicy* policy_ = nullptr;
+    static inline AdsPolicy* policy_ = nullptr;
 };

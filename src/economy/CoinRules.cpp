@@ -14,18 +14,18 @@ int SaturatingAdd(int a, int b) { return SaturateToInt32(static_cast<std::int64_
 }  // namespace
 
 void CoinRules::EarnCoins(int amount) {
-  VariableSystem::StoreCoin(SaturatingAdd(VariableSystem::StoreCoin(), amount));
-  VariableSystem::TotalCoinEarn(SaturatingAdd(VariableSystem::TotalCoinEarn(), amount));
+    VariableSystem::StoreCoin(SaturatingAdd(VariableSystem::StoreCoin(), amount));
+    VariableSystem::TotalCoinEarn(SaturatingAdd(VariableSystem::TotalCoinEarn(), amount));
 }
 
 void CoinRules::AddCoinsNotEarned(int amount) {
-  VariableSystem::StoreCoin(SaturatingAdd(VariableSystem::StoreCoin(), amount));
+    VariableSystem::StoreCoin(SaturatingAdd(VariableSystem::StoreCoin(), amount));
 }
 
 bool CoinRules::TrySpendCoins(int price) {
-  const int balance = VariableSystem::StoreCoin();
-  if (balance < price) return false;
-  VariableSystem::StoreCoin(balance - price);
-  VariableSystem::TotalCoinSpent(SaturatingAdd(VariableSystem::TotalCoinSpent(), price));
-  return true;
+    const int balance = VariableSystem::StoreCoin();
+    if (balance < price) return false;
+    VariableSystem::StoreCoin(balance - price);
+    VariableSystem::TotalCoinSpent(SaturatingAdd(VariableSystem::TotalCoinSpent(), price));
+    return true;
 }

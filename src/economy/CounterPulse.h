@@ -11,19 +11,19 @@ class Transform;
 
 class CounterPulse {
  public:
-  CounterPulse() = default;
-  // A copied counter starts still.
-  CounterPulse(const CounterPulse&) {}
-  CounterPulse& operator=(const CounterPulse&) = delete;
+    CounterPulse() = default;
+    // A copied counter starts still.
+    CounterPulse(const CounterPulse&) {}
+    CounterPulse& operator=(const CounterPulse&) = delete;
 
-  // `halfPeriod` seconds from full size to the smallest; replaces a pulse still running.
-  void Start(Beatclash::Platform::Transform& counter, float halfPeriod);
-  void Stop(Beatclash::Platform::Transform& counter);
+    // `halfPeriod` seconds from full size to the smallest; replaces a pulse still running.
+    void Start(Beatclash::Platform::Transform& counter, float halfPeriod);
+    void Stop(Beatclash::Platform::Transform& counter);
 
-  // The effect both counters share: `flight`'s icons fly straight into `counter` while it
-  // pulses (`halfPeriod`), the pulse ends after the last one, and the coin sound plays.
-  void FlyInto(Beatclash::Platform::GameObject& counter, float halfPeriod, const IconFlight::Straight& flight);
+    // The effect both counters share: `flight`'s icons fly straight into `counter` while it
+    // pulses (`halfPeriod`), the pulse ends after the last one, and the coin sound plays.
+    void FlyInto(Beatclash::Platform::GameObject& counter, float halfPeriod, const IconFlight::Straight& flight);
 
  private:
-  Beatclash::Platform::TweenHandle tween_{};
+    Beatclash::Platform::TweenHandle tween_{};
 };

@@ -29,20 +29,20 @@ double FrameSeconds() { return Engine::Current().GetClock().UnscaledDeltaTime();
 
 // "yyyy-MM-dd HH:mm:ss" into `text`; returns its length.
 int FormatInto(char (&text)[32], DateTime time) {
-  return std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
-                       time.Hour(), time.Minute(), time.Second());
+    return std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
+                         time.Hour(), time.Minute(), time.Second());
 }
 
 void WriteIntIfChanged(int current, int wanted, void (*write)(int)) {
-  if (current != wanted) write(wanted);
+    if (current != wanted) write(wanted);
 }
 
 }  // namespace
 
 GameObject& GameplayController::CreateIn(Scene& scene) {
-  GameObject& object = scene.CreateObject("GameplayController");
-  object.AddComponent<GameplayController>();
-  return object;
+    GameObject& object = scene.CreateObject("GameplayController");
+    object.AddComponent<GameplayController>();
+    return object;
 }
 
 void GameplayController::Awake() { instance.ClaimPersistent(this); }
@@ -50,149 +50,147 @@ void GameplayController::Awake() { instance.ClaimPersistent(this); }
 void GameplayController::OnDestroy() { instance.Release(this); }
 
 void GameplayController::Start() {
-  if (instance.Get() != this) return;
-  // The vibration is made with the engine; a first, barely felt pulse wakes it when the
-  // player has it on.
-  if (VariableSystem::Vibration()) {
-    if (Vibration* vibration = Vibration::Current()) vibration->Vibrate(1, 1);
-  }
-  const std::string lastSeen = VariableSystem::TimeEndGame();
-  if (!lastSeen.empty()) {
-    timeHeart = lastSeen;
-    timeSpin = lastSeen;
-  }
-  InitTimeGetHeart();
-  InitTimePreeSpin();
+    if (instance.Get() != this) return;
+    // The vibration is made with the engine; a first, barely felt pulse wakes it when the
+    // player has it on.
+    if (VariableSystem::Vibration()) {
+        if (Vibration* vibration = Vibration::Current()) vibration->Vibrate(1, 1);
+    }
+    const std::string lastSeen = VariableSystem::TimeEndGame();
+    if (!lastSeen.empty()) {
+        timeHeart = lastSeen;
+        timeSpin = lastSeen;
+    }
+    InitTimeGetHeart();
+    InitTimePreeSpin();
 }
 
 void GameplayController::Update() {
-  if (instance.Get() != this) return;
-  CountTimeGetHeart();
-  CountTimeGetItem();
+    if (instance.Get() != this) return;
+    CountTimeGetHeart();
+    CountTimeGetItem();
 }
 
-DateTime GameplayController::LocalNow() {
-  return DateTime::FromLocalTime(Engine::Current().GetClock().LocalNow());
-}
+DateTime GameplayController::LocalNow() { return DateTime::FromLocalTime(Engine::Current().GetClock().LocalNow()); }
 
 std::string GameplayController::FormatLastSeen(DateTime time) {
-  char text[32];
-  return std::string(text, static_cast<std::size_t>(FormatInto(text, time)));
+    char text[32];
+    return std::string(text, static_cast<std::size_t>(FormatInto(text, time)));
 }
 
 DateTime GameplayController::ParseLastSeenLeniently(std::string_view text) {
-  return DateTime::Parse(text, DateTime::Kind::Local).value_or(DateTime::MinValue());
+    return DateTime::Parse(text, DateTime::Kind::Local).value_or(DateTime::MinValue());
 }
 
 std::int32_t GameplayController::WholeSecondsBetween(DateTime then, DateTime now) {
-  const std::int64_t ticks = now.Ticks() - then.Ticks();  // both within 0..MAX_TICKS: no overflow
-  return SaturateToInt32(ticks / DateTime::TICKS_PER_SECOND);
+    const std::int64_t ticks = now.Ticks() - then.Ticks();  // both within 0..MAX_TICKS: no overflow
+    return SaturateToInt32(ticks / DateTime::TICKS_PER_SECOND);
 }
 
 void GameplayController::WriteLastSeen() {
-  char text[32];
-  const std::string_view wanted(text, static_cast<std::size_t>(FormatInto(text, LocalNow())));
-  StoreKey key("TimeEndGame");
-  key.AddSuffix();
-  const auto stored = CustomPlayerPrefs::CurrentStore().PeekString(key);
-  if (!stored || *stored != wanted) CustomPlayerPrefs::SetString(key, wanted);
+    char text[32];
+    const std::string_view wanted(text, static_cast<std::size_t>(FormatInto(text, LocalNow())));
+    StoreKey key("TimeEndGame");
+    key.AddSuffix();
+    const auto stored = CustomPlayerPrefs::CurrentStore().PeekString(key);
+    if (!stored || *stored != wanted) CustomPlayerPrefs::SetString(key, wanted);
 }
 
 // The steps below follow one fixed order so the examples a player meets hold exactly:
 // closing with 2 hearts and 30 s left and coming back 150 s later (60 s period) gives 4
 // hearts with 30 s still to go; 5 s later gives 2 hearts with 25 s; ten minutes fills up.
 void GameplayController::InitTimeGetHeart() {
-  const double period = VariableSystem::TimeGetHeart();
-  std::int32_t elapsed = 0;
-  if (!timeHeart.empty()) {
-    const DateTime then = ParseLastSeenLeniently(timeHeart);
-    const DateTime now = LocalNow();
-    // A last-seen time in the future (the clock was put back) credits nothing.
-    elapsed = then < now ? WholeSecondsBetween(then, now) : 0;
-  }
-  if (elapsed < period) {
-    VariableSystem::CountTimeGetHeart(SaturatingSubtract(VariableSystem::CountTimeGetHeart(), elapsed));
-  }
-  const double earned = elapsed / period;
-  const int maxHeart = VariableSystem::MaxHeart();
-  const int hearts = VariableSystem::StoreHeart();
-  if (maxHeart - hearts <= earned) {
-    // Hearts above the cap (a reward) are kept.
-    if (hearts <= maxHeart) VariableSystem::StoreHeart(maxHeart);
+    const double period = VariableSystem::TimeGetHeart();
+    std::int32_t elapsed = 0;
+    if (!timeHeart.empty()) {
+        const DateTime then = ParseLastSeenLeniently(timeHeart);
+        const DateTime now = LocalNow();
+        // A last-seen time in the future (the clock was put back) credits nothing.
+        elapsed = then < now ? WholeSecondsBetween(then, now) : 0;
+    }
+    if (elapsed < period) {
+        VariableSystem::CountTimeGetHeart(SaturatingSubtract(VariableSystem::CountTimeGetHeart(), elapsed));
+    }
+    const double earned = elapsed / period;
+    const int maxHeart = VariableSystem::MaxHeart();
+    const int hearts = VariableSystem::StoreHeart();
+    if (maxHeart - hearts <= earned) {
+        // Hearts above the cap (a reward) are kept.
+        if (hearts <= maxHeart) VariableSystem::StoreHeart(maxHeart);
+        timeHeart.clear();
+        return;
+    }
+    VariableSystem::StoreHeart(hearts + TruncateToInt32(earned));
     timeHeart.clear();
-    return;
-  }
-  VariableSystem::StoreHeart(hearts + TruncateToInt32(earned));
-  timeHeart.clear();
-  if (VariableSystem::StoreHeart() < maxHeart && VariableSystem::CountTimeGetHeart() == 0) {
-    VariableSystem::CountTimeGetHeart(TruncateToInt32(period - elapsed));
-  }
+    if (VariableSystem::StoreHeart() < maxHeart && VariableSystem::CountTimeGetHeart() == 0) {
+        VariableSystem::CountTimeGetHeart(TruncateToInt32(period - elapsed));
+    }
 }
 
 void GameplayController::InitTimePreeSpin() {
-  const double period = VariableSystem::TimeGetFreeSpin();
-  std::int32_t elapsed = 0;
-  if (!timeSpin.empty()) {
-    // Not clamped: a last-seen time in the future makes the wait for the next spin longer.
-    elapsed = WholeSecondsBetween(ParseLastSeenLeniently(timeSpin), LocalNow());
-  }
-  if (elapsed < period) {
-    VariableSystem::CountTimeGetSpinFree(SaturatingSubtract(VariableSystem::CountTimeGetSpinFree(), elapsed));
-  }
-  const double earned = elapsed / period;
-  const int maxSpins = VariableSystem::MaxSpinFree();
-  const int spins = VariableSystem::AmountFreeSpinLuckyWheel();
-  if (earned >= maxSpins - spins) {
-    // Spins above the cap drop to it.
-    VariableSystem::AmountFreeSpinLuckyWheel(maxSpins);
+    const double period = VariableSystem::TimeGetFreeSpin();
+    std::int32_t elapsed = 0;
+    if (!timeSpin.empty()) {
+        // Not clamped: a last-seen time in the future makes the wait for the next spin longer.
+        elapsed = WholeSecondsBetween(ParseLastSeenLeniently(timeSpin), LocalNow());
+    }
+    if (elapsed < period) {
+        VariableSystem::CountTimeGetSpinFree(SaturatingSubtract(VariableSystem::CountTimeGetSpinFree(), elapsed));
+    }
+    const double earned = elapsed / period;
+    const int maxSpins = VariableSystem::MaxSpinFree();
+    const int spins = VariableSystem::AmountFreeSpinLuckyWheel();
+    if (earned >= maxSpins - spins) {
+        // Spins above the cap drop to it.
+        VariableSystem::AmountFreeSpinLuckyWheel(maxSpins);
+        timeSpin.clear();
+        return;
+    }
+    // A negative absence (the clock was put back) never takes away spins the player holds.
+    if (earned > 0) VariableSystem::AmountFreeSpinLuckyWheel(spins + TruncateToInt32(earned));
     timeSpin.clear();
-    return;
-  }
-  // A negative absence (the clock was put back) never takes away spins the player holds.
-  if (earned > 0) VariableSystem::AmountFreeSpinLuckyWheel(spins + TruncateToInt32(earned));
-  timeSpin.clear();
-  if (VariableSystem::AmountFreeSpinLuckyWheel() < maxSpins && VariableSystem::CountTimeGetSpinFree() == 0) {
-    VariableSystem::CountTimeGetSpinFree(TruncateToInt32(period - elapsed));
-  }
+    if (VariableSystem::AmountFreeSpinLuckyWheel() < maxSpins && VariableSystem::CountTimeGetSpinFree() == 0) {
+        VariableSystem::CountTimeGetSpinFree(TruncateToInt32(period - elapsed));
+    }
 }
 
 void GameplayController::CountTimeGetHeart() {
-  WriteLastSeen();
-  const int fullCountdown = TruncateToInt32(VariableSystem::TimeGetHeart());
-  if (VariableSystem::StoreHeart() >= VariableSystem::MaxHeart()) {
-    timeHeart.clear();
-    WriteIntIfChanged(VariableSystem::CountTimeGetHeart(), fullCountdown, VariableSystem::CountTimeGetHeart);
-    return;
-  }
-  _timer += FrameSeconds();
-  if (_timer + TICK_TOLERANCE < 1.0) return;
-  _timer = 0.0;  // what ran past the second is dropped
-  int countdown = VariableSystem::CountTimeGetHeart() - 1;
-  // The heart arrives on the tick after the countdown showed 0.
-  if (countdown < 0) {
-    countdown = fullCountdown;
-    VariableSystem::StoreHeart(VariableSystem::StoreHeart() + 1);
-    CustomPlayerPrefs::SetInt(INIT_HEART, 1);
-  }
-  VariableSystem::CountTimeGetHeart(countdown);
+    WriteLastSeen();
+    const int fullCountdown = TruncateToInt32(VariableSystem::TimeGetHeart());
+    if (VariableSystem::StoreHeart() >= VariableSystem::MaxHeart()) {
+        timeHeart.clear();
+        WriteIntIfChanged(VariableSystem::CountTimeGetHeart(), fullCountdown, VariableSystem::CountTimeGetHeart);
+        return;
+    }
+    _timer += FrameSeconds();
+    if (_timer + TICK_TOLERANCE < 1.0) return;
+    _timer = 0.0;  // what ran past the second is dropped
+    int countdown = VariableSystem::CountTimeGetHeart() - 1;
+    // The heart arrives on the tick after the countdown showed 0.
+    if (countdown < 0) {
+        countdown = fullCountdown;
+        VariableSystem::StoreHeart(VariableSystem::StoreHeart() + 1);
+        CustomPlayerPrefs::SetInt(INIT_HEART, 1);
+    }
+    VariableSystem::CountTimeGetHeart(countdown);
 }
 
 void GameplayController::CountTimeGetItem() {
-  const int fullCountdown = TruncateToInt32(VariableSystem::TimeGetFreeSpin());
-  if (VariableSystem::AmountFreeSpinLuckyWheel() >= VariableSystem::MaxSpinFree()) {
-    timeSpin.clear();
-    WriteIntIfChanged(VariableSystem::CountTimeGetSpinFree(), fullCountdown, VariableSystem::CountTimeGetSpinFree);
-    return;
-  }
-  _timer_spin += FrameSeconds();
-  if (_timer_spin + TICK_TOLERANCE < 1.0) return;
-  _timer_spin = 0.0;
-  int countdown = VariableSystem::CountTimeGetSpinFree() - 1;
-  if (countdown < 0) {
-    countdown = fullCountdown;
-    VariableSystem::AmountFreeSpinLuckyWheel(VariableSystem::AmountFreeSpinLuckyWheel() + 1);
-  }
-  VariableSystem::CountTimeGetSpinFree(countdown);
+    const int fullCountdown = TruncateToInt32(VariableSystem::TimeGetFreeSpin());
+    if (VariableSystem::AmountFreeSpinLuckyWheel() >= VariableSystem::MaxSpinFree()) {
+        timeSpin.clear();
+        WriteIntIfChanged(VariableSystem::CountTimeGetSpinFree(), fullCountdown, VariableSystem::CountTimeGetSpinFree);
+        return;
+    }
+    _timer_spin += FrameSeconds();
+    if (_timer_spin + TICK_TOLERANCE < 1.0) return;
+    _timer_spin = 0.0;
+    int countdown = VariableSystem::CountTimeGetSpinFree() - 1;
+    if (countdown < 0) {
+        countdown = fullCountdown;
+        VariableSystem::AmountFreeSpinLuckyWheel(VariableSystem::AmountFreeSpinLuckyWheel() + 1);
+    }
+    VariableSystem::CountTimeGetSpinFree(countdown);
 }
 
 void GameplayController::OnClickBackHome() { Engine::Current().Scenes().LoadScene(NameScene::SceneHome); }

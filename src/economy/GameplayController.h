@@ -24,57 +24,57 @@ class GameObject;
 
 class GameplayController : public Beatclash::Platform::CloneableComponent<GameplayController> {
  public:
-  // Set to 1 when the timer adds a heart; the heart counter refreshes its label on seeing
-  // it and writes 0.
-  static constexpr std::string_view INIT_HEART = "InitHeart";
+    // Set to 1 when the timer adds a heart; the heart counter refreshes its label on seeing
+    // it and writes 0.
+    static constexpr std::string_view INIT_HEART = "InitHeart";
 
-  static inline Beatclash::Platform::SingletonSlot<GameplayController> instance;
-  // A controller already holds the slot.
-  static bool IsReadly() { return static_cast<bool>(instance); }
+    static inline Beatclash::Platform::SingletonSlot<GameplayController> instance;
+    // A controller already holds the slot.
+    static bool IsReadly() { return static_cast<bool>(instance); }
 
-  // The controller's object "GameplayController" as a root of `scene`.
-  static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
+    // The controller's object "GameplayController" as a root of `scene`.
+    static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
-  // The last-seen time still to be credited to hearts and to spins; empty when none.
-  std::string timeHeart;
-  std::string timeSpin;
-  // Seconds gathered toward the next one-second tick of each timer.
-  double _timer = 0.0;
-  double _timer_spin = 0.0;
+    // The last-seen time still to be credited to hearts and to spins; empty when none.
+    std::string timeHeart;
+    std::string timeSpin;
+    // Seconds gathered toward the next one-second tick of each timer.
+    double _timer = 0.0;
+    double _timer_spin = 0.0;
 
-  GameplayController() = default;
-  GameplayController(const GameplayController& other) = default;
+    GameplayController() = default;
+    GameplayController(const GameplayController& other) = default;
 
-  void Awake() override;
-  // The vibration start-up, then both catch-ups.
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+    void Awake() override;
+    // The vibration start-up, then both catch-ups.
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
-  // Credits the time since `timeHeart` to the hearts and their countdown.
-  void InitTimeGetHeart();
-  // Credits the time since `timeSpin` to the free spins and their countdown.
-  void InitTimePreeSpin();
-  // One frame of the heart timer; also records the last-seen time.
-  void CountTimeGetHeart();
-  // One frame of the free-spin timer.
-  void CountTimeGetItem();
-  // Back to the home scene.
-  void OnClickBackHome();
+    // Credits the time since `timeHeart` to the hearts and their countdown.
+    void InitTimeGetHeart();
+    // Credits the time since `timeSpin` to the free spins and their countdown.
+    void InitTimePreeSpin();
+    // One frame of the heart timer; also records the last-seen time.
+    void CountTimeGetHeart();
+    // One frame of the free-spin timer.
+    void CountTimeGetItem();
+    // Back to the home scene.
+    void OnClickBackHome();
 
-  // The one text form of a last-seen time, "yyyy-MM-dd HH:mm:ss" (whole seconds), the same
-  // on every machine whatever its language or region.
-  static std::string FormatLastSeen(Beatclash::Platform::DateTime time);
-  // Reads a last-seen time written by FormatLastSeen (or any of the ISO forms DateTime
-  // reads). Text that does not parse, edited or damaged, counts as the earliest date-time,
-  // so it credits a long absence instead of stopping the game from starting.
-  static Beatclash::Platform::DateTime ParseLastSeenLeniently(std::string_view text);
-  // Whole seconds from `then` to `now`, truncated, saturating at the 32-bit range.
-  static std::int32_t WholeSecondsBetween(Beatclash::Platform::DateTime then, Beatclash::Platform::DateTime now);
+    // The one text form of a last-seen time, "yyyy-MM-dd HH:mm:ss" (whole seconds), the same
+    // on every machine whatever its language or region.
+    static std::string FormatLastSeen(Beatclash::Platform::DateTime time);
+    // Reads a last-seen time written by FormatLastSeen (or any of the ISO forms DateTime
+    // reads). Text that does not parse, edited or damaged, counts as the earliest date-time,
+    // so it credits a long absence instead of stopping the game from starting.
+    static Beatclash::Platform::DateTime ParseLastSeenLeniently(std::string_view text);
+    // Whole seconds from `then` to `now`, truncated, saturating at the 32-bit range.
+    static std::int32_t WholeSecondsBetween(Beatclash::Platform::DateTime then, Beatclash::Platform::DateTime now);
 
  private:
-  static Beatclash::Platform::DateTime LocalNow();
-  // Writes "TimeEndGame" when its text differs from the stored one (once a second), which
-  // leaves the store exactly as writing it every frame would, without the churn.
-  static void WriteLastSeen();
+    static Beatclash::Platform::DateTime LocalNow();
+    // Writes "TimeEndGame" when its text differs from the stored one (once a second), which
+    // leaves the store exactly as writing it every frame would, without the churn.
+    static void WriteLastSeen();
 };

@@ -4,10 +4,14 @@ namespace Beatclash::GamePlay {
 
 const char* RatingName(Rating rating) {
     switch (rating) {
-        case Rating::Sick: return "Sick";
-        case Rating::Good: return "Good";
-        case Rating::Bad: return "Bad";
-        case Rating::Shit: return "Shit";
+        case Rating::Sick:
+            return "Sick";
+        case Rating::Good:
+            return "Good";
+        case Rating::Bad:
+            return "Bad";
+        case Rating::Shit:
+            return "Shit";
     }
     return "";
 }

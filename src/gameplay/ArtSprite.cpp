@@ -32,7 +32,9 @@ void DrawArtSprite(Platform::DrawContext& context, const Platform::Sprite& sprit
         const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
         const Platform::Texture* texture =
             Platform::SpriteDrawing::TextureForPixelScale(context.renderer, sprite, toPixels, unitsPerPixel);
-        if (texture) Platform::SpriteDrawing::DrawSliced(context.renderer, texture, sprite, toPixels, rect, unitsPerPixel, color);
+        if (texture)
+            Platform::SpriteDrawing::DrawSliced(context.renderer, texture, sprite, toPixels, rect, unitsPerPixel,
+                                                color);
         return;
     }
     const Platform::Texture* texture = Platform::SpriteDrawing::TextureFor(context.renderer, sprite, toPixels, size);

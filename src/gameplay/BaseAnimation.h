@@ -16,7 +16,7 @@
 namespace Beatclash::GamePlay {
 
 class BaseAnimation : public Platform::CloneableComponent<BaseAnimation, SetupAnimation> {
-public:
+ public:
     std::string idle = "idle";
     std::vector<std::string> action = {"left", "down", "up", "right"};
 
@@ -41,13 +41,13 @@ public:
     // The sing animation's name, or empty for an index outside 0-3.
     std::string GetStringAction(int indexAction) const;
 
-protected:
+ protected:
     // Runs `work` after `delay` seconds of game time, ending with this object.
     Platform::TaskHandle After(float delay, std::function<void()> work);
     // Name `index` of `names`, or nothing (logged) outside the list.
     static const std::string* Pick(const std::vector<std::string>& names, int index);
 
-private:
+ private:
     // An animation waiting for its delay. Slots are reused once their task has run or ended,
     // so a sing animation on each hit schedules a task whose action holds only this object and
     // a slot number, and the battle's frame allocates nothing for it.

@@ -56,13 +56,15 @@ BattleArt BattleArt::Load() {
 
     const char* const kept[4] = {"plain", "random_1", "random_2", "random_3"};
     for (int i = 0; i < 4; ++i) {
-        art.backgrounds.emplace_back("BG_" + std::to_string(i),
-                                     LoadSprite(std::string("art/backgrounds/") + kept[i] + ".svg", BACKGROUND_PIXELS_PER_UNIT));
+        art.backgrounds.emplace_back(
+            "BG_" + std::to_string(i),
+            LoadSprite(std::string("art/backgrounds/") + kept[i] + ".svg", BACKGROUND_PIXELS_PER_UNIT));
     }
     for (std::size_t b = 0; b < Data::EnumCount<Data::NameBoss>; ++b) {
         const std::string name = "BG_" + std::string(Data::EnumNames<Data::NameBoss>::names[b]);
         const std::string path = "art/backgrounds/" + name + ".svg";
-        if (Platform::Resources::Find(path, {})) art.backgrounds.emplace_back(name, LoadSprite(path, BACKGROUND_PIXELS_PER_UNIT));
+        if (Platform::Resources::Find(path, {}))
+            art.backgrounds.emplace_back(name, LoadSprite(path, BACKGROUND_PIXELS_PER_UNIT));
     }
     return art;
 }

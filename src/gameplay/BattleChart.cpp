@@ -12,7 +12,8 @@ BattleChart ReadBattleChart(std::string_view chartText) {
     for (const auto& section : song.Sections) {
         for (const auto& note : section->Notes) {
             const std::vector<Json::Decimal> entry = note->ConvertToNote();
-            chart.notes.emplace_back(section->MustHitSection(), entry[0].ToDouble(), entry[1].ToDouble(), entry[2].ToDouble());
+            chart.notes.emplace_back(section->MustHitSection(), entry[0].ToDouble(), entry[1].ToDouble(),
+                                     entry[2].ToDouble());
         }
     }
     return chart;

@@ -84,10 +84,11 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
     info.GetComponent<RectTransform>()->Stretch();
     Image& frame = MakeImage(info, "rectFrameSong", {0, 598}, {300, 52}, &art.titleFrame);
     hud.rectFrameSong = frame.GetGameObject().GetComponent<RectTransform>();
-    hud.txtNameSong = &MakeText(frame.GetGameObject(), "txtNameSong", {0, 0}, {300, 52}, 30.0f, TextAnchor::MiddleCenter);
+    hud.txtNameSong =
+        &MakeText(frame.GetGameObject(), "txtNameSong", {0, 0}, {300, 52}, 30.0f, TextAnchor::MiddleCenter);
     hud.rectTxtNameSong = hud.txtNameSong->GetGameObject().GetComponent<RectTransform>();
-    hud.txtDifficul = &MakeText(info, "txtDifficul", {0, 552}, {300, 36}, 24.0f, TextAnchor::MiddleCenter,
-                                Color::FromHex(0xffd23d));
+    hud.txtDifficul =
+        &MakeText(info, "txtDifficul", {0, 552}, {300, 36}, 24.0f, TextAnchor::MiddleCenter, Color::FromHex(0xffd23d));
     hud.songDurationText = &MakeText(info, "songDurationText", {272, 598}, {150, 40}, 26.0f, TextAnchor::MiddleRight);
 
     // The health bar: the opponent's share from the left, the player's from the right, and the
@@ -105,11 +106,14 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
     hud.enemyHealthIcon->GetTransform().SetLocalScale(BattleHud::ICON_SCALE);
     GameObject& playerIcon = MakeRect(bar, "boyfriendHealthIconRect", {40, 0}, {0, 0});
     hud.boyfriendHealthIconRect = playerIcon.GetComponent<RectTransform>();
-    hud.boyfriendHealthIcon = &MakeImage(playerIcon, "boyfriendHealthIcon", {0, 0}, {160, 160}, &art.boyfriendPortraitNormal);
+    hud.boyfriendHealthIcon =
+        &MakeImage(playerIcon, "boyfriendHealthIcon", {0, 0}, {160, 160}, &art.boyfriendPortraitNormal);
     hud.boyfriendHealthIcon->GetTransform().SetLocalScale(BattleHud::ICON_SCALE);
 
-    hud.playerOneScoringText = &MakeText(canvas, "playerOneScoringText", {-120, 366}, {320, 40}, 26.0f, TextAnchor::MiddleCenter);
-    hud.playerOneMissText = &MakeText(canvas, "playerOneMissText", {150, 366}, {240, 40}, 26.0f, TextAnchor::MiddleCenter);
+    hud.playerOneScoringText =
+        &MakeText(canvas, "playerOneScoringText", {-120, 366}, {320, 40}, 26.0f, TextAnchor::MiddleCenter);
+    hud.playerOneMissText =
+        &MakeText(canvas, "playerOneMissText", {150, 366}, {240, 40}, 26.0f, TextAnchor::MiddleCenter);
 
     // Shown while the pause key holds the battle (the pause panel will take its place).
     hud.txtPaused = &MakeText(canvas, "txtPaused", {0, 120}, {600, 80}, 56.0f, TextAnchor::MiddleCenter);
@@ -122,13 +126,14 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
     buttons.GetComponent<RectTransform>()->Stretch();
     for (int lane = 0; lane < 4; ++lane) {
         const std::string name = "btnClick" + std::to_string(lane);
-        GameObject& button = MakeRect(buttons, name.c_str(), {-270.0f + 180.0f * static_cast<float>(lane), -395}, {180, 490});
+        GameObject& button =
+            MakeRect(buttons, name.c_str(), {-270.0f + 180.0f * static_cast<float>(lane), -395}, {180, 490});
         auto& area = button.AddComponent<Image>();
         area.SetColor(Color::Clear());
         button.AddComponent<ButtonController>().typeButton = lane;
         MakeRect(button, "effectAnchor", {0, 11}, {0, 0});
-        Image& highlight = MakeImage(button, "holdHighlight", {0, -68}, {110, 14},
-                                     &art.holdHighlight[static_cast<std::size_t>(lane)]);
+        Image& highlight =
+            MakeImage(button, "holdHighlight", {0, -68}, {110, 14}, &art.holdHighlight[static_cast<std::size_t>(lane)]);
         highlight.GetGameObject().SetActive(false);
         hud.holdHighlights[static_cast<std::size_t>(lane)] = &highlight.GetGameObject();
     }
@@ -147,7 +152,8 @@ void BattleHud::LateUpdate() { Sync(); }
 
 void BattleHud::Sync() {
     if (!song) return;
-    if (battleCanvas && battleCanvas->ActiveSelf() != song->battleCanvasEnabled) battleCanvas->SetActive(song->battleCanvasEnabled);
+    if (battleCanvas && battleCanvas->ActiveSelf() != song->battleCanvasEnabled)
+        battleCanvas->SetActive(song->battleCanvasEnabled);
     if (healthBar && healthBar->ActiveSelf() != song->healthBarShown) healthBar->SetActive(song->healthBarShown);
     if (panelInforSong && panelInforSong->ActiveSelf() != song->songInformationShown) {
         panelInforSong->SetActive(song->songInformationShown);
@@ -174,10 +180,17 @@ void BattleHud::Sync() {
     if (boyfriendHealthIcon && art) {
         const Platform::Sprite* want = &art->boyfriendPortraitNormal;
         switch (song->boyfriendIcon) {
-            case Song::PlayerIcon::Dead: want = &art->boyfriendPortraitDead; break;
-            case Song::PlayerIcon::AfterWeekHappy: want = &art->boyfriendAfterWeekHappy; break;
-            case Song::PlayerIcon::AfterWeekSad: want = &art->boyfriendAfterWeekSad; break;
-            case Song::PlayerIcon::Normal: break;
+            case Song::PlayerIcon::Dead:
+                want = &art->boyfriendPortraitDead;
+                break;
+            case Song::PlayerIcon::AfterWeekHappy:
+                want = &art->boyfriendAfterWeekHappy;
+                break;
+            case Song::PlayerIcon::AfterWeekSad:
+                want = &art->boyfriendAfterWeekSad;
+                break;
+            case Song::PlayerIcon::Normal:
+                break;
         }
         if (!(boyfriendHealthIcon->GetSprite() == *want)) {
             boyfriendHealthIcon->SetSprite(*want);
@@ -194,7 +207,8 @@ void BattleHud::Sync() {
         boyfriendHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
 
-    if (txtPaused && txtPaused->GetGameObject().ActiveSelf() != song->isPause) txtPaused->GetGameObject().SetActive(song->isPause);
+    if (txtPaused && txtPaused->GetGameObject().ActiveSelf() != song->isPause)
+        txtPaused->GetGameObject().SetActive(song->isPause);
     SetWords(playerOneScoringText, song->scoreText);
     SetWords(playerOneMissText, song->missText);
     SetWords(songDurationText, song->songDurationText);
@@ -221,11 +235,14 @@ void BattleHud::Sync() {
 // A second after the title is shown: a title too wide for its frame starts scrolling.
 void BattleHud::LoadInforSong() {
     informationShown_ = true;
-    Platform::Engine::Current().Tasks().After(1.0, [this] {
-        if (!rectFrameSong || !rectTxtNameSong) return;
-        const float frameWidth = std::abs(rectFrameSong->SizeDelta().x);
-        if (frameWidth < rectTxtNameSong->SizeDelta().x / 2.0f - 20.0f) RunText(1.0f);
-    }, &GetGameObject());
+    Platform::Engine::Current().Tasks().After(
+        1.0,
+        [this] {
+            if (!rectFrameSong || !rectTxtNameSong) return;
+            const float frameWidth = std::abs(rectFrameSong->SizeDelta().x);
+            if (frameWidth < rectTxtNameSong->SizeDelta().x / 2.0f - 20.0f) RunText(1.0f);
+        },
+        &GetGameObject());
 }
 
 void BattleHud::RunText(float delay) {

@@ -17,7 +17,7 @@ class Image;
 class RectTransform;
 class Scene;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::GamePlay {
 

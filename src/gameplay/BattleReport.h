@@ -16,7 +16,7 @@ struct BattleReport {
     PlayerStat player;
     PlayerStat opponent;
     float health = 0.0f;
-    float ratio = 0.0f;      // the stored rating ratio, per cent
+    float ratio = 0.0f;  // the stored rating ratio, per cent
     std::uint64_t frames = 0;
     double songClockMs = 0.0;
 

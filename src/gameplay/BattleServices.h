@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "persistence/DataEnums.h"
 #include "economy/Rating.h"
+#include "persistence/DataEnums.h"
 #include "platform/Vec2.h"
 
 namespace Beatclash::GamePlay {
@@ -25,20 +25,20 @@ struct BattleSelection {
     Data::TypePlay typePlay = Data::TypePlay::Easy;
     Data::NameMode typeMode = Data::NameMode::FreeMode;
 
-    std::string catalogueName;           // the catalogue's own spelling, for logs and reports
+    std::string catalogueName;             // the catalogue's own spelling, for logs and reports
     std::optional<std::string> chartText;  // none: no chart for this difficulty
     std::string musicClip;                 // the song's audio asset; empty: the scene's own clip
     std::string voicesClip;                // the voices played along with it; empty: none
     float timeDelayNote = 0.0f;            // seconds
     float timeDelayMusic = 0.0f;
     bool isCutNote = false;
-    int offsetCutNote = 0;                 // ms, of the chosen difficulty
+    int offsetCutNote = 0;  // ms, of the chosen difficulty
     bool isCutNoteHorizon = false;
-    float offsetHorizon = 1.0f;            // world units, of the chosen difficulty
+    float offsetHorizon = 1.0f;  // world units, of the chosen difficulty
     Data::TypeSong typeSong = Data::TypeSong::Normal;
-    int weekSongCount = 0;                 // story mode: songs in the week
-    float visualOffset = 0.0f;             // the stored "Visual Offset", ms
-    float inputOffset = 0.0f;              // the stored "Input Offset", ms: how late the player's presses come
+    int weekSongCount = 0;      // story mode: songs in the week
+    float visualOffset = 0.0f;  // the stored "Visual Offset", ms
+    float inputOffset = 0.0f;   // the stored "Input Offset", ms: how late the player's presses come
 
     // The opponent: its identity, skeleton, place on the stage and health-bar icons.
     Data::NameBoss nameBoss = Data::NameBoss::Boss00;
@@ -66,7 +66,9 @@ class BattleServices {
     virtual bool Middlescroll() = 0;
     virtual bool SongDuration() = 0;
     // The stored channel volumes, 0 to 1: instrumental, voices, miss sound.
-    struct Volumes { float inst = 0.75f, voices = 0.75f, miss = 0.3f; };
+    struct Volumes {
+        float inst = 0.75f, voices = 0.75f, miss = 0.3f;
+    };
     virtual Volumes ChannelVolumes() { return {}; }
     virtual void SetSongDuration(bool on) = 0;
 

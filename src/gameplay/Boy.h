@@ -8,7 +8,7 @@
 namespace Beatclash::GamePlay {
 
 class Boy : public Platform::CloneableComponent<Boy> {
-public:
+ public:
     BoyAnimation* boyAnimation = nullptr;
     BoyAnimation* boyReal = nullptr;
     BoyAnimation* boyFake = nullptr;

@@ -10,7 +10,7 @@
 namespace Beatclash::GamePlay {
 
 class BoyAnimation : public Platform::CloneableComponent<BoyAnimation, MainAnimation> {
-public:
+ public:
     std::vector<std::string> actionMiss = {"miss_left", "miss_down", "miss_up", "miss_right"};
 
     // Start: listens to events like every character, then wears the chosen skin.

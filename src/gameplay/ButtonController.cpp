@@ -13,8 +13,9 @@ void ButtonController::OnPointerDown(const Platform::PointerEventData& event) {
     if (!player) return;
     // A touch is judged at the moment of the touch, like a key.
     const Song* song = Song::instance.Get();
-    player->ClickDown(typeButton, song ? std::optional<double>(song->SongClockMsAt(event.timeMs / 1000.0) - Player::inputOffset)
-                                       : std::nullopt);
+    player->ClickDown(
+        typeButton,
+        song ? std::optional<double>(song->SongClockMsAt(event.timeMs / 1000.0) - Player::inputOffset) : std::nullopt);
 }
 
 void ButtonController::OnPointerUp(const Platform::PointerEventData&) {

@@ -10,7 +10,7 @@ namespace Beatclash::Platform {
 class Camera;
 class Transform;
 class Clock;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::GamePlay {
 
@@ -36,7 +36,7 @@ class CameraMovement : public Platform::CloneableComponent<CameraMovement> {
     Platform::Vec2 _defaultPos{};
     int posBoss = 0;
     Platform::Camera* _camera = nullptr;  // the camera on this object, found when it starts
-    float orthographicSize = 5.0f;  // applied to the camera on this object
+    float orthographicSize = 5.0f;        // applied to the camera on this object
 
  private:
     const Platform::Clock* clock_;

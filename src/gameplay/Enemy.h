@@ -1,14 +1,14 @@
 // An opponent of the battle: its roster identity and its animations.
 #pragma once
 
-#include "persistence/DataEnums.h"
 #include "gameplay/EnemyAnimation.h"
+#include "persistence/DataEnums.h"
 #include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
 
 class Enemy : public Platform::CloneableComponent<Enemy> {
-public:
+ public:
     EnemyAnimation* enemyAnim = nullptr;
     Data::NameBoss nameBoss = Data::NameBoss::Boss00;
 

@@ -9,7 +9,7 @@
 namespace Beatclash::GamePlay {
 
 class EnemyAnimation : public Platform::CloneableComponent<EnemyAnimation, BaseAnimation> {
-public:
+ public:
     std::string Idle_Win = "idle_win";
 
     // Start: listens to events, plays the entrance looping, then idles once it has played

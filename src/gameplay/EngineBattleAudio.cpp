@@ -20,9 +20,7 @@ void EngineBattleAudio::SetClip(const std::string& clip) {
     source_.SetClip(std::move(loaded));
 }
 
-double EngineBattleAudio::ClipLength() const {
-    return source_.Clip() ? source_.Clip()->Length() : 0.0;
-}
+double EngineBattleAudio::ClipLength() const { return source_.Clip() ? source_.Clip()->Length() : 0.0; }
 
 double EngineBattleAudio::PlayOneShot(const std::string& clip) {
     const auto& loaded = Loaded(clip);

@@ -28,8 +28,9 @@ void GameBattleServices::ReadCatalogue(BattleSelection& s) {
     }
     s.musicClip = DataSong::GetSongByID(s.idSong);
     const auto& songs = DataSong::GetListSongConfig();
-    s.voicesClip = s.idSong >= 0 && s.idSong < static_cast<int>(songs.size()) ? songs[static_cast<std::size_t>(s.idSong)].voices
-                                                                             : std::string();
+    s.voicesClip = s.idSong >= 0 && s.idSong < static_cast<int>(songs.size())
+                       ? songs[static_cast<std::size_t>(s.idSong)].voices
+                       : std::string();
     s.timeDelayNote = DataSong::GetTimeDelayNote(s.idSong, s.typePlay);
     s.timeDelayMusic = DataSong::GetTimeDelayMusic(s.idSong, s.typePlay);
     s.isCutNote = DataSong::GetIsCutNote(s.idSong);
@@ -45,7 +46,8 @@ void GameBattleServices::ReadCatalogue(BattleSelection& s) {
 
     using Data::DataBoss;
     const auto& bosses = DataBoss::GetListBossConfig();
-    if (s.idBoss >= 0 && s.idBoss < static_cast<int>(bosses.size())) s.nameBoss = bosses[static_cast<std::size_t>(s.idBoss)].nameBoss;
+    if (s.idBoss >= 0 && s.idBoss < static_cast<int>(bosses.size()))
+        s.nameBoss = bosses[static_cast<std::size_t>(s.idBoss)].nameBoss;
     s.enemySkeleton = DataBoss::GetEnemy(s.idBoss);
     const Data::Vector3 at = DataBoss::GetPositionLoadBossInGame(s.idBoss);
     s.enemyPosition = {at.x, at.y};
@@ -110,13 +112,15 @@ float GameBattleServices::CountTimePlay() { return VariableSystem::CountTimePlay
 // The results screens read the story song's score under the same key.
 void GameBattleServices::SetStoryScoreTmp(const std::string& nameSong, int score) {
     std::string key = nameSong;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     CustomPlayerPrefs::SetInt(key + "_StoryMode_Score_TMP", score);
 }
 
 int GameBattleServices::GetBestScore(const BattleSelection& s) {
-    return s.typeMode == Data::NameMode::StoryMode ? Data::StoryMode::GetScoreSong(s.currentWeek, s.currentSong, s.typePlay)
-                                                   : Data::FreeMode::GetScoreSong(s.idTab, s.currentSong, s.typePlay);
+    return s.typeMode == Data::NameMode::StoryMode
+               ? Data::StoryMode::GetScoreSong(s.currentWeek, s.currentSong, s.typePlay)
+               : Data::FreeMode::GetScoreSong(s.idTab, s.currentSong, s.typePlay);
 }
 
 void GameBattleServices::SetBestScore(const BattleSelection& s, int score) {
@@ -127,13 +131,19 @@ void GameBattleServices::SetBestScore(const BattleSelection& s, int score) {
     }
 }
 
-bool GameBattleServices::CheckSongUnlock(const std::string& nameSong) { return Data::FreeMode::CheckSongUnlock(nameSong); }
+bool GameBattleServices::CheckSongUnlock(const std::string& nameSong) {
+    return Data::FreeMode::CheckSongUnlock(nameSong);
+}
 bool GameBattleServices::CheckWeekUnlock(int week) { return Data::StoryMode::CheckUnlock(week); }
 int GameBattleServices::DifficultyBonus(Data::TypePlay t) { return ActionHelper::GetScorePlus(t); }
-int GameBattleServices::ScorePlus(Rating rating, int player, Data::TypePlay t) { return ActionHelper::GetScorePlus(rating, player, t); }
+int GameBattleServices::ScorePlus(Rating rating, int player, Data::TypePlay t) {
+    return ActionHelper::GetScorePlus(rating, player, t);
+}
 float GameBattleServices::SetRatioRating(int totalScore) { return ActionHelper::SetRatioRating(totalScore); }
 std::string GameBattleServices::LocalizedDifficulty(Data::TypePlay t) { return ActionHelper::GetLocalizeTypePlay(t); }
-std::string GameBattleServices::Localize(const std::string& term) { return Platform::Localization::Instance().Translate(term); }
+std::string GameBattleServices::Localize(const std::string& term) {
+    return Platform::Localization::Instance().Translate(term);
+}
 
 void GameBattleServices::CheckShowInter(const std::string& where, const std::string& nameSong) {
     ActionHelper::CheckShowInter(where, nameSong, TypeInter::Gameplay);
@@ -150,7 +160,8 @@ namespace Beatclash::GamePlay {
 // A hit vibrates the device briefly when the player has vibration on (not in the editor).
 void GameBattleServices::Vibrate() {
     if (ActionHelper::IsEditor || !VariableSystem::Vibration()) return;
-    if (Platform::Vibration* vibration = Platform::Vibration::Current()) vibration->Vibrate(VIBRATE_MS, VIBRATE_STRENGTH);
+    if (Platform::Vibration* vibration = Platform::Vibration::Current())
+        vibration->Vibrate(VIBRATE_MS, VIBRATE_STRENGTH);
 }
 
 }  // namespace Beatclash::GamePlay

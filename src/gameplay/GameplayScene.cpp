@@ -104,8 +104,9 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
         background.SetActive(name == "BG_0");
     }
     Boy* boy = parts.boySkeleton.empty() ? nullptr : &MakeBoy(stage, parts.boySkeleton, BOY_POSITION);
-    GirlBackground* girl = parts.girlSkeleton.empty() ? nullptr
-                                                      : &MakeGirlBackground(stage, parts.girlSkeleton, GIRL_POSITION, GIRL_SCALE);
+    GirlBackground* girl = parts.girlSkeleton.empty()
+                               ? nullptr
+                               : &MakeGirlBackground(stage, parts.girlSkeleton, GIRL_POSITION, GIRL_SCALE);
 
     Platform::GameObject& battle = scene.CreateObject("Song");
     Song& song = battle.AddComponent<Song>(BattleEngine(engine), *parts.services);

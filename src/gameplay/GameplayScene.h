@@ -14,7 +14,7 @@
 namespace Beatclash::Platform {
 class Engine;
 class Scene;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::GamePlay {
 

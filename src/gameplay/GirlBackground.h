@@ -7,7 +7,7 @@
 namespace Beatclash::GamePlay {
 
 class GirlBackground : public Platform::CloneableComponent<GirlBackground> {
-public:
+ public:
     GirlAnimation* girlAnim = nullptr;
 
     void OnCloned(const Platform::CloneMap& copies) override;

@@ -17,20 +17,32 @@ Rating RateNote(float noteHeight, float lineHeight) {
 
 float HealthChange(Rating rating, bool playerNote) {
     switch (rating) {
-        case Rating::Sick: return playerNote ? 10.0f : -2.0f;
-        case Rating::Good: return playerNote ? 7.0f : -1.0f;
-        case Rating::Bad: return playerNote ? 2.0f : -1.0f;
-        case Rating::Shit: return 0.0f;
+        case Rating::Sick:
+            return playerNote ? 10.0f : -2.0f;
+        case Rating::Good:
+            return playerNote ? 7.0f : -1.0f;
+        case Rating::Bad:
+            return playerNote ? 2.0f : -1.0f;
+        case Rating::Shit:
+            return 0.0f;
     }
     return 0.0f;
 }
 
 static void CountRating(PlayerStat& side, Rating rating) {
     switch (rating) {
-        case Rating::Sick: ++side.totalSicks; break;
-        case Rating::Good: ++side.totalGoods; break;
-        case Rating::Bad: ++side.totalBads; break;
-        case Rating::Shit: ++side.totalShits; break;
+        case Rating::Sick:
+            ++side.totalSicks;
+            break;
+        case Rating::Good:
+            ++side.totalGoods;
+            break;
+        case Rating::Bad:
+            ++side.totalBads;
+            break;
+        case Rating::Shit:
+            ++side.totalShits;
+            break;
     }
 }
 

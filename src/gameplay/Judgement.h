@@ -2,8 +2,8 @@
 // Heights are world units along the scroll axis; the same line serves all four lanes.
 #pragma once
 
-#include "gameplay/PlayerStat.h"
 #include "economy/Rating.h"
+#include "gameplay/PlayerStat.h"
 
 namespace Beatclash::GamePlay::Judgement {
 

@@ -9,7 +9,7 @@
 namespace Beatclash::GamePlay {
 
 class MainAnimation : public Platform::CloneableComponent<MainAnimation, BaseAnimation> {
-public:
+ public:
     std::string win = "win";
     std::string lose = "lose";
 

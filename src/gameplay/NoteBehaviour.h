@@ -8,9 +8,9 @@ namespace Beatclash::GamePlay {
 class Song;
 
 struct NoteBehaviour {
-    bool mustHitSection = false;     // the section's "mustHitSection"
-    std::array<double, 3> note{};    // time (ms), lane (0-7), hold length (ms)
-    int count = 0;                   // times spawned: 0 until spawned, then 1
+    bool mustHitSection = false;   // the section's "mustHitSection"
+    std::array<double, 3> note{};  // time (ms), lane (0-7), hold length (ms)
+    int count = 0;                 // times spawned: 0 until spawned, then 1
 
     NoteBehaviour() = default;
     NoteBehaviour(bool sectionMustHit, double time, double lane, double length)

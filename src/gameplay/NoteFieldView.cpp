@@ -11,7 +11,8 @@ namespace Beatclash::GamePlay {
 void NoteFieldView::Update() {
     if (!art || !song) return;
     for (std::size_t d = 0; d < 4; ++d) {
-        if (receptors[d]) receptors[d]->sprite = song->receptorPressed[d] ? &art->receptorPressed[d] : &art->receptor[d];
+        if (receptors[d])
+            receptors[d]->sprite = song->receptorPressed[d] ? &art->receptorPressed[d] : &art->receptor[d];
     }
     const Player* player = Player::instance.Get();
     if (!player) return;

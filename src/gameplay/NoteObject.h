@@ -11,9 +11,14 @@ class Song;
 
 // Which picture a note shows; the renderer maps it, with the lane, to the battle's art.
 enum class NoteImage {
-    Arrow, Hold, HoldEnd,               // the player's
-    HoldClick, HoldEndClick,            // the player's hold while pressed
-    EnemyArrow, EnemyHold, EnemyHoldEnd,  // the opponent's
+    Arrow,
+    Hold,
+    HoldEnd,  // the player's
+    HoldClick,
+    HoldEndClick,  // the player's hold while pressed
+    EnemyArrow,
+    EnemyHold,
+    EnemyHoldEnd,  // the opponent's
 };
 
 class NoteObject : public Platform::CloneableComponent<NoteObject> {
@@ -26,23 +31,23 @@ class NoteObject : public Platform::CloneableComponent<NoteObject> {
     void SetScrollSpeed(float value) { _scrollSpeed = value / 100.0f; }
 
     float _scrollSpeed = 0.0f;
-    float strumTime = 0.0f;      // ms on the song clock
+    float strumTime = 0.0f;  // ms on the song clock
     Song* _song = nullptr;
-    bool mustHit = false;        // the player's note
-    bool susNote = false;        // a hold piece
-    int type = 0;                // lane: 0 left, 1 down, 2 up, 3 right
-    bool dummyNote = true;       // does not move; every generated note clears it
+    bool mustHit = false;   // the player's note
+    bool susNote = false;   // a hold piece
+    int type = 0;           // lane: 0 left, 1 down, 2 up, 3 right
+    bool dummyNote = true;  // does not move; every generated note clears it
     bool lastSusNote = false;
-    int layer = 0;               // 1 in the player's sections, else 2: where the camera looks
-    bool isBeginNote = false;    // a head with hold pieces
-    float sizeY = 0.0f;          // drawn height of a hold end
-    bool isRemoveNote = true;    // not yet counted as missed
-    bool isChange = false;       // showing the pressed picture
+    int layer = 0;             // 1 in the player's sections, else 2: where the camera looks
+    bool isBeginNote = false;  // a head with hold pieces
+    float sizeY = 0.0f;        // drawn height of a hold end
+    bool isRemoveNote = true;  // not yet counted as missed
+    bool isChange = false;     // showing the pressed picture
     float aspect = 0.5625f;
     bool isDestroyNote = false;  // a player note inside its receptor's hit area
 
     NoteImage image = NoteImage::Arrow;
-    bool imageVisible = true;    // opponent notes may be hidden
+    bool imageVisible = true;  // opponent notes may be hidden
     bool flipY = false;
     float drawWidth = 0.0f, drawHeight = 0.0f;  // a last piece's sliced size
     int sortingOrder = 0;

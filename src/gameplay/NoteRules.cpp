@@ -5,9 +5,7 @@
 
 namespace Beatclash::GamePlay::NoteRules {
 
-bool IsPlayerNote(bool mustHitSection, double lane) {
-    return lane > 3 ? !mustHitSection : mustHitSection;
-}
+bool IsPlayerNote(bool mustHitSection, double lane) { return lane > 3 ? !mustHitSection : mustHitSection; }
 
 int Direction(double lane) {
     const double d = std::nearbyint(std::fmod(lane, 4.0));  // default rounding: ties to even
@@ -32,20 +30,16 @@ int HoldPieceCount(double lengthMs, float stepCrochet) {
 }
 
 bool IsDue(double timeMs, std::int64_t elapsedMs) {
-    return static_cast<float>(timeMs) - static_cast<float>(SPAWN_AHEAD_MS) <=
-           static_cast<float>(elapsedMs);
+    return static_cast<float>(timeMs) - static_cast<float>(SPAWN_AHEAD_MS) <= static_cast<float>(elapsedMs);
 }
 
-float NoteHeight(float topHeight, float receptorHeight, double elapsedMs, float strumTime,
-                 float visualOffset, float scrollSpeed, float speedDifference) {
+float NoteHeight(float topHeight, float receptorHeight, double elapsedMs, float strumTime, float visualOffset,
+                 float scrollSpeed, float speedDifference) {
     const float e = static_cast<float>(elapsedMs);
-    return topHeight -
-           (receptorHeight + (e - (strumTime + visualOffset)) * (scrollSpeed + speedDifference) * -0.5f);
+    return topHeight - (receptorHeight + (e - (strumTime + visualOffset)) * (scrollSpeed + speedDifference) * -0.5f);
 }
 
-float ReceptorRowHeight(bool downscroll) {
-    return downscroll ? RECEPTOR_HEIGHT_DOWNSCROLL : RECEPTOR_HEIGHT;
-}
+float ReceptorRowHeight(bool downscroll) { return downscroll ? RECEPTOR_HEIGHT_DOWNSCROLL : RECEPTOR_HEIGHT; }
 
 bool IsWide(float aspect) { return aspect > 0.5f; }
 

@@ -31,8 +31,8 @@ bool IsDue(double timeMs, std::int64_t elapsedMs);
 // Height of a note whose image stands on a receptor at `receptorHeight`.
 // scrollSpeed is the note's internal speed (minus the chart speed, divided by 100);
 // `topHeight` is 8.9 when scrolling down, else 0.
-float NoteHeight(float topHeight, float receptorHeight, double elapsedMs, float strumTime,
-                 float visualOffset, float scrollSpeed, float speedDifference);
+float NoteHeight(float topHeight, float receptorHeight, double elapsedMs, float strumTime, float visualOffset,
+                 float scrollSpeed, float speedDifference);
 
 // The receptor row: one height for all four receptors (the judgement line), and where the
 // receptors stand across the screen. "Wide" screens have an aspect (width / height) above 0.5.

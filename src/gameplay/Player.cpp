@@ -178,7 +178,8 @@ void Player::AutoPlayLane(int lane) {
         note->ChangeSpriteClick(true);
     }
     song->receptorPressed[lane] = note->susNote && !note->lastSusNote;
-    song->NoteHit(note, [this] { CallBackWhenClickNote(); }, nullptr, nullptr);
+    song->NoteHit(
+        note, [this] { CallBackWhenClickNote(); }, nullptr, nullptr);
 }
 
 void Player::Update() {

@@ -28,9 +28,9 @@ struct LaneKeys {
 
 // The effects the controller triggers on screen: tap sparks, hold effects and highlights.
 struct PlayerEffects {
-    std::array<int, 4> tapBursts{};      // particle bursts played per lane
-    std::array<int, 4> holdEffects{};    // hold effects created per lane
-    std::array<bool, 4> holdHighlight{}; // the lane buttons' hold highlights
+    std::array<int, 4> tapBursts{};       // particle bursts played per lane
+    std::array<int, 4> holdEffects{};     // hold effects created per lane
+    std::array<bool, 4> holdHighlight{};  // the lane buttons' hold highlights
     int holdEffectsDestroyed = 0;
 };
 

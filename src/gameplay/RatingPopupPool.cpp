@@ -8,8 +8,9 @@
 
 namespace Beatclash::GamePlay {
 
-RatingPopupPool::RatingPopupPool(const BattleArt& art, BattleServices& services, const Platform::GameObject& ratingObject,
-                                 Platform::GameObject& parent, Platform::GameObject* liteRatingObjectP2, int count)
+RatingPopupPool::RatingPopupPool(const BattleArt& art, BattleServices& services,
+                                 const Platform::GameObject& ratingObject, Platform::GameObject& parent,
+                                 Platform::GameObject* liteRatingObjectP2, int count)
     : art_(art), services_(services), liteRatingObjectP2_(liteRatingObjectP2) {
     for (int i = 0; i < count; ++i) {
         Platform::GameObject& copy = Platform::GameObject::Instantiate(ratingObject, parent);

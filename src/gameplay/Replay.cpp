@@ -41,8 +41,9 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
             return std::nullopt;
         }
         // Read at full width: a lane of 4294967296 must not wrap round to lane 0.
-        const bool inRange = lane->is_number_unsigned() ? lane->get<std::uint64_t>() <= 3
-                                                        : lane->get<std::int64_t>() >= 0 && lane->get<std::int64_t>() <= 3;
+        const bool inRange = lane->is_number_unsigned()
+                                 ? lane->get<std::uint64_t>() <= 3
+                                 : lane->get<std::int64_t>() >= 0 && lane->get<std::int64_t>() <= 3;
         const double time = t->get<double>();
         if (!std::isfinite(time)) {
             error = "replay time must be a finite number" + where;

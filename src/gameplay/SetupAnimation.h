@@ -15,7 +15,7 @@
 namespace Beatclash::GamePlay {
 
 class SetupAnimation : public Platform::CloneableComponent<SetupAnimation> {
-public:
+ public:
     SetupAnimation() = default;
     // A copy finds its own object's skeleton; the cached pointers are not copied.
     SetupAnimation(const SetupAnimation& other) : CloneableComponent(other), IsEndDie(other.IsEndDie) {}
@@ -51,10 +51,10 @@ public:
     // The duration in seconds of an animation of this skeleton, 0 when it has none by that name.
     float GetAnimationDuration(std::string_view nameAnim) const;
 
-protected:
+ protected:
     void FindSkeleton();
 
-private:
+ private:
     int eventListener_ = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace Beatclash::GamePlay {
 
 class SetupAnimationCanvas : public Platform::CloneableComponent<SetupAnimationCanvas> {
-public:
+ public:
     SetupAnimationCanvas() = default;
     SetupAnimationCanvas(const SetupAnimationCanvas& other) : CloneableComponent(other) {}
 
@@ -31,7 +31,7 @@ public:
     // Rebuilds the component (its pose, tracks and listeners), then plays `_name` from the start.
     virtual void DoResetAnimation(std::string_view _name, bool _loop);
 
-protected:
+ protected:
     void FindGraphic();
 };
 

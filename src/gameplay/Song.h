@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Rating.h"
 #include "gameplay/BattleAudio.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/DelayQueue.h"
@@ -18,7 +19,6 @@
 #include "gameplay/NotePool.h"
 #include "gameplay/PlayerStat.h"
 #include "gameplay/SongClock.h"
-#include "economy/Rating.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -29,7 +29,7 @@
 namespace Beatclash::Platform {
 class Camera;
 class GameObject;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::GamePlay {
 
@@ -92,8 +92,7 @@ class Song : public Platform::CloneableComponent<Song> {
 
     // Judgement. A press is rated with the note's height at the press's own time on the song
     // clock (`atSongClockMs`); without one, at the height of this frame.
-    void NoteHit(NoteObject* note, const std::function<void()>& callback,
-                 const std::function<void()>& callbackEnemy,
+    void NoteHit(NoteObject* note, const std::function<void()>& callback, const std::function<void()>& callbackEnemy,
                  const std::function<void(int)>& callbackResetArrNote,
                  std::optional<double> atSongClockMs = std::nullopt);
     void NoteMiss(NoteObject& note);
@@ -131,7 +130,9 @@ class Song : public Platform::CloneableComponent<Song> {
         return songClock_.Apply(stopwatch.ElapsedMillisecondsExact());
     }
     // The song clock at `realSeconds` of the engine clock's real time: when an input event was.
-    double SongClockMsAt(double realSeconds) const { return songClock_.Apply(stopwatch.ElapsedMillisecondsAt(realSeconds)); }
+    double SongClockMsAt(double realSeconds) const {
+        return songClock_.Apply(stopwatch.ElapsedMillisecondsAt(realSeconds));
+    }
     const SongClock& GetSongClock() const { return songClock_; }
 
     BattleEngine& Engine() { return engine_; }
@@ -234,13 +235,13 @@ class Song : public Platform::CloneableComponent<Song> {
 
     // The ending, once reached.
     BattleEnding ending = BattleEnding::None;
-    std::function<void(BattleEnding)> onEnded;  // the hand-off has been reached
+    std::function<void(BattleEnding)> onEnded;         // the hand-off has been reached
     std::function<void(NoteObject&)> onNoteDestroyed;  // a note left play for good
-    std::function<void()> onReceptorsPlaced;            // the receptor row was laid out
-    std::function<void()> onSelectionRead;              // the set-up has read the selection
+    std::function<void()> onReceptorsPlaced;           // the receptor row was laid out
+    std::function<void()> onSelectionRead;             // the set-up has read the selection
     // Every rating given, with the note's height it was rated by and the song clock of that height.
     std::function<void(const NoteObject&, Rating, float height, double atSongClockMs)> onNoteRated;
-    bool setupFailed = false;        // the chart could not be read: the battle never starts
+    bool setupFailed = false;  // the chart could not be read: the battle never starts
     float gameCameraSize = 5.0f;
     float ratioStored = 0.0f;
     double endSongClockMs = 0.0;  // the song clock when the win or the death began

@@ -84,7 +84,8 @@ void Song::ClearLanesAndPools() {
 static void SweepLane(std::vector<NoteObject*>& lane) {
     if (lane.empty()) return;
     for (std::size_t i = 0; i + 1 < lane.size(); ++i) {
-        if (lane[i] == nullptr || lane[i]->GetGameObject().IsDestroyPending()) lane.erase(lane.begin() + static_cast<long>(i));
+        if (lane[i] == nullptr || lane[i]->GetGameObject().IsDestroyPending())
+            lane.erase(lane.begin() + static_cast<long>(i));
     }
 }
 
@@ -148,7 +149,8 @@ void Song::GenNote(const NoteBehaviour& entry) {
 
     if (selection.typeSong == Data::TypeSong::Mod && selection.isCutNoteHorizon) {
         const float offset = selection.offsetHorizon;
-        engine_.tasks.After(0.25, [this, offset] { DestroyNoteHorizon(offset); }, &GetGameObject());
+        engine_.tasks.After(
+            0.25, [this, offset] { DestroyNoteHorizon(offset); }, &GetGameObject());
     }
 
     if (pieces > 0) {
@@ -165,7 +167,8 @@ void Song::GenNote(const NoteBehaviour& entry) {
         for (const NoteObject* c : lane) {
             if (c == &head) continue;
             if (truncMs(c->strumTime) == truncMs(head.strumTime) && c->type == head.type) {
-                Platform::LogInfo("TRUNG NOT = " + FloatText(head.strumTime) + " || Index = " + std::to_string(head.type));
+                Platform::LogInfo("TRUNG NOT = " + FloatText(head.strumTime) +
+                                  " || Index = " + std::to_string(head.type));
                 return;
             }
         }
@@ -233,8 +236,8 @@ void Song::DestroyNoteHorizon(float offset) {
         for (std::size_t b = a + 1; b + 1 < all.size(); ++b) {
             NoteObject* x = all[a];
             NoteObject* y = all[b];
-            if (x->isBeginNote && y->isBeginNote && y->Height() - x->Height() <= 0.25f &&
-                x->Height() >= 8.0f && y->Height() >= 8.0f) {
+            if (x->isBeginNote && y->isBeginNote && y->Height() - x->Height() <= 0.25f && x->Height() >= 8.0f &&
+                y->Height() >= 8.0f) {
                 removeHoldFrom(x);
                 if (a >= all.size()) break;
             }

@@ -10,14 +10,10 @@
 
 namespace Beatclash::GamePlay {
 
-Song::Rating Song::RateNote(float noteHeight, float lineHeight) {
-    return Judgement::RateNote(noteHeight, lineHeight);
-}
+Song::Rating Song::RateNote(float noteHeight, float lineHeight) { return Judgement::RateNote(noteHeight, lineHeight); }
 
-void Song::NoteHit(NoteObject* note, const std::function<void()>& callback,
-                   const std::function<void()>& callbackEnemy,
-                   const std::function<void(int)>& callbackResetArrNote,
-                   std::optional<double> atSongClockMs) {
+void Song::NoteHit(NoteObject* note, const std::function<void()>& callback, const std::function<void()>& callbackEnemy,
+                   const std::function<void(int)>& callbackResetArrNote, std::optional<double> atSongClockMs) {
     if (!note) return;
     services_->SetIsStartNote(true);
 

@@ -26,9 +26,12 @@ constexpr double ICON_FLAG_SECONDS = 2.0;
 const char* ModeName(Data::NameMode mode) { return mode == Data::NameMode::StoryMode ? "StoryMode" : "FreeMode"; }
 const char* DifficultyName(Data::TypePlay t) {
     switch (t) {
-        case Data::TypePlay::Normal: return "Normal";
-        case Data::TypePlay::Hard: return "Hard";
-        default: return "Easy";
+        case Data::TypePlay::Normal:
+            return "Normal";
+        case Data::TypePlay::Hard:
+            return "Hard";
+        default:
+            return "Easy";
     }
 }
 }  // namespace
@@ -49,7 +52,8 @@ void Song::FollowTheMusic() {
     std::optional<double> heardMs;
     if (songStarted) {
         if (auto heard = musicSources[0]->HeardTime()) {
-            heardMs = *heard * 1000.0 + (static_cast<double>(selection.timeDelayMusic) - selection.timeDelayNote) * 1000.0;
+            heardMs =
+                *heard * 1000.0 + (static_cast<double>(selection.timeDelayMusic) - selection.timeDelayNote) * 1000.0;
         }
     }
     songClock_.Follow(stopwatch.ElapsedMillisecondsExact(), heardMs, engine_.clock.UnscaledDeltaTime());
@@ -187,8 +191,8 @@ void Song::TimedStep() {
 
 void Song::EndCheck() {
     const bool musicStopped = musicSources.empty() || !musicSources[0]->IsPlaying();
-    const bool normalEnd = musicStopped && songStarted && !isDead && !respawning &&
-                           !services_->IsPausePanelShown() && !isPause;
+    const bool normalEnd =
+        musicStopped && songStarted && !isDead && !respawning && !services_->IsPausePanelShown() && !isPause;
     if ((normalEnd || isHackWin) && !winSequenceDone_) WinSequence();
 }
 
@@ -212,8 +216,8 @@ void Song::WinSequence() {
     const int overall = playerOneStats.currentScore;
     Platform::LogInfo("overallScore = " + std::to_string(overall));
     if (overall > best) {
-        const bool unlocked = story ? services_->CheckWeekUnlock(selection.currentWeek)
-                                    : services_->CheckSongUnlock(selection.nameSong);
+        const bool unlocked =
+            story ? services_->CheckWeekUnlock(selection.currentWeek) : services_->CheckSongUnlock(selection.nameSong);
         if (unlocked) services_->SetBestScore(selection, overall);
     }
     if (story) {
@@ -248,28 +252,38 @@ void Song::WinSequence() {
         return;
     }
     if (story) {
-        engine_.tasks.After(1.0, [this] { LogInforWin(); }, &GetGameObject());
-        engine_.tasks.After(2.0, [this] {
-            EnableGamePlayCamera(false);
-            services_->ShowWin();
-            EndBattle(BattleEnding::Win);
-        }, &GetGameObject());
+        engine_.tasks.After(
+            1.0, [this] { LogInforWin(); }, &GetGameObject());
+        engine_.tasks.After(
+            2.0,
+            [this] {
+                EnableGamePlayCamera(false);
+                services_->ShowWin();
+                EndBattle(BattleEnding::Win);
+            },
+            &GetGameObject());
         return;
     }
-    engine_.tasks.After(1.0, [this] {
-        if (services_->CheckSongUnlock(selection.nameSong)) LogInforWin();
-    }, &GetGameObject());
-    engine_.tasks.After(2.0, [this] {
-        if (services_->CheckSongUnlock(selection.nameSong)) {
-            EnableGamePlayCamera(false);
-            services_->ShowWin();
-            EndBattle(BattleEnding::Win);
-        } else {
-            services_->SetShowListSong(true);
-            services_->BackHome();
-            EndBattle(BattleEnding::LeftLocked);
-        }
-    }, &GetGameObject());
+    engine_.tasks.After(
+        1.0,
+        [this] {
+            if (services_->CheckSongUnlock(selection.nameSong)) LogInforWin();
+        },
+        &GetGameObject());
+    engine_.tasks.After(
+        2.0,
+        [this] {
+            if (services_->CheckSongUnlock(selection.nameSong)) {
+                EnableGamePlayCamera(false);
+                services_->ShowWin();
+                EndBattle(BattleEnding::Win);
+            } else {
+                services_->SetShowListSong(true);
+                services_->BackHome();
+                EndBattle(BattleEnding::LeftLocked);
+            }
+        },
+        &GetGameObject());
 }
 
 void Song::LogInforWin() {
@@ -318,14 +332,21 @@ void Song::DeathHandOff() {
 void Song::LogInforLose() {
     services_->LogStatusWinLose(false, FloatTextOf(services_->CountTimePlay()), selection.nameSong);
     services_->ShowLoadingAdsPanel(true);
-    engine_.tasks.After(1.0, [this] {
-        services_->CheckShowInter(std::string("Inter_LoseGame_") + ModeName(selection.typeMode), selection.nameSong);
-        engine_.tasks.After(1.0, [this] {
-            services_->ShowLoadingAdsPanel(false);
-            EndBattle(BattleEnding::Dead);
-        }, &GetGameObject());
-        Platform::LogInfo("SHOW INTER LOSE");
-    }, &GetGameObject());
+    engine_.tasks.After(
+        1.0,
+        [this] {
+            services_->CheckShowInter(std::string("Inter_LoseGame_") + ModeName(selection.typeMode),
+                                      selection.nameSong);
+            engine_.tasks.After(
+                1.0,
+                [this] {
+                    services_->ShowLoadingAdsPanel(false);
+                    EndBattle(BattleEnding::Dead);
+                },
+                &GetGameObject());
+            Platform::LogInfo("SHOW INTER LOSE");
+        },
+        &GetGameObject());
 }
 
 // The hand-off has been reached: the battle object goes inactive (its tasks end with it)

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <exception>
 
-#include "gameplay/BattleChart.h"
 #include "gameplay/BattleCharacters.h"
+#include "gameplay/BattleChart.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/Enemy.h"
@@ -17,19 +17,21 @@
 #include "gameplay/SongDurationText.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "platform/SkeletonWorldComponent.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/SkeletonWorldComponent.h"
 
 namespace Beatclash::GamePlay {
 
 namespace {
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -56,7 +58,10 @@ Song::Song(BattleEngine engine, BattleServices& services)
 // A battle is never copied from a template; a copy starts as a fresh battle on the same
 // engine and services.
 Song::Song(const Song& other)
-    : CloneableComponent<Song>(other), stopwatch(other.engine_.clock), engine_(other.engine_), services_(other.services_) {}
+    : CloneableComponent<Song>(other),
+      stopwatch(other.engine_.clock),
+      engine_(other.engine_),
+      services_(other.services_) {}
 
 Song::~Song() = default;
 
@@ -77,9 +82,7 @@ void Song::OnDestroy() {
     instance.Release(this);
 }
 
-bool Song::IsAfterWeekSong() const {
-    return selection.nameSong == "tutorial" || selection.nameSong == "midnight";
-}
+bool Song::IsAfterWeekSong() const { return selection.nameSong == "tutorial" || selection.nameSong == "midnight"; }
 
 void Song::SetUp() {
     services_->SetIsStartNote(false);
@@ -112,7 +115,12 @@ void Song::SetUp() {
     currentBeat = 0;
     // The step routine runs the battle's due checks, icon resets and pulses in the timed
     // step of every frame.
-    stepTask_ = engine_.tasks.EachFrame([this] { TimedStep(); return true; }, &GetGameObject());
+    stepTask_ = engine_.tasks.EachFrame(
+        [this] {
+            TimedStep();
+            return true;
+        },
+        &GetGameObject());
     GenerateSong();
 }
 
@@ -140,7 +148,8 @@ void Song::LoadCharacter() {
     const bool tutorial = freeMode && lower == "tutorial";
     if (stage) {
         const std::string skin = midnight ? MIDNIGHT_OPPONENT_SKIN : tutorial ? AFTER_THE_WEEK_SKIN : "";
-        Enemy& first = MakeOpponent(*stage, "Enemy", selection.enemySkeleton, selection.nameBoss, selection.enemyPosition, skin);
+        Enemy& first =
+            MakeOpponent(*stage, "Enemy", selection.enemySkeleton, selection.nameBoss, selection.enemyPosition, skin);
         listEnemy.push_back(&first);
         if (midnight) {
             const Platform::Vec2 at = selection.enemyPosition + Platform::Vec2{-0.5f, -0.5f};
@@ -188,10 +197,12 @@ void Song::GenerateSong() {
     dueAt_.clear();
     dueOrder_.clear();
     for (std::size_t i = 0; i < _noteBehaviours.size(); ++i) {
-        dueAt_.push_back(static_cast<float>(_noteBehaviours[i].note[0]) - static_cast<float>(NoteRules::SPAWN_AHEAD_MS));
+        dueAt_.push_back(static_cast<float>(_noteBehaviours[i].note[0]) -
+                         static_cast<float>(NoteRules::SPAWN_AHEAD_MS));
         dueOrder_.push_back(i);
     }
-    std::stable_sort(dueOrder_.begin(), dueOrder_.end(), [this](std::size_t a, std::size_t b) { return dueAt_[a] < dueAt_[b]; });
+    std::stable_sort(dueOrder_.begin(), dueOrder_.end(),
+                     [this](std::size_t a, std::size_t b) { return dueAt_[a] < dueAt_[b]; });
     nextDue_ = 0;
     dueNow_.clear();
     dueNow_.reserve(_noteBehaviours.size());
@@ -220,19 +231,23 @@ void Song::GenerateSong() {
         musicSources[0]->Preload(deadConfirm);
     }
     startSoundLength_ = soundSource ? soundSource->PlayOneShot(startSound) : 0.0;
-    engine_.tasks.After(startSoundLength_, [this] { SongStart(); }, &GetGameObject());
+    engine_.tasks.After(
+        startSoundLength_, [this] { SongStart(); }, &GetGameObject());
 }
 
 void Song::SongStart() {
     stopwatch.Start();
     if (!services_->IsStartNote()) {
-        IE_MoveCam = engine_.tasks.Every(2.0, [this] {
-            if (services_->IsStartNote()) {
-                engine_.tasks.Stop(IE_MoveCam);
-                return;
-            }
-            if (cameraMovement) cameraMovement->focusOnPlayerOne = !cameraMovement->focusOnPlayerOne;
-        }, &GetGameObject());
+        IE_MoveCam = engine_.tasks.Every(
+            2.0,
+            [this] {
+                if (services_->IsStartNote()) {
+                    engine_.tasks.Stop(IE_MoveCam);
+                    return;
+                }
+                if (cameraMovement) cameraMovement->focusOnPlayerOne = !cameraMovement->focusOnPlayerOne;
+            },
+            &GetGameObject());
     }
     if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
     // The voices ride along on the second source, started and stopped with the song.
@@ -241,24 +256,30 @@ void Song::SongStart() {
 
     const float delayNote = selection.timeDelayNote;
     const float delayMusic = selection.timeDelayMusic;
-    engine_.tasks.After(delayNote, [this, delayNote, delayMusic] {
-        beatStopwatch = std::make_unique<Platform::Stopwatch>(engine_.clock);
-        beatStopwatch->Start();
-        stopwatch.Restart();
-        if (delayNote >= delayMusic) {
-            songSetupDone = true;
-            songStarted = true;
-        }
-        services_->SetPlayButtonsInteractable(true);
-    }, &GetGameObject());
-    engine_.tasks.After(delayMusic, [this, delayNote, delayMusic] {
-        if (delayNote < delayMusic) {
-            songSetupDone = true;
-            songStarted = true;
-        }
-        for (auto& source : musicSources) source->Play();
-        services_->SetPlayButtonsInteractable(true);
-    }, &GetGameObject());
+    engine_.tasks.After(
+        delayNote,
+        [this, delayNote, delayMusic] {
+            beatStopwatch = std::make_unique<Platform::Stopwatch>(engine_.clock);
+            beatStopwatch->Start();
+            stopwatch.Restart();
+            if (delayNote >= delayMusic) {
+                songSetupDone = true;
+                songStarted = true;
+            }
+            services_->SetPlayButtonsInteractable(true);
+        },
+        &GetGameObject());
+    engine_.tasks.After(
+        delayMusic,
+        [this, delayNote, delayMusic] {
+            if (delayNote < delayMusic) {
+                songSetupDone = true;
+                songStarted = true;
+            }
+            for (auto& source : musicSources) source->Play();
+            services_->SetPlayButtonsInteractable(true);
+        },
+        &GetGameObject());
 }
 
 }  // namespace Beatclash::GamePlay

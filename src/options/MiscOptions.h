@@ -4,15 +4,15 @@
 #include "platform/JsonRecord.h"
 
 struct MiscOptions {
-  bool enableDownscroll = false;
-  bool enableMiddlescroll = false;
-  bool enableSongDuration = false;
-  bool enableLiteMode = false;
-  bool enableDesperateMode = false;
-  bool enableDebugMode = false;
-  bool enableGhostTapping = false;
+    bool enableDownscroll = false;
+    bool enableMiddlescroll = false;
+    bool enableSongDuration = false;
+    bool enableLiteMode = false;
+    bool enableDesperateMode = false;
+    bool enableDebugMode = false;
+    bool enableGhostTapping = false;
 
-  bool operator==(const MiscOptions&) const = default;
+    bool operator==(const MiscOptions&) const = default;
 };
 BEATCLASH_JSON_RECORD(MiscOptions, enableDownscroll, enableMiddlescroll, enableSongDuration, enableLiteMode,
                       enableDesperateMode, enableDebugMode, enableGhostTapping)

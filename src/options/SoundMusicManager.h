@@ -22,81 +22,81 @@ class GameObject;
 
 class SoundMusicManager : public Beatclash::Platform::CloneableComponent<SoundMusicManager> {
  public:
-  using Clip = std::shared_ptr<const Beatclash::Platform::AudioClip>;
+    using Clip = std::shared_ptr<const Beatclash::Platform::AudioClip>;
 
-  static constexpr std::string_view SOUND = "SETTING_SOUND";
-  static constexpr std::string_view MUSIC = "SETTING_MUSIC";
-  // Present once the game has been started; the value written is 0.
-  static constexpr std::string_view GAME_START_FIRST_TIME = "GameStartFirstTime";
+    static constexpr std::string_view SOUND = "SETTING_SOUND";
+    static constexpr std::string_view MUSIC = "SETTING_MUSIC";
+    // Present once the game has been started; the value written is 0.
+    static constexpr std::string_view GAME_START_FIRST_TIME = "GameStartFirstTime";
 
-  // Where the clips are found under the asset roots (the build makes them).
-  static constexpr std::string_view SOUNDS_FOLDER = "Sounds/";
+    // Where the clips are found under the asset roots (the build makes them).
+    static constexpr std::string_view SOUNDS_FOLDER = "Sounds/";
 
-  static inline Beatclash::Platform::SingletonSlot<SoundMusicManager> instance;
-  // A manager already holds the slot.
-  static bool IsReadly() { return static_cast<bool>(instance); }
+    static inline Beatclash::Platform::SingletonSlot<SoundMusicManager> instance;
+    // A manager already holds the slot.
+    static bool IsReadly() { return static_cast<bool>(instance); }
 
-  // The manager's object "SoundMusicManager" with its two channels "AudioSourceMusic" and
-  // "AudioSourceSound", as a root of `scene`. Its clips load when it wakes.
-  static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
+    // The manager's object "SoundMusicManager" with its two channels "AudioSourceMusic" and
+    // "AudioSourceSound", as a root of `scene`. Its clips load when it wakes.
+    static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
-  // Channels: music (looping themes) and sound (the effects).
-  Beatclash::Platform::AudioSource* audioSourceMusic = nullptr;
-  Beatclash::Platform::AudioSource* audioSourceSound = nullptr;
+    // Channels: music (looping themes) and sound (the effects).
+    Beatclash::Platform::AudioSource* audioSourceMusic = nullptr;
+    Beatclash::Platform::AudioSource* audioSourceSound = nullptr;
 
-  Clip musicHome;
-  Clip audClipClickPlayFree;
-  Clip audClipClickButton;
-  Clip audClipClickExit;
-  Clip audClipRotateLuckyWheel;
-  Clip audClipShowPopup;
-  Clip audClipAddCoin;
-  Clip audClipGiftSkin;
-  Clip musicGameOver;
-  Clip audClipTotal;
-  Clip audClipRating;
-  Clip audClipCounDown;
+    Clip musicHome;
+    Clip audClipClickPlayFree;
+    Clip audClipClickButton;
+    Clip audClipClickExit;
+    Clip audClipRotateLuckyWheel;
+    Clip audClipShowPopup;
+    Clip audClipAddCoin;
+    Clip audClipGiftSkin;
+    Clip musicGameOver;
+    Clip audClipTotal;
+    Clip audClipRating;
+    Clip audClipCounDown;
 
-  SoundMusicManager() = default;
-  SoundMusicManager(const SoundMusicManager& other) = default;
+    SoundMusicManager() = default;
+    SoundMusicManager(const SoundMusicManager& other) = default;
 
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
-  // Copies keep the clips; their channel pointers are found again on the copied tree.
-  void OnCloned(const Beatclash::Platform::CloneMap& copies) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // Copies keep the clips; their channel pointers are found again on the copied tree.
+    void OnCloned(const Beatclash::Platform::CloneMap& copies) override;
 
-  // True on the very first start of the game (and marks it started).
-  static bool IsGameStartedForTheFirstTime();
+    // True on the very first start of the game (and marks it started).
+    static bool IsGameStartedForTheFirstTime();
 
-  static void SetMusic(bool isState);
-  static void SetSound(bool isState);
-  static bool GetMusic();
-  static bool GetSound();
+    static void SetMusic(bool isState);
+    static void SetSound(bool isState);
+    static bool GetMusic();
+    static bool GetSound();
 
-  // Plays `_clip` once at `_volume` beside whatever the sound channel plays. Nothing when
-  // sound is off or the clip or channel is missing. `isLoop` is accepted for callers that
-  // pass it and changes nothing.
-  virtual void PlaySound(const Clip& _clip, float _volume, bool isLoop);
+    // Plays `_clip` once at `_volume` beside whatever the sound channel plays. Nothing when
+    // sound is off or the clip or channel is missing. `isLoop` is accepted for callers that
+    // pass it and changes nothing.
+    virtual void PlaySound(const Clip& _clip, float _volume, bool isLoop);
 
-  // Menu music from the beginning, looping, when `isPlay` and music is on; otherwise the
-  // music stops.
-  void MusicHome(bool isPlay);
-  // The game-over theme from the beginning, looping, when music is on; otherwise silence.
-  void MusicGameOver();
+    // Menu music from the beginning, looping, when `isPlay` and music is on; otherwise the
+    // music stops.
+    void MusicHome(bool isPlay);
+    // The game-over theme from the beginning, looping, when music is on; otherwise silence.
+    void MusicGameOver();
 
-  void ClickButton();
-  void ClickButtonPlayFree();
-  void ClickButtonExit();
-  void ShowPopup();
-  void RotateLuckyWheel();
-  void AddCoin();
-  void GiftSkin();
-  void Total();
-  void CountDown();
+    void ClickButton();
+    void ClickButtonPlayFree();
+    void ClickButtonExit();
+    void ShowPopup();
+    void RotateLuckyWheel();
+    void AddCoin();
+    void GiftSkin();
+    void Total();
+    void CountDown();
 
  private:
-  // Fills every clip not already set from its file in the sounds folder.
-  void LoadMissingClips();
-  void PlayMusic(const Clip& clip);
+    // Fills every clip not already set from its file in the sounds folder.
+    void LoadMissingClips();
+    void PlayMusic(const Clip& clip);
 };

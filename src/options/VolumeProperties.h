@@ -4,12 +4,12 @@
 #include "platform/JsonRecord.h"
 
 struct VolumeProperties {
-  float instVol = 75.0f;
-  float voicesVol = 75.0f;
-  float menuVol = 75.0f;
-  float missVol = 30.0f;
-  float miscVol = 75.0f;
+    float instVol = 75.0f;
+    float voicesVol = 75.0f;
+    float menuVol = 75.0f;
+    float missVol = 30.0f;
+    float miscVol = 75.0f;
 
-  bool operator==(const VolumeProperties&) const = default;
+    bool operator==(const VolumeProperties&) const = default;
 };
 BEATCLASH_JSON_RECORD(VolumeProperties, instVol, voicesVol, menuVol, missVol, miscVol)

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -41,10 +41,46 @@ enum class TypeGiftLuckyWheel : std::uint8_t { None = 0, Coin = 1, Heart = 2, Sk
 
 // Opponent identity, one member per opponent of the roster.
 enum class NameBoss : int {
-  Boss00, Boss01, Boss02, Boss03, Boss04, Boss05, Boss06, Boss07, Boss08, Boss09,
-  Boss10, Boss11, Boss12, Boss13, Boss14, Boss15, Boss16, Boss17, Boss18, Boss19,
-  Boss20, Boss21, Boss22, Boss23, Boss24, Boss25, Boss26, Boss27, Boss28, Boss29,
-  Boss30, Boss31, Boss32, Boss33, Boss34, Boss35, Boss36, Boss37, Boss38, Boss39,
+    Boss00,
+    Boss01,
+    Boss02,
+    Boss03,
+    Boss04,
+    Boss05,
+    Boss06,
+    Boss07,
+    Boss08,
+    Boss09,
+    Boss10,
+    Boss11,
+    Boss12,
+    Boss13,
+    Boss14,
+    Boss15,
+    Boss16,
+    Boss17,
+    Boss18,
+    Boss19,
+    Boss20,
+    Boss21,
+    Boss22,
+    Boss23,
+    Boss24,
+    Boss25,
+    Boss26,
+    Boss27,
+    Boss28,
+    Boss29,
+    Boss30,
+    Boss31,
+    Boss32,
+    Boss33,
+    Boss34,
+    Boss35,
+    Boss36,
+    Boss37,
+    Boss38,
+    Boss39,
 };
 
 // Member names indexed by value; every enumeration here is numbered 0, 1, 2, ...
@@ -53,56 +89,55 @@ struct EnumNames;
 
 template <>
 struct EnumNames<TypePlay> {
-  static constexpr std::array<std::string_view, 3> names{"Easy", "Normal", "Hard"};
+    static constexpr std::array<std::string_view, 3> names{"Easy", "Normal", "Hard"};
 };
 template <>
 struct EnumNames<NameMode> {
-  static constexpr std::array<std::string_view, 2> names{"FreeMode", "StoryMode"};
+    static constexpr std::array<std::string_view, 2> names{"FreeMode", "StoryMode"};
 };
 template <>
 struct EnumNames<TypeSong> {
-  static constexpr std::array<std::string_view, 2> names{"Normal", "Mod"};
+    static constexpr std::array<std::string_view, 2> names{"Normal", "Mod"};
 };
 template <>
 struct EnumNames<TypeMod> {
-  static constexpr std::array<std::string_view, 3> names{"Normal", "Hot", "Hit"};
+    static constexpr std::array<std::string_view, 3> names{"Normal", "Hot", "Hit"};
 };
 template <>
 struct EnumNames<TypeOpen> {
-  static constexpr std::array<std::string_view, 2> names{"Open", "Close"};
+    static constexpr std::array<std::string_view, 2> names{"Open", "Close"};
 };
 template <>
 struct EnumNames<TypeUnlockSong> {
-  static constexpr std::array<std::string_view, 3> names{"Coin", "ADS", "LuckyWheel"};
+    static constexpr std::array<std::string_view, 3> names{"Coin", "ADS", "LuckyWheel"};
 };
 template <>
 struct EnumNames<TypeSprite> {
-  static constexpr std::array<std::string_view, 3> names{"Body", "Icon", "IconDie"};
+    static constexpr std::array<std::string_view, 3> names{"Body", "Icon", "IconDie"};
 };
 template <>
 struct EnumNames<TypeElement> {
-  static constexpr std::array<std::string_view, 2> names{"Skin", "Coin"};
+    static constexpr std::array<std::string_view, 2> names{"Skin", "Coin"};
 };
 template <>
 struct EnumNames<TypeGetSkin> {
-  static constexpr std::array<std::string_view, 3> names{"Coin", "LuckyWheel", "ADS"};
+    static constexpr std::array<std::string_view, 3> names{"Coin", "LuckyWheel", "ADS"};
 };
 template <>
 struct EnumNames<TypeGift> {
-  static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
+    static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
 };
 template <>
 struct EnumNames<TypeGiftLuckyWheel> {
-  static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
+    static constexpr std::array<std::string_view, 4> names{"None", "Coin", "Heart", "Skin"};
 };
 template <>
 struct EnumNames<NameBoss> {
-  static constexpr std::array<std::string_view, 40> names{
-      "Boss00", "Boss01", "Boss02", "Boss03", "Boss04", "Boss05", "Boss06", "Boss07",
-      "Boss08", "Boss09", "Boss10", "Boss11", "Boss12", "Boss13", "Boss14", "Boss15",
-      "Boss16", "Boss17", "Boss18", "Boss19", "Boss20", "Boss21", "Boss22", "Boss23",
-      "Boss24", "Boss25", "Boss26", "Boss27", "Boss28", "Boss29", "Boss30", "Boss31",
-      "Boss32", "Boss33", "Boss34", "Boss35", "Boss36", "Boss37", "Boss38", "Boss39"};
+    static constexpr std::array<std::string_view, 40> names{
+        "Boss00", "Boss01", "Boss02", "Boss03", "Boss04", "Boss05", "Boss06", "Boss07", "Boss08", "Boss09",
+        "Boss10", "Boss11", "Boss12", "Boss13", "Boss14", "Boss15", "Boss16", "Boss17", "Boss18", "Boss19",
+        "Boss20", "Boss21", "Boss22", "Boss23", "Boss24", "Boss25", "Boss26", "Boss27", "Boss28", "Boss29",
+        "Boss30", "Boss31", "Boss32", "Boss33", "Boss34", "Boss35", "Boss36", "Boss37", "Boss38", "Boss39"};
 };
 
 // Number of members of E.
@@ -112,24 +147,24 @@ inline constexpr std::size_t EnumCount = EnumNames<E>::names.size();
 // The member's name; empty for a value that names no member (a cast out of range).
 template <typename E>
 constexpr std::string_view EnumName(E value) {
-  const auto index = static_cast<long long>(value);
-  if (index < 0 || index >= static_cast<long long>(EnumCount<E>)) return {};
-  return EnumNames<E>::names[static_cast<std::size_t>(index)];
+    const auto index = static_cast<long long>(value);
+    if (index < 0 || index >= static_cast<long long>(EnumCount<E>)) return {};
+    return EnumNames<E>::names[static_cast<std::size_t>(index)];
 }
 
 // The member with exactly this name (case-sensitive), or nothing.
 template <typename E>
 constexpr std::optional<E> TryParseEnum(std::string_view name) {
-  for (std::size_t i = 0; i < EnumCount<E>; ++i) {
-    if (EnumNames<E>::names[i] == name) return static_cast<E>(i);
-  }
-  return std::nullopt;
+    for (std::size_t i = 0; i < EnumCount<E>; ++i) {
+        if (EnumNames<E>::names[i] == name) return static_cast<E>(i);
+    }
+    return std::nullopt;
 }
 
 // Stored enumerations read this way: a text that names no member reads as member 0.
 template <typename E>
 constexpr E ParseEnumOrFirst(std::string_view name) {
-  return TryParseEnum<E>(name).value_or(static_cast<E>(0));
+    return TryParseEnum<E>(name).value_or(static_cast<E>(0));
 }
 
 }  // namespace Beatclash::Data

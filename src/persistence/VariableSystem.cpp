@@ -12,76 +12,71 @@ using Beatclash::Data::NameMode;
 namespace {
 
 enum class Scope {
-  Suffix,  // fixed name + game suffix
-  Mode,    // fixed name + current mode's member name
-  Plain,   // fixed name alone
+    Suffix,  // fixed name + game suffix
+    Mode,    // fixed name + current mode's member name
+    Plain,   // fixed name alone
 };
 
 class Key {
  public:
-  Key(std::string_view name, Scope scope) : key_(name) {
-    if (scope == Scope::Suffix) key_.AddSuffix();
-    if (scope == Scope::Mode) key_.AddMode();
-  }
-  operator std::string_view() const { return key_.View(); }  // NOLINT
+    Key(std::string_view name, Scope scope) : key_(name) {
+        if (scope == Scope::Suffix) key_.AddSuffix();
+        if (scope == Scope::Mode) key_.AddMode();
+    }
+    operator std::string_view() const { return key_.View(); }  // NOLINT
 
  private:
-  StoreKey key_;
+    StoreKey key_;
 };
 
 int ReadInt(std::string_view name, Scope scope, int defaultValue) {
-  return CustomPlayerPrefs::GetInt(Key(name, scope), defaultValue);
+    return CustomPlayerPrefs::GetInt(Key(name, scope), defaultValue);
 }
-void WriteInt(std::string_view name, Scope scope, int value) {
-  CustomPlayerPrefs::SetInt(Key(name, scope), value);
-}
+void WriteInt(std::string_view name, Scope scope, int value) { CustomPlayerPrefs::SetInt(Key(name, scope), value); }
 bool ReadBool(std::string_view name, Scope scope, bool defaultValue) {
-  return CustomPlayerPrefs::GetBool(Key(name, scope), defaultValue);
+    return CustomPlayerPrefs::GetBool(Key(name, scope), defaultValue);
 }
-void WriteBool(std::string_view name, Scope scope, bool value) {
-  CustomPlayerPrefs::SetBool(Key(name, scope), value);
-}
+void WriteBool(std::string_view name, Scope scope, bool value) { CustomPlayerPrefs::SetBool(Key(name, scope), value); }
 float ReadFloat(std::string_view name, Scope scope, float defaultValue) {
-  return CustomPlayerPrefs::GetFloat(Key(name, scope), defaultValue);
+    return CustomPlayerPrefs::GetFloat(Key(name, scope), defaultValue);
 }
 void WriteFloat(std::string_view name, Scope scope, float value) {
-  CustomPlayerPrefs::SetFloat(Key(name, scope), value);
+    CustomPlayerPrefs::SetFloat(Key(name, scope), value);
 }
 std::string ReadString(std::string_view name, Scope scope, std::string_view defaultValue) {
-  return CustomPlayerPrefs::GetString(Key(name, scope), defaultValue);
+    return CustomPlayerPrefs::GetString(Key(name, scope), defaultValue);
 }
 void WriteString(std::string_view name, Scope scope, std::string_view value) {
-  CustomPlayerPrefs::SetString(Key(name, scope), value);
+    CustomPlayerPrefs::SetString(Key(name, scope), value);
 }
 
 template <typename E>
 E ReadEnum(std::string_view name, Scope scope, E defaultValue) {
-  const Key key(name, scope);
-  const auto stored = CustomPlayerPrefs::CurrentStore().PeekString(key);
-  return Beatclash::Data::ParseEnumOrFirst<E>(stored ? *stored
-                                                     : Beatclash::Data::EnumName(defaultValue));
+    const Key key(name, scope);
+    const auto stored = CustomPlayerPrefs::CurrentStore().PeekString(key);
+    return Beatclash::Data::ParseEnumOrFirst<E>(stored ? *stored : Beatclash::Data::EnumName(defaultValue));
 }
 template <typename E>
 void WriteEnum(std::string_view name, Scope scope, E value) {
-  CustomPlayerPrefs::SetString(Key(name, scope), Beatclash::Data::EnumName(value));
+    CustomPlayerPrefs::SetString(Key(name, scope), Beatclash::Data::EnumName(value));
 }
 
 int Truncate(float seconds) {
-  if (!std::isfinite(seconds)) return 0;
-  return static_cast<int>(std::trunc(seconds));
+    if (!std::isfinite(seconds)) return 0;
+    return static_cast<int>(std::trunc(seconds));
 }
 
 std::function<float()>& HeartRefillMinutesSource() {
-  static std::function<float()> source;
-  return source;
+    static std::function<float()> source;
+    return source;
 }
 std::function<float()>& SceneTimeSource() {
-  static std::function<float()> source;
-  return source;
+    static std::function<float()> source;
+    return source;
 }
 std::function<std::vector<std::vector<std::string>>()>& StoryWeekSongsSource() {
-  static std::function<std::vector<std::vector<std::string>>()> source;
-  return source;
+    static std::function<std::vector<std::vector<std::string>>()> source;
+    return source;
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ std::function<std::vector<std::vector<std::string>>()>& StoryWeekSongsSource() {
 NameMode VariableSystem::TypeMode() { return ReadEnum(StoreKey::TYPE_MODE_KEY, Scope::Suffix, NameMode::FreeMode); }
 void VariableSystem::TypeMode(NameMode value) { WriteEnum(StoreKey::TYPE_MODE_KEY, Scope::Suffix, value); }
 Beatclash::Data::TypePlay VariableSystem::TypePlay() {
-  return ReadEnum("TypePlay", Scope::Suffix, Beatclash::Data::TypePlay::Easy);
+    return ReadEnum("TypePlay", Scope::Suffix, Beatclash::Data::TypePlay::Easy);
 }
 void VariableSystem::TypePlay(Beatclash::Data::TypePlay value) { WriteEnum("TypePlay", Scope::Suffix, value); }
 std::string VariableSystem::NameSong() { return ReadString("NameSong", Scope::Suffix, DEFAULT_NAME_SONG); }
@@ -136,38 +131,36 @@ int VariableSystem::StoreCoin() { return ReadInt("StoreCoin", Scope::Suffix, 0);
 void VariableSystem::StoreCoin(int value) { WriteInt("StoreCoin", Scope::Suffix, value); }
 int VariableSystem::TotalCoinEarn() { return ReadInt("TotalCoinEarn", Scope::Suffix, 0); }
 void VariableSystem::TotalCoinEarn(int value) {
-  WriteInt("TotalCoinEarn", Scope::Suffix, value);
-  AnalyticsEvents::LogTotalEarn(value);
+    WriteInt("TotalCoinEarn", Scope::Suffix, value);
+    AnalyticsEvents::LogTotalEarn(value);
 }
 int VariableSystem::TotalCoinSpent() { return ReadInt("TotalCoinSpent", Scope::Suffix, 0); }
 void VariableSystem::TotalCoinSpent(int value) {
-  WriteInt("TotalCoinSpent", Scope::Suffix, value);
-  AnalyticsEvents::LogTotalSpent(value);
+    WriteInt("TotalCoinSpent", Scope::Suffix, value);
+    AnalyticsEvents::LogTotalSpent(value);
 }
 int VariableSystem::MaxHeart() { return ReadInt("MaxHeart", Scope::Suffix, DEFAULT_MAX_HEART); }
 int VariableSystem::StoreHeart() { return ReadInt("StoreHeart", Scope::Suffix, MaxHeart()); }
 void VariableSystem::StoreHeart(int value) { WriteInt("StoreHeart", Scope::Suffix, value); }
 float VariableSystem::TimeGetHeart() {
-  const auto& source = HeartRefillMinutesSource();
-  const float minutes = source ? source() : DEFAULT_HEART_REFILL_MINUTES;
-  return minutes * 60.0f;
+    const auto& source = HeartRefillMinutesSource();
+    const float minutes = source ? source() : DEFAULT_HEART_REFILL_MINUTES;
+    return minutes * 60.0f;
 }
 int VariableSystem::CountTimeGetHeart() {
-  return ReadInt("CountTimeGetHeart", Scope::Suffix, Truncate(TimeGetHeart()));
+    return ReadInt("CountTimeGetHeart", Scope::Suffix, Truncate(TimeGetHeart()));
 }
 void VariableSystem::CountTimeGetHeart(int value) { WriteInt("CountTimeGetHeart", Scope::Suffix, value); }
 std::string VariableSystem::TimeEndGame() { return ReadString("TimeEndGame", Scope::Suffix, ""); }
 void VariableSystem::TimeEndGame(std::string_view value) { WriteString("TimeEndGame", Scope::Suffix, value); }
 int VariableSystem::AmountFreeSpinLuckyWheel() { return ReadInt("AmountFreeSpinLuckyWheel", Scope::Suffix, 1); }
-void VariableSystem::AmountFreeSpinLuckyWheel(int value) {
-  WriteInt("AmountFreeSpinLuckyWheel", Scope::Suffix, value);
-}
+void VariableSystem::AmountFreeSpinLuckyWheel(int value) { WriteInt("AmountFreeSpinLuckyWheel", Scope::Suffix, value); }
 int VariableSystem::MaxSpinFree() { return ReadInt("MaxSpinFree", Scope::Suffix, 1); }
 float VariableSystem::TimeGetFreeSpin() {
-  return ReadFloat("TimeGetFreeSpin", Scope::Suffix, DEFAULT_FREE_SPIN_MINUTES) * 60.0f;
+    return ReadFloat("TimeGetFreeSpin", Scope::Suffix, DEFAULT_FREE_SPIN_MINUTES) * 60.0f;
 }
 int VariableSystem::CountTimeGetSpinFree() {
-  return ReadInt("CountTimeGetSpinFree", Scope::Suffix, Truncate(TimeGetFreeSpin()));
+    return ReadInt("CountTimeGetSpinFree", Scope::Suffix, Truncate(TimeGetFreeSpin()));
 }
 void VariableSystem::CountTimeGetSpinFree(int value) { WriteInt("CountTimeGetSpinFree", Scope::Suffix, value); }
 bool VariableSystem::IsClickRotate() { return ReadBool("IsClickRotate", Scope::Suffix, false); }
@@ -179,16 +172,16 @@ int VariableSystem::DayOfYear() { return ReadInt("DayOfYear", Scope::Suffix, 0);
 void VariableSystem::DayOfYear(int value) { WriteInt("DayOfYear", Scope::Suffix, value); }
 int VariableSystem::TotalDaysPlaying() { return ReadInt("TotalDaysPlaying", Scope::Suffix, 0); }
 void VariableSystem::TotalDaysPlaying(int value) {
-  WriteInt("TotalDaysPlaying", Scope::Suffix, value);
-  AnalyticsEvents::LogDaysPlaying(value);
+    WriteInt("TotalDaysPlaying", Scope::Suffix, value);
+    AnalyticsEvents::LogDaysPlaying(value);
 }
 int VariableSystem::DateGift() { return ReadInt("DateGift", Scope::Suffix, 0); }
 void VariableSystem::DateGift(int value) { WriteInt("DateGift", Scope::Suffix, value); }
 std::optional<int> VariableSystem::DateGiftYear() {
-  // No year can be stored as a sentinel a real date never has.
-  const int year = ReadInt("DateGiftYear", Scope::Suffix, 0);
-  if (year == 0) return std::nullopt;
-  return year;
+    // No year can be stored as a sentinel a real date never has.
+    const int year = ReadInt("DateGiftYear", Scope::Suffix, 0);
+    if (year == 0) return std::nullopt;
+    return year;
 }
 void VariableSystem::DateGiftYear(int value) { WriteInt("DateGiftYear", Scope::Suffix, value); }
 int VariableSystem::Date() { return ReadInt("CountDateGift", Scope::Suffix, 1); }
@@ -228,8 +221,8 @@ void VariableSystem::CountMatchShowPush(int value) { WriteInt("CountMatchShowPus
 int VariableSystem::CountMatchShowAds() { return ReadInt("CountMatchShowAds", Scope::Plain, 0); }
 void VariableSystem::CountMatchShowAds(int value) { WriteInt("CountMatchShowAds", Scope::Plain, value); }
 float VariableSystem::CountTimePlay() {
-  const auto& source = SceneTimeSource();
-  return ReadFloat("CountTimePlay", Scope::Plain, source ? source() : 0.0f);
+    const auto& source = SceneTimeSource();
+    return ReadFloat("CountTimePlay", Scope::Plain, source ? source() : 0.0f);
 }
 void VariableSystem::CountTimePlay(float value) { WriteFloat("CountTimePlay", Scope::Plain, value); }
 
@@ -251,80 +244,80 @@ void VariableSystem::IsRemoveAdsHack(bool value) { WriteBool("IsRemoveAdsHack", 
 // ---- Story-mode lists ----
 
 void VariableSystem::SetListIDWeekSort(std::string_view nameSong) {
-  const Key key(WEEK_SORT_KEY, Scope::Suffix);
-  std::string list = CustomPlayerPrefs::GetString(key, "");
-  if (!list.empty()) list += ',';
-  list += nameSong;
-  CustomPlayerPrefs::SetString(key, list);
+    const Key key(WEEK_SORT_KEY, Scope::Suffix);
+    std::string list = CustomPlayerPrefs::GetString(key, "");
+    if (!list.empty()) list += ',';
+    list += nameSong;
+    CustomPlayerPrefs::SetString(key, list);
 }
 
 std::vector<std::string> VariableSystem::GetListNameWeekSort() {
-  const std::string list = CustomPlayerPrefs::GetString(Key(WEEK_SORT_KEY, Scope::Suffix), "");
-  std::vector<std::string> names;
-  if (list.empty()) return names;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = list.find(',', start);
-    names.emplace_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return names;
+    const std::string list = CustomPlayerPrefs::GetString(Key(WEEK_SORT_KEY, Scope::Suffix), "");
+    std::vector<std::string> names;
+    if (list.empty()) return names;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        names.emplace_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return names;
 }
 
 std::vector<int> VariableSystem::GetListIDWeekSort() {
-  const auto& source = StoryWeekSongsSource();
-  return GetListIDWeekSort(source ? source() : std::vector<std::vector<std::string>>{});
+    const auto& source = StoryWeekSongsSource();
+    return GetListIDWeekSort(source ? source() : std::vector<std::vector<std::string>>{});
 }
 
 std::vector<int> VariableSystem::GetListIDWeekSort(const std::vector<std::vector<std::string>>& weekSongNames) {
-  std::vector<int> weeks;
-  for (const std::string& name : GetListNameWeekSort()) {
-    for (std::size_t week = 0; week < weekSongNames.size(); ++week) {
-      for (const std::string& song : weekSongNames[week]) {
-        if (song == name) weeks.push_back(static_cast<int>(week));
-      }
+    std::vector<int> weeks;
+    for (const std::string& name : GetListNameWeekSort()) {
+        for (std::size_t week = 0; week < weekSongNames.size(); ++week) {
+            for (const std::string& song : weekSongNames[week]) {
+                if (song == name) weeks.push_back(static_cast<int>(week));
+            }
+        }
     }
-  }
-  return weeks;
+    return weeks;
 }
 
 void VariableSystem::SetUnlockAllSongStoryMode(std::string_view nameSong, bool value) {
-  StoreKey key;
-  key.AddLower(nameSong).Add(UNLOCK_ALL_SONG_STORY_MODE_KEY).AddSuffix();
-  CustomPlayerPrefs::SetBool(key, value);
+    StoreKey key;
+    key.AddLower(nameSong).Add(UNLOCK_ALL_SONG_STORY_MODE_KEY).AddSuffix();
+    CustomPlayerPrefs::SetBool(key, value);
 }
 
 bool VariableSystem::GetUnlockAllSongStoryMode(std::string_view nameSong) {
-  StoreKey key;
-  key.AddLower(nameSong).Add(UNLOCK_ALL_SONG_STORY_MODE_KEY).AddSuffix();
-  return CustomPlayerPrefs::GetBool(key, false);
+    StoreKey key;
+    key.AddLower(nameSong).Add(UNLOCK_ALL_SONG_STORY_MODE_KEY).AddSuffix();
+    return CustomPlayerPrefs::GetBool(key, false);
 }
 
 // ---- Start-up ----
 
 bool VariableSystem::ApplyStartUpResets(int todayDayOfYear) {
-  IsRemoveAdsHack(false);
-  CheckNetWork(false);
-  IdTabSelected(0);
-  IdTabSelecting(0);
-  IsShowBtnWin(false);
-  NoDie(false);
-  AutoPlay(false);
-  // Any change of the day counts, so a year's turn is seen on whatever day the game is
-  // next played, not only when it is played on the first of January.
-  if (todayDayOfYear == DayOfYear()) return false;
-  TotalDaysPlaying(TotalDaysPlaying() + 1);
-  DayOfYear(todayDayOfYear);
-  return true;
+    IsRemoveAdsHack(false);
+    CheckNetWork(false);
+    IdTabSelected(0);
+    IdTabSelecting(0);
+    IsShowBtnWin(false);
+    NoDie(false);
+    AutoPlay(false);
+    // Any change of the day counts, so a year's turn is seen on whatever day the game is
+    // next played, not only when it is played on the first of January.
+    if (todayDayOfYear == DayOfYear()) return false;
+    TotalDaysPlaying(TotalDaysPlaying() + 1);
+    DayOfYear(todayDayOfYear);
+    return true;
 }
 
 // ---- Values that live outside the store ----
 
 void VariableSystem::SetHeartRefillMinutesSource(std::function<float()> source) {
-  HeartRefillMinutesSource() = std::move(source);
+    HeartRefillMinutesSource() = std::move(source);
 }
 void VariableSystem::SetSceneTimeSource(std::function<float()> source) { SceneTimeSource() = std::move(source); }
 void VariableSystem::SetStoryWeekSongsSource(std::function<std::vector<std::vector<std::string>>()> source) {
-  StoryWeekSongsSource() = std::move(source);
+    StoryWeekSongsSource() = std::move(source);
 }

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -18,13 +18,13 @@ namespace Beatclash::Platform {
 class Clock;
 
 struct AdLogEntry {
-    std::string_view event{};    // "initialise", "load", "loaded", "loadFailed", "show", ...
+    std::string_view event{};  // "initialise", "load", "loaded", "loadFailed", "show", ...
     std::string_view network{};
-    std::string_view format{};   // AdFormatName, or empty for network-wide events
-    int tier = 0;                // second network's tier, 0 when it has none
+    std::string_view format{};     // AdFormatName, or empty for network-wide events
+    int tier = 0;                  // second network's tier, 0 when it has none
     std::string_view placement{};  // the showing's placement, when known
-    std::string_view detail{};   // a failure's reason, a consent answer
-    double revenueUsd = -1.0;    // revenue events only
+    std::string_view detail{};     // a failure's reason, a consent answer
+    double revenueUsd = -1.0;      // revenue events only
 };
 
 class AdsLog {

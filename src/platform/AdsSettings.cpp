@@ -13,12 +13,12 @@ namespace {
 // Placeholder units of the shapes the networks use; a real account's ids go in the settings.
 constexpr std::array<const char*, AD_FORMAT_COUNT> MEDIATION_UNITS{
     "0000000000000001", "0000000000000002", "0000000000000003", "0000000000000004", "0000000000000005"};
-constexpr std::array<const char*, AD_TIER_COUNT> APP_OPEN_UNITS{
-    "house-pub-0000000000000000/0000000001", "house-pub-0000000000000000/0000000002",
-    "house-pub-0000000000000000/0000000003"};
-constexpr std::array<const char*, AD_TIER_COUNT> INTERSTITIAL_UNITS{
-    "house-pub-0000000000000000/0000000011", "house-pub-0000000000000000/0000000012",
-    "house-pub-0000000000000000/0000000013"};
+constexpr std::array<const char*, AD_TIER_COUNT> APP_OPEN_UNITS{"house-pub-0000000000000000/0000000001",
+                                                                "house-pub-0000000000000000/0000000002",
+                                                                "house-pub-0000000000000000/0000000003"};
+constexpr std::array<const char*, AD_TIER_COUNT> INTERSTITIAL_UNITS{"house-pub-0000000000000000/0000000011",
+                                                                    "house-pub-0000000000000000/0000000012",
+                                                                    "house-pub-0000000000000000/0000000013"};
 
 // Reports a setting by its key only: its value may be an account's id.
 void Refuse(const std::string& key) { LogWarning("Ads settings: " + key + " has the wrong kind; its default is kept"); }
@@ -26,15 +26,19 @@ void Refuse(const std::string& key) { LogWarning("Ads settings: " + key + " has 
 void ReadText(const nlohmann::json& block, const char* name, std::string& field, const std::string& where) {
     auto it = block.find(name);
     if (it == block.end()) return;
-    if (it->is_string()) field = it->get<std::string>();
-    else Refuse(where + "." + name);
+    if (it->is_string())
+        field = it->get<std::string>();
+    else
+        Refuse(where + "." + name);
 }
 
 void ReadSeconds(const nlohmann::json& block, const char* name, double& field, const std::string& where) {
     auto it = block.find(name);
     if (it == block.end()) return;
-    if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() >= 0.0) field = it->get<double>();
-    else Refuse(where + "." + name);
+    if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() >= 0.0)
+        field = it->get<double>();
+    else
+        Refuse(where + "." + name);
 }
 
 void ReadFormat(const nlohmann::json& block, AdFormatScript& script, const std::string& where) {
@@ -48,27 +52,39 @@ void ReadFormat(const nlohmann::json& block, AdFormatScript& script, const std::
         bool ok = it->is_array() && !it->empty();
         for (const auto& entry : ok ? *it : nlohmann::json::array()) {
             const std::string word = entry.is_string() ? entry.get<std::string>() : "";
-            if (word == "ok") outcomes.push_back(AdLoadOutcome::Ok);
-            else if (word == "fail") outcomes.push_back(AdLoadOutcome::Fail);
-            else if (word == "empty") outcomes.push_back(AdLoadOutcome::Empty);
-            else ok = false;
+            if (word == "ok")
+                outcomes.push_back(AdLoadOutcome::Ok);
+            else if (word == "fail")
+                outcomes.push_back(AdLoadOutcome::Fail);
+            else if (word == "empty")
+                outcomes.push_back(AdLoadOutcome::Empty);
+            else
+                ok = false;
         }
-        if (ok) script.outcomes = std::move(outcomes);
-        else Refuse(where + ".outcomes");
+        if (ok)
+            script.outcomes = std::move(outcomes);
+        else
+            Refuse(where + ".outcomes");
     }
     if (auto it = block.find("displayFailures"); it != block.end()) {
         std::vector<bool> failures;
         bool ok = it->is_array() && !it->empty();
         for (const auto& entry : ok ? *it : nlohmann::json::array()) {
-            if (entry.is_boolean()) failures.push_back(entry.get<bool>());
-            else ok = false;
+            if (entry.is_boolean())
+                failures.push_back(entry.get<bool>());
+            else
+                ok = false;
         }
-        if (ok) script.displayFailures = std::move(failures);
-        else Refuse(where + ".displayFailures");
+        if (ok)
+            script.displayFailures = std::move(failures);
+        else
+            Refuse(where + ".displayFailures");
     }
     if (auto it = block.find("fill"); it != block.end()) {
-        if (it->is_number() && std::isfinite(it->get<double>())) script.fill = std::clamp(it->get<double>(), 0.0, 1.0);
-        else Refuse(where + ".fill");
+        if (it->is_number() && std::isfinite(it->get<double>()))
+            script.fill = std::clamp(it->get<double>(), 0.0, 1.0);
+        else
+            Refuse(where + ".fill");
     }
     ReadSeconds(block, "loadDelaySeconds", script.loadDelaySeconds, where);
     ReadSeconds(block, "showSeconds", script.showSeconds, where);
@@ -140,19 +156,27 @@ AdsSettings AdsSettings::FromJson(const nlohmann::json& ads) {
             ReadText(*it, "network", s.networkName, "ads.second");
             std::string consent;
             ReadText(*it, "consent", consent, "ads.second");
-            if (consent == "required") s.consent = AdConsent::Required;
-            else if (consent == "error") s.consent = AdConsent::Error;
-            else if (consent == "notRequired" || consent.empty()) s.consent = AdConsent::NotRequired;
-            else Refuse("ads.second.consent");
+            if (consent == "required")
+                s.consent = AdConsent::Required;
+            else if (consent == "error")
+                s.consent = AdConsent::Error;
+            else if (consent == "notRequired" || consent.empty())
+                s.consent = AdConsent::NotRequired;
+            else
+                Refuse("ads.second.consent");
             if (auto devices = it->find("testDevices"); devices != it->end()) {
                 std::vector<std::string> ids;
                 bool ok = devices->is_array();
                 for (const auto& entry : ok ? *devices : nlohmann::json::array()) {
-                    if (entry.is_string()) ids.push_back(entry.get<std::string>());
-                    else ok = false;
+                    if (entry.is_string())
+                        ids.push_back(entry.get<std::string>());
+                    else
+                        ok = false;
                 }
-                if (ok) s.testDevices = std::move(ids);
-                else Refuse("ads.second.testDevices");
+                if (ok)
+                    s.testDevices = std::move(ids);
+                else
+                    Refuse("ads.second.testDevices");
             }
             ReadTiers(*it, "appOpen", s.appOpenTiers);
             ReadTiers(*it, "interstitial", s.interstitialTiers);
@@ -171,22 +195,32 @@ AdsSettings AdsSettings::FromCurrentSettings() {
 
 std::string_view AdFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::AppOpen: return "appOpen";
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Mrec: return "mrec";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::AppOpen:
+            return "appOpen";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Mrec:
+            return "mrec";
     }
     return "interstitial";
 }
 
 std::string_view AdFormatLabel(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "INTER";
-        case AdFormat::Rewarded: return "REWARDED";
-        case AdFormat::AppOpen: return "APPOPEN";
-        case AdFormat::Banner: return "BANNER";
-        case AdFormat::Mrec: return "MREC";
+        case AdFormat::Interstitial:
+            return "INTER";
+        case AdFormat::Rewarded:
+            return "REWARDED";
+        case AdFormat::AppOpen:
+            return "APPOPEN";
+        case AdFormat::Banner:
+            return "BANNER";
+        case AdFormat::Mrec:
+            return "MREC";
     }
     return "INTER";
 }

@@ -41,9 +41,9 @@ enum class AdConsent { NotRequired, Required, Error };
 
 struct AdsMediationSettings {
     std::string sdkKey;
-    std::string platformName = "house_platform";  // "ad_platform" of revenue reports
-    std::string mediationTag = "house_mediation"; // the tag attribution maps to the mediation type
-    std::string networkName = "HouseNetwork";     // the network the house mediation serves from
+    std::string platformName = "house_platform";   // "ad_platform" of revenue reports
+    std::string mediationTag = "house_mediation";  // the tag attribution maps to the mediation type
+    std::string networkName = "HouseNetwork";      // the network the house mediation serves from
     std::array<AdFormatScript, AD_FORMAT_COUNT> formats;
     const AdFormatScript& Of(AdFormat format) const { return formats[static_cast<int>(format)]; }
 };

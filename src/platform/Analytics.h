@@ -17,7 +17,7 @@ struct AnalyticsParameter {
 };
 
 class AnalyticsSdk {
-public:
+ public:
     // The readiness answer's status for a service that can collect.
     static constexpr int STATUS_AVAILABLE = 0;
     // The status when the service is switched off or cannot run.

@@ -17,7 +17,7 @@
 namespace Beatclash::Platform {
 
 class AnalyticsJournal {
-public:
+ public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
     static constexpr std::string_view ROTATED_FILE_NAME = "analytics.1.jsonl";
     static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 4u << 20;
@@ -32,7 +32,8 @@ public:
     AnalyticsJournal& operator=(const AnalyticsJournal&) = delete;
 
     // Appends one line. `params` is an object (numbers go out in the C locale's form).
-    void Write(std::string_view sdk, std::string_view kind, std::string_view name, const nlohmann::ordered_json& params);
+    void Write(std::string_view sdk, std::string_view kind, std::string_view name,
+               const nlohmann::ordered_json& params);
 
     std::filesystem::path File() const { return directory_ / FILE_NAME; }
     // Lines written to the current file since it was opened (not counting earlier runs).
@@ -42,7 +43,7 @@ public:
     // "2024-05-01T12:00:00.250": local date and time to the millisecond.
     static std::string LocalTimeText();
 
-private:
+ private:
     bool Open();
     void Rotate();
     void Fail(std::string_view what);

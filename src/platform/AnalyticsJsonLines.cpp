@@ -80,8 +80,8 @@ void AttributionJsonLines::SendEvent(std::string_view name, const Values* values
     journal_.Write(ATTRIBUTION, "event", name, params);
 }
 
-void AttributionJsonLines::LogAdRevenue(std::string_view network, AttributionMediationNetwork mediation,
-                                        double revenue, std::string_view currency, const Values& extra) {
+void AttributionJsonLines::LogAdRevenue(std::string_view network, AttributionMediationNetwork mediation, double revenue,
+                                        std::string_view currency, const Values& extra) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     params["network"] = network;
     params["mediation"] = static_cast<int>(mediation);

@@ -15,7 +15,7 @@
 namespace Beatclash::Platform {
 
 class AnalyticsJsonLines : public AnalyticsSdk {
-public:
+ public:
     static constexpr const char* UNAVAILABLE_SETTING = "analyticsUnavailable";
 
     // Becomes the current analytics service; `journal` must outlive it. With `waitForAnswers`
@@ -34,7 +34,7 @@ public:
     // Waits until every readiness answer asked for so far has run (tools, tests).
     void WaitForAnswers();
 
-private:
+ private:
     AnalyticsJournal& journal_;
     bool unavailable_;
     bool waitForAnswers_;
@@ -44,7 +44,7 @@ private:
 };
 
 class AttributionJsonLines : public AttributionSdk {
-public:
+ public:
     // Becomes the current attribution service; `journal` must outlive it.
     explicit AttributionJsonLines(AnalyticsJournal& journal);
     ~AttributionJsonLines() override;
@@ -53,7 +53,7 @@ public:
     void LogAdRevenue(std::string_view network, AttributionMediationNetwork mediation, double revenue,
                       std::string_view currency, const Values& extra) override;
 
-private:
+ private:
     AnalyticsJournal& journal_;
     AttributionSdk* previous_ = nullptr;
 };

@@ -80,8 +80,10 @@ std::optional<std::filesystem::path> InstalledAssetRoot() {
 void SetAssetRoots(std::vector<std::filesystem::path> roots) { Roots() = std::move(roots); }
 
 void SetAuthoredAssetRoot(const std::filesystem::path& root) {
-    if (Roots().empty()) Roots().push_back(root);
-    else Roots().front() = root;
+    if (Roots().empty())
+        Roots().push_back(root);
+    else
+        Roots().front() = root;
 }
 
 bool IsSafeAssetPath(std::string_view relative) {

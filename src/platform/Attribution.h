@@ -12,7 +12,7 @@ namespace Beatclash::Platform {
 enum class AttributionMediationNetwork { SecondNetwork = 1, Mediation = 3 };
 
 class AttributionSdk {
-public:
+ public:
     using Values = std::map<std::string, std::string>;
 
     virtual ~AttributionSdk() = default;

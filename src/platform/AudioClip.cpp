@@ -37,7 +37,7 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
 
 int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto& cursor = *static_cast<MemoryCursor*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0
+    ogg_int64_t base = whence == SEEK_SET   ? 0
                        : whence == SEEK_CUR ? static_cast<ogg_int64_t>(cursor.offset)
                                             : static_cast<ogg_int64_t>(cursor.bytes.size());
     ogg_int64_t target = base + offset;
@@ -58,8 +58,8 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std:
         return std::nullopt;
     }
     // Convert to interleaved float at the file's own rate; resampling comes after.
-    SDL_AudioStream* convert = SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS,
-                                                  format.channels, format.freq);
+    SDL_AudioStream* convert =
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq);
     Decoded decoded;
     decoded.rate = format.freq;
     decoded.channels = format.channels;
@@ -67,7 +67,8 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes, const std:
               SDL_AudioStreamFlush(convert) == 0;
     if (ok) {
         decoded.samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(convert)) / sizeof(float));
-        int got = SDL_AudioStreamGet(convert, decoded.samples.data(), static_cast<int>(decoded.samples.size() * sizeof(float)));
+        int got = SDL_AudioStreamGet(convert, decoded.samples.data(),
+                                     static_cast<int>(decoded.samples.size() * sizeof(float)));
         ok = got >= 0;
         if (ok) decoded.samples.resize(static_cast<std::size_t>(got) / sizeof(float));
     }
@@ -172,19 +173,21 @@ std::optional<Header> ReadPlainWavHeader(std::span<const std::uint8_t> bytes) {
 
 // Held samples (decoded whole, or made in code) read in order.
 class HeldDecoder final : public AudioDecoder {
-public:
+ public:
     HeldDecoder(const float* samples, std::int64_t frames, std::int64_t start)
         : samples_(samples), frames_(frames), position_(std::clamp<std::int64_t>(start, 0, frames)) {}
     int Read(float* out, int frames) override {
         const int run = static_cast<int>(std::min<std::int64_t>(frames, frames_ - position_));
         if (run <= 0) return 0;
-        if (samples_) std::memcpy(out, samples_ + position_ * AudioClip::CHANNELS, sizeof(float) * run * AudioClip::CHANNELS);
-        else std::memset(out, 0, sizeof(float) * run * AudioClip::CHANNELS);
+        if (samples_)
+            std::memcpy(out, samples_ + position_ * AudioClip::CHANNELS, sizeof(float) * run * AudioClip::CHANNELS);
+        else
+            std::memset(out, 0, sizeof(float) * run * AudioClip::CHANNELS);
         position_ += run;
         return run;
     }
 
-private:
+ private:
     const float* samples_;  // null: silence
     std::int64_t frames_;
     std::int64_t position_;
@@ -193,9 +196,12 @@ private:
 // Decodes an OGG Vorbis file block by block, resampling to 48 kHz as it goes. The clip's
 // length is exact: a stream that ends early is padded with silence, a longer one cut.
 class VorbisDecoder final : public AudioDecoder {
-public:
+ public:
     VorbisDecoder(std::shared_ptr<const std::string> bytes, std::string name, std::int64_t total, std::int64_t start)
-        : bytes_(std::move(bytes)), name_(std::move(name)), total_(total), produced_(std::clamp<std::int64_t>(start, 0, total)) {
+        : bytes_(std::move(bytes)),
+          name_(std::move(name)),
+          total_(total),
+          produced_(std::clamp<std::int64_t>(start, 0, total)) {
         cursor_.bytes = {reinterpret_cast<const std::uint8_t*>(bytes_->data()), bytes_->size()};
         ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
         if (ov_open_callbacks(&cursor_, &file_, nullptr, 0, callbacks) != 0) {
@@ -231,8 +237,10 @@ public:
                 if (got == 0 && resampler_->Hungry()) {
                     scratch_.resize(static_cast<std::size_t>(BLOCK) * 2);
                     const int decoded = DecodeInto(scratch_.data(), BLOCK);
-                    if (decoded > 0) resampler_->Push(scratch_.data(), decoded);
-                    else resampler_->End();
+                    if (decoded > 0)
+                        resampler_->Push(scratch_.data(), decoded);
+                    else
+                        resampler_->End();
                     continue;
                 }
             } else if (!sourceDone_) {
@@ -249,7 +257,7 @@ public:
         return written;
     }
 
-private:
+ private:
     static constexpr int BLOCK = 4096;
 
     // Up to `frames` stereo frames at the source rate; 0 once the source has ended.
@@ -318,8 +326,9 @@ std::shared_ptr<const AudioClip> AudioClip::Open(std::shared_ptr<const std::stri
             // Not plain PCM: its length is only known once decoded.
             auto decoded = DecodeWav(view, name);
             if (!decoded) return nullptr;
-            header = Header{decoded->rate, decoded->channels,
-                            decoded->channels > 0 ? static_cast<std::int64_t>(decoded->samples.size()) / decoded->channels : 0};
+            header = Header{
+                decoded->rate, decoded->channels,
+                decoded->channels > 0 ? static_cast<std::int64_t>(decoded->samples.size()) / decoded->channels : 0};
         }
     } else {
         LogError("Cannot decode audio clip " + name + ": neither OGG nor WAV");
@@ -352,7 +361,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, std::int64_t frames) {
-    return std::make_shared<AudioClip>(std::move(name), Kind::Silence, std::max<std::int64_t>(frames, 0), SAMPLE_RATE, CHANNELS);
+    return std::make_shared<AudioClip>(std::move(name), Kind::Silence, std::max<std::int64_t>(frames, 0), SAMPLE_RATE,
+                                       CHANNELS);
 }
 
 bool AudioClip::DecodeWhole() const {
@@ -369,7 +379,8 @@ bool AudioClip::DecodeWhole() const {
             }
             decodeFailed_ = decoder.Failed();
         } else if (kind_ == Kind::Wav) {
-            const std::span<const std::uint8_t> view{reinterpret_cast<const std::uint8_t*>(encoded_->data()), encoded_->size()};
+            const std::span<const std::uint8_t> view{reinterpret_cast<const std::uint8_t*>(encoded_->data()),
+                                                     encoded_->size()};
             auto decoded = DecodeWav(view, name_);
             decodeFailed_ = !decoded || decoded->channels < 1;
             if (!decodeFailed_) {

@@ -20,7 +20,7 @@ namespace Beatclash::Platform {
 class AudioDecoder;
 
 class AudioClip {
-public:
+ public:
     static constexpr int SAMPLE_RATE = 48000;
     static constexpr int CHANNELS = 2;
     // Clips longer than this are streamed while they play instead of held decoded.
@@ -60,7 +60,7 @@ public:
     enum class Kind { Samples, Vorbis, Wav, Silence };
     AudioClip(std::string name, Kind kind, std::int64_t frames, int sourceRate, int sourceChannels);
 
-private:
+ private:
     bool DecodeWhole() const;
 
     std::string name_;
@@ -77,7 +77,7 @@ private:
 
 // Delivers decoded frames in order: 48 kHz, interleaved stereo float.
 class AudioDecoder {
-public:
+ public:
     virtual ~AudioDecoder() = default;
     // Writes up to `frames` frames to `out`; fewer only at the end of the clip (0 after it).
     virtual int Read(float* out, int frames) = 0;

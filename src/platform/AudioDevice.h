@@ -16,7 +16,7 @@
 namespace Beatclash::Platform {
 
 class AudioDevice {
-public:
+ public:
     static constexpr int BUFFER_FRAMES = 512;
 
     virtual ~AudioDevice() = default;
@@ -26,7 +26,7 @@ public:
 };
 
 class SimulatedAudioDevice final : public AudioDevice {
-public:
+ public:
     explicit SimulatedAudioDevice(AudioMixer& mixer);
 
     // Mixes every frame between the last call and `realSeconds` (the first call only sets the
@@ -37,7 +37,7 @@ public:
     // Sees every mixed block (tests that listen to the output; recording).
     void SetListener(std::function<void(std::span<const float>)> listener);
 
-private:
+ private:
     AudioMixer* mixer_;
     bool started_ = false;
     double startSeconds_ = 0.0;
@@ -47,7 +47,7 @@ private:
 };
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+ public:
     // The default output device, or nothing (logged) when none opens.
     static std::unique_ptr<SdlAudioDevice> Open(AudioMixer& mixer);
     ~SdlAudioDevice() override;
@@ -55,7 +55,7 @@ public:
     void FollowClock(double) override {}
     bool IsSimulated() const override { return false; }
 
-private:
+ private:
     SdlAudioDevice(AudioMixer& mixer) : mixer_(&mixer) {}
     static void Pull(void* self, std::uint8_t* stream, int bytes);
 

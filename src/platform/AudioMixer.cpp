@@ -96,7 +96,9 @@ void AudioMixer::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volu
 
 bool AudioMixer::IsPlaying(VoiceId voice) const { return Valid(voice) && controls_[voice].playing; }
 
-bool AudioMixer::IsPaused(VoiceId voice) const { return Valid(voice) && controls_[voice].playing && controls_[voice].paused; }
+bool AudioMixer::IsPaused(VoiceId voice) const {
+    return Valid(voice) && controls_[voice].playing && controls_[voice].paused;
+}
 
 std::int64_t AudioMixer::Position(VoiceId voice) const { return Valid(voice) ? controls_[voice].position : 0; }
 

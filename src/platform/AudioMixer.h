@@ -25,7 +25,7 @@
 namespace Beatclash::Platform {
 
 class AudioMixer {
-public:
+ public:
     static constexpr int SAMPLE_RATE = AudioClip::SAMPLE_RATE;
     static constexpr int CHANNELS = AudioClip::CHANNELS;
     static constexpr int MAX_VOICES = 96;
@@ -45,7 +45,7 @@ public:
 
     // Main thread, staged until Commit. Play starts from `startFrame` (0: the beginning).
     void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, std::int64_t startFrame = 0);
-    void Stop(VoiceId voice);  // also stops the voice's one-shots
+    void Stop(VoiceId voice);                    // also stops the voice's one-shots
     void SetPaused(VoiceId voice, bool paused);  // also pauses the voice's one-shots
     void SetVolume(VoiceId voice, float volume);
     void SetLoop(VoiceId voice, bool loop);
@@ -91,7 +91,7 @@ public:
     // Frames written by Mix or Advance since the mixer was made.
     std::int64_t FramesMixed() const;
 
-private:
+ private:
     // The main thread's view and wishes for one slot.
     struct Control {
         bool allocated = false;

@@ -14,7 +14,9 @@ std::int64_t AudioResampler::FirstSourceFrame(int sourceRate, std::int64_t first
 
 std::int64_t AudioResampler::SourceIndexOf(std::int64_t outputFrame) const { return outputFrame * rate_ / OUTPUT_RATE; }
 
-void AudioResampler::Push(const float* stereo, int frames) { history_.insert(history_.end(), stereo, stereo + 2 * frames); }
+void AudioResampler::Push(const float* stereo, int frames) {
+    history_.insert(history_.end(), stereo, stereo + 2 * frames);
+}
 
 bool AudioResampler::Hungry() const {
     const std::int64_t held = base_ + static_cast<std::int64_t>(history_.size() / 2);

@@ -10,7 +10,7 @@
 namespace Beatclash::Platform {
 
 class AudioResampler {
-public:
+ public:
     static constexpr int OUTPUT_RATE = 48000;
 
     // Output starts at frame `firstOutputFrame`; the source pushed must start at
@@ -27,13 +27,13 @@ public:
     // Whether Pull needs more source before it can give another frame.
     bool Hungry() const;
 
-private:
+ private:
     std::int64_t SourceIndexOf(std::int64_t outputFrame) const;
     float Source(std::int64_t index, int channel) const;
 
     int rate_;
-    std::int64_t next_;        // the next output frame
-    std::int64_t base_;        // source index of history_[0]
+    std::int64_t next_;  // the next output frame
+    std::int64_t base_;  // source index of history_[0]
     std::vector<float> history_;
     bool ended_ = false;
 };

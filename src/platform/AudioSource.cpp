@@ -110,8 +110,10 @@ void AudioSource::SetTime(double seconds) {
     auto frame = static_cast<std::int64_t>(std::llround(std::max(0.0, seconds) * AudioMixer::SAMPLE_RATE));
     if (clip_) frame = std::min(frame, clip_->Frames());
     // Playing (or paused): seek. Otherwise the next Play starts there.
-    if (voice_ != AudioMixer::NO_VOICE && mixer_->IsPlaying(voice_)) mixer_->Seek(voice_, frame);
-    else startFrame_ = frame;
+    if (voice_ != AudioMixer::NO_VOICE && mixer_->IsPlaying(voice_))
+        mixer_->Seek(voice_, frame);
+    else
+        startFrame_ = frame;
 }
 
 }  // namespace Beatclash::Platform

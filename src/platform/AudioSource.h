@@ -19,7 +19,7 @@ namespace Beatclash::Platform {
 class AudioSystem;
 
 class AudioSource : public CloneableComponent<AudioSource> {
-public:
+ public:
     // Plays through `system`, or through the AudioSystem current when it first plays.
     explicit AudioSource(AudioSystem* system = nullptr);
     ~AudioSource() override;
@@ -68,7 +68,7 @@ public:
     // so its first play never decodes on the frame it starts.
     static void Prepare(const std::shared_ptr<const AudioClip>& clip);
 
-private:
+ private:
     AudioMixer::VoiceId Voice();
 
     AudioSystem* system_;

@@ -35,7 +35,8 @@ void AudioStream::FillAhead(int frames) {
         const std::int64_t read = read_.load(std::memory_order_acquire);
         if (written < read) {
             // The mixer went past frames that were not ready: decode them and let them go.
-            const int got = Decode(scratch_.data(), static_cast<int>(std::min<std::int64_t>(BLOCK_FRAMES, read - written)));
+            const int got =
+                Decode(scratch_.data(), static_cast<int>(std::min<std::int64_t>(BLOCK_FRAMES, read - written)));
             if (got == 0) return;
             written_.store(written + got, std::memory_order_release);
             continue;
@@ -43,7 +44,8 @@ void AudioStream::FillAhead(int frames) {
         const std::int64_t ahead = written - read;
         if (ahead >= frames) return;
         const auto slot = static_cast<int>(written % CAPACITY_FRAMES);
-        const int room = static_cast<int>(std::min<std::int64_t>({BLOCK_FRAMES, frames - ahead, CAPACITY_FRAMES - slot}));
+        const int room =
+            static_cast<int>(std::min<std::int64_t>({BLOCK_FRAMES, frames - ahead, CAPACITY_FRAMES - slot}));
         const int got = Decode(ring_.data() + static_cast<std::size_t>(slot) * AudioClip::CHANNELS, room);
         if (got == 0) return;
         written_.store(written + got, std::memory_order_release);

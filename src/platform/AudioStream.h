@@ -18,7 +18,7 @@
 namespace Beatclash::Platform {
 
 class AudioStream {
-public:
+ public:
     static constexpr int CAPACITY_FRAMES = 1 << 15;  // about 0.68 s ahead of the mixer
     static constexpr int BLOCK_FRAMES = 4096;        // what one fill step decodes at most
 
@@ -37,7 +37,7 @@ public:
     std::int64_t Ready() const;
     void SetLoop(bool loop) { loop_.store(loop, std::memory_order_relaxed); }
 
-private:
+ private:
     // Under fill_: the next decoded frames, at most `frames`; 0 at the end of a clip that does not loop.
     int Decode(float* out, int frames);
 
@@ -54,7 +54,7 @@ private:
 
 // One thread that keeps every playing stream filled ahead of its mixer.
 class AudioStreamWorker {
-public:
+ public:
     AudioStreamWorker();
     ~AudioStreamWorker();
     AudioStreamWorker(const AudioStreamWorker&) = delete;
@@ -63,7 +63,7 @@ public:
     // Filled until the last other holder lets go of it.
     void Add(const std::shared_ptr<AudioStream>& stream);
 
-private:
+ private:
     void Run();
 
     std::mutex mutex_;

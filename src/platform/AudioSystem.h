@@ -17,7 +17,7 @@ namespace Beatclash::Platform {
 class Engine;
 
 class AudioSystem {
-public:
+ public:
     enum class Output { Simulated, Speakers };
 
     // Follows `engine`'s clock: simulated when the engine is headless, else the speakers.
@@ -43,7 +43,7 @@ public:
     // `realSeconds` of the clock's real time, and reads the positions back for this frame.
     void AfterClock(double realSeconds);
 
-private:
+ private:
     void Open(Output output);
 
     std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();

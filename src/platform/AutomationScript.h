@@ -41,85 +41,85 @@ class GameObject;
 
 // The stored settings as automation reaches them; the app connects these to the store.
 struct AutomationStoreAccess {
-  using Value = std::variant<int, float, std::string>;
-  std::function<void(const std::string& key, const Value& value)> write;
-  // Nothing when the key holds no value of that value's kind.
-  std::function<std::optional<Value>(const std::string& key, const Value& like)> read;
+    using Value = std::variant<int, float, std::string>;
+    std::function<void(const std::string& key, const Value& value)> write;
+    // Nothing when the key holds no value of that value's kind.
+    std::function<std::optional<Value>(const std::string& key, const Value& like)> read;
 };
 
 class AutomationScript {
  public:
-  // Checks every step before anything runs; on a malformed script returns nothing and
-  // sets `error`.
-  // A script of any real length fits; waits longer than a day are refused, since the
-  // headless clock would spend hours of work simulating them.
-  static constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
-  static constexpr double MAX_WAIT_SECONDS = 86400.0;
+    // Checks every step before anything runs; on a malformed script returns nothing and
+    // sets `error`.
+    // A script of any real length fits; waits longer than a day are refused, since the
+    // headless clock would spend hours of work simulating them.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
+    static constexpr double MAX_WAIT_SECONDS = 86400.0;
 
-  static std::optional<AutomationScript> Parse(std::string_view json, std::string& error);
-  static std::optional<AutomationScript> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<AutomationScript> Parse(std::string_view json, std::string& error);
+    static std::optional<AutomationScript> Load(const std::filesystem::path& file, std::string& error);
 
-  void SetStoreAccess(AutomationStoreAccess access) { store_ = std::move(access); }
-  // Runs the script in the engine from its next frame. The script must outlive the run.
-  void Attach(Engine& engine);
+    void SetStoreAccess(AutomationStoreAccess access) { store_ = std::move(access); }
+    // Runs the script in the engine from its next frame. The script must outlive the run.
+    void Attach(Engine& engine);
 
-  bool Finished() const { return finished_; }
-  bool Failed() const { return failed_; }
-  const std::string& FailureMessage() const { return failure_; }
-  std::size_t StepCount() const { return steps_.size(); }
+    bool Finished() const { return finished_; }
+    bool Failed() const { return failed_; }
+    const std::string& FailureMessage() const { return failure_; }
+    std::size_t StepCount() const { return steps_.size(); }
 
  private:
-  enum class Kind {
-    Wait,
-    WaitVisible,
-    Click,
-    Key,
-    Focus,
-    Suspend,
-    ExpectVisible,
-    ExpectHidden,
-    ExpectText,
-    Screenshot,
-    Dump,
-    Store,
-    ExpectStore,
-    Quit
-  };
-  struct Step {
-    Kind kind;
-    nlohmann::json source;  // printed when the step fails
-    double seconds = 0.0;
-    std::string path;
-    std::string text;
-    bool textContains = false;  // expectText: contains instead of equals
-    int key = 0;
-    bool down = true;
-    AutomationStoreAccess::Value value;
-  };
+    enum class Kind {
+        Wait,
+        WaitVisible,
+        Click,
+        Key,
+        Focus,
+        Suspend,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectText,
+        Screenshot,
+        Dump,
+        Store,
+        ExpectStore,
+        Quit
+    };
+    struct Step {
+        Kind kind;
+        nlohmann::json source;  // printed when the step fails
+        double seconds = 0.0;
+        std::string path;
+        std::string text;
+        bool textContains = false;  // expectText: contains instead of equals
+        int key = 0;
+        bool down = true;
+        AutomationStoreAccess::Value value;
+    };
 
-  void RunFrame();
-  // Runs the current step; returns true when the next step may run in this same frame.
-  bool RunStep(Step& step);
-  void Fail(const Step& step, const std::string& why);
-  void Finish(int exitCode);
-  GameObject* FindObject(const std::string& path) const;
-  // The object at the step's path; when there is none (or, for the shown one, it is hidden)
-  // the step fails and the result is nullptr.
-  GameObject* FindExistingObject(const Step& step);
-  GameObject* FindShownObject(const Step& step);
+    void RunFrame();
+    // Runs the current step; returns true when the next step may run in this same frame.
+    bool RunStep(Step& step);
+    void Fail(const Step& step, const std::string& why);
+    void Finish(int exitCode);
+    GameObject* FindObject(const std::string& path) const;
+    // The object at the step's path; when there is none (or, for the shown one, it is hidden)
+    // the step fails and the result is nullptr.
+    GameObject* FindExistingObject(const Step& step);
+    GameObject* FindShownObject(const Step& step);
 
-  std::vector<Step> steps_;
-  AutomationStoreAccess store_;
-  Engine* engine_ = nullptr;
-  std::size_t next_ = 0;
-  // State of the step under way.
-  bool stepStarted_ = false;
-  double waitUntil_ = 0.0;
-  int clickPhase_ = 0;
-  bool screenshotPending_ = false;
-  bool finished_ = false;
-  bool failed_ = false;
-  std::string failure_;
+    std::vector<Step> steps_;
+    AutomationStoreAccess store_;
+    Engine* engine_ = nullptr;
+    std::size_t next_ = 0;
+    // State of the step under way.
+    bool stepStarted_ = false;
+    double waitUntil_ = 0.0;
+    int clickPhase_ = 0;
+    bool screenshotPending_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+    std::string failure_;
 };
 
 }  // namespace Beatclash::Platform

@@ -13,8 +13,8 @@
 namespace Beatclash::Platform {
 
 struct JsonLimits {
-  std::size_t maxBytes = 4u << 20;
-  int maxDepth = 64;  // arrays and objects inside each other
+    std::size_t maxBytes = 4u << 20;
+    int maxDepth = 64;  // arrays and objects inside each other
 };
 
 // The deepest nesting of arrays and objects in `text`, counted outside strings. The scan

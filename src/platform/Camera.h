@@ -14,36 +14,38 @@ namespace Beatclash::Platform {
 
 class Camera : public CloneableComponent<Camera> {
  public:
-  float OrthographicSize() const { return orthographicSize_; }
-  void SetOrthographicSize(float size) { orthographicSize_ = size > 0.0f ? size : orthographicSize_; }
-  // Width over height of the view; the drawing code sets it from the viewport.
-  float Aspect() const { return aspect_; }
-  void SetAspect(float aspect) { if (aspect > 0.0f) aspect_ = aspect; }
-  int Depth() const { return depth_; }
-  void SetDepth(int depth) { depth_ = depth; }
-  Color BackgroundColor() const { return backgroundColor_; }
-  void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
-  bool ClearsBackground() const { return clearsBackground_; }
-  void SetClearsBackground(bool clears) { clearsBackground_ = clears; }
-  // The world renderer layers it draws, one bit per layer (every layer by default).
-  std::uint32_t CullingMask() const { return cullingMask_; }
-  void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
-  bool Sees(int layer) const { return (cullingMask_ >> layer) & 1u; }
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size > 0.0f ? size : orthographicSize_; }
+    // Width over height of the view; the drawing code sets it from the viewport.
+    float Aspect() const { return aspect_; }
+    void SetAspect(float aspect) {
+        if (aspect > 0.0f) aspect_ = aspect;
+    }
+    int Depth() const { return depth_; }
+    void SetDepth(int depth) { depth_ = depth; }
+    Color BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    bool ClearsBackground() const { return clearsBackground_; }
+    void SetClearsBackground(bool clears) { clearsBackground_ = clears; }
+    // The world renderer layers it draws, one bit per layer (every layer by default).
+    std::uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    bool Sees(int layer) const { return (cullingMask_ >> layer) & 1u; }
 
-  // The visible world height and width.
-  Vec2 ViewSize() const { return {orthographicSize_ * 2.0f * aspect_, orthographicSize_ * 2.0f}; }
-  // A world point to viewport fractions (0..1 across, 0..1 up) and back; the camera's
-  // rotation is not applied (the game never turns its cameras).
-  Vec2 WorldToViewport(Vec2 world) const;
-  Vec2 ViewportToWorld(Vec2 viewport) const;
+    // The visible world height and width.
+    Vec2 ViewSize() const { return {orthographicSize_ * 2.0f * aspect_, orthographicSize_ * 2.0f}; }
+    // A world point to viewport fractions (0..1 across, 0..1 up) and back; the camera's
+    // rotation is not applied (the game never turns its cameras).
+    Vec2 WorldToViewport(Vec2 world) const;
+    Vec2 ViewportToWorld(Vec2 viewport) const;
 
  private:
-  float orthographicSize_ = 640.0f;
-  float aspect_ = 720.0f / 1280.0f;
-  int depth_ = 0;
-  Color backgroundColor_ = Color::FromHex(0x221b45);
-  bool clearsBackground_ = true;
-  std::uint32_t cullingMask_ = 0xffffffffu;
+    float orthographicSize_ = 640.0f;
+    float aspect_ = 720.0f / 1280.0f;
+    int depth_ = 0;
+    Color backgroundColor_ = Color::FromHex(0x221b45);
+    bool clearsBackground_ = true;
+    std::uint32_t cullingMask_ = 0xffffffffu;
 };
 
 }  // namespace Beatclash::Platform

@@ -23,9 +23,9 @@ std::array<const Scene*, 2> DrawnScenes(const SceneManager& scenes);
 
 struct GraphicVisit {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;           // product of the canvas groups above it
-    bool interactable = true;     // no canvas group above it turned interaction off
-    bool blocksRaycasts = true;   // no canvas group above it lets the pointer through
+    float alpha = 1.0f;          // product of the canvas groups above it
+    bool interactable = true;    // no canvas group above it turned interaction off
+    bool blocksRaycasts = true;  // no canvas group above it lets the pointer through
 };
 
 class CanvasTraversal {

@@ -7,9 +7,9 @@ namespace Beatclash::Platform {
 Transform& Component::GetTransform() const { return gameObject_->transform; }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (gameObject_) gameObject_->SyncComponent(*this);
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (gameObject_) gameObject_->SyncComponent(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enableNotified_ && !destroyed_; }

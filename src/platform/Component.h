@@ -24,59 +24,59 @@ using CloneMap = std::unordered_map<const GameObject*, GameObject*>;
 
 class Component {
  public:
-  Component() = default;
-  virtual ~Component() = default;
+    Component() = default;
+    virtual ~Component() = default;
 
-  GameObject& GetGameObject() const { return *gameObject_; }
-  Transform& GetTransform() const;
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
 
-  bool IsEnabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
-  // Enabled, on an object active in its hierarchy, in a live scene.
-  bool IsActiveAndEnabled() const;
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in its hierarchy, in a live scene.
+    bool IsActiveAndEnabled() const;
 
-  // Updates run in ascending order of this value, then in the order components woke.
-  // The game uses it for the fixed order: battle loop, notes, input scan, camera, panels.
-  virtual int UpdateOrder() const { return 0; }
+    // Updates run in ascending order of this value, then in the order components woke.
+    // The game uses it for the fixed order: battle loop, notes, input scan, camera, panels.
+    virtual int UpdateOrder() const { return 0; }
 
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
-  // The window gained or lost focus; the application was suspended (minimised) or resumed.
-  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The window gained or lost focus; the application was suspended (minimised) or resumed.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
-  // A copy of this component's settings for a copy of its object (templates, pools).
-  // Derive from CloneableComponent<T> to get the copy-constructor version.
-  virtual std::unique_ptr<Component> Clone() const = 0;
-  // After a whole tree was copied: repoint references into the template tree at the copies.
-  virtual void OnCloned(const CloneMap& /*copies*/) {}
+    // A copy of this component's settings for a copy of its object (templates, pools).
+    // Derive from CloneableComponent<T> to get the copy-constructor version.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // After a whole tree was copied: repoint references into the template tree at the copies.
+    virtual void OnCloned(const CloneMap& /*copies*/) {}
 
-  bool HasStarted() const { return started_; }
-  // False for a copy not yet attached to an object.
-  bool IsAttached() const { return gameObject_ != nullptr; }
+    bool HasStarted() const { return started_; }
+    // False for a copy not yet attached to an object.
+    bool IsAttached() const { return gameObject_ != nullptr; }
 
  protected:
-  // Copies carry settings only; the engine's bookkeeping starts afresh.
-  Component(const Component& other) : enabled_(other.enabled_) {}
-  Component& operator=(const Component&) = delete;
+    // Copies carry settings only; the engine's bookkeeping starts afresh.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
 
  private:
-  friend class GameObject;
-  friend class SceneManager;
+    friend class GameObject;
+    friend class SceneManager;
 
-  GameObject* gameObject_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet matched it
-  bool destroyed_ = false;
-  std::int64_t updateSlot_ = -1;  // index in the update list, -1 when pending or absent
-  std::uint64_t sequence_ = 0;    // wake order, the tie-breaker of UpdateOrder
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet matched it
+    bool destroyed_ = false;
+    std::int64_t updateSlot_ = -1;  // index in the update list, -1 when pending or absent
+    std::uint64_t sequence_ = 0;    // wake order, the tie-breaker of UpdateOrder
 };
 
 // Gives a component a Clone() that copy-constructs it. Use as
@@ -85,10 +85,10 @@ class Component {
 template <class Derived, class Base = Component>
 class CloneableComponent : public Base {
  public:
-  using Base::Base;
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-  }
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
 };
 
 }  // namespace Beatclash::Platform

@@ -12,29 +12,29 @@ namespace Beatclash::Platform {
 
 class DataFolderLock {
  public:
-  static constexpr std::string_view FILE_NAME = "beatclash.lock";
+    static constexpr std::string_view FILE_NAME = "beatclash.lock";
 
-  enum class Outcome {
-    Held,           // this process holds the folder
-    InUse,          // another process holds it
-    NotPossible,    // no lock file can be made (a read-only folder): nothing can be written either
-  };
-  struct Result {
-    Outcome outcome = Outcome::NotPossible;
-    std::unique_ptr<DataFolderLock> lock;  // set when held; the lock ends with it
-    std::string why;                        // the system's reason when not possible
-  };
+    enum class Outcome {
+        Held,         // this process holds the folder
+        InUse,        // another process holds it
+        NotPossible,  // no lock file can be made (a read-only folder): nothing can be written either
+    };
+    struct Result {
+        Outcome outcome = Outcome::NotPossible;
+        std::unique_ptr<DataFolderLock> lock;  // set when held; the lock ends with it
+        std::string why;                       // the system's reason when not possible
+    };
 
-  // Takes the lock of `folder`, which must exist. Never waits.
-  static Result Take(const std::filesystem::path& folder);
+    // Takes the lock of `folder`, which must exist. Never waits.
+    static Result Take(const std::filesystem::path& folder);
 
-  ~DataFolderLock();
-  DataFolderLock(const DataFolderLock&) = delete;
-  DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
  private:
-  explicit DataFolderLock(int fd) : fd_(fd) {}
-  int fd_;
+    explicit DataFolderLock(int fd) : fd_(fd) {}
+    int fd_;
 };
 
 }  // namespace Beatclash::Platform

@@ -14,81 +14,80 @@ namespace Beatclash::Platform {
 
 class DateTime {
  public:
-  enum class Kind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
+    enum class Kind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
-  static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
-  static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-  static constexpr std::int64_t TICKS_PER_DAY = 86'400 * TICKS_PER_SECOND;
-  // 9999-12-31 23:59:59.9999999
-  static constexpr std::int64_t MAX_TICKS = 3'155'378'975'999'999'999;
+    static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
+    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+    static constexpr std::int64_t TICKS_PER_DAY = 86'400 * TICKS_PER_SECOND;
+    // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MAX_TICKS = 3'155'378'975'999'999'999;
 
-  // 0001-01-01 00:00:00, unspecified kind.
-  constexpr DateTime() = default;
+    // 0001-01-01 00:00:00, unspecified kind.
+    constexpr DateTime() = default;
 
-  static constexpr DateTime MinValue() { return DateTime(); }
-  static constexpr DateTime MaxValue() { return DateTime(MAX_TICKS, Kind::Unspecified); }
+    static constexpr DateTime MinValue() { return DateTime(); }
+    static constexpr DateTime MaxValue() { return DateTime(MAX_TICKS, Kind::Unspecified); }
 
-  // Nothing when the ticks lie outside 0..MAX_TICKS.
-  static std::optional<DateTime> FromTicks(std::int64_t ticks, Kind kind = Kind::Unspecified);
-  // Nothing for a date or time that does not exist (month 13, February 30, hour 24).
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int millisecond = 0,
-                                           Kind kind = Kind::Unspecified);
-  // The engine clock's "local now".
-  static DateTime FromLocalTime(std::chrono::local_time<std::chrono::microseconds> time);
-  static DateTime FromSystemTime(std::chrono::system_clock::time_point time);  // kind Utc
+    // Nothing when the ticks lie outside 0..MAX_TICKS.
+    static std::optional<DateTime> FromTicks(std::int64_t ticks, Kind kind = Kind::Unspecified);
+    // Nothing for a date or time that does not exist (month 13, February 30, hour 24).
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0, Kind kind = Kind::Unspecified);
+    // The engine clock's "local now".
+    static DateTime FromLocalTime(std::chrono::local_time<std::chrono::microseconds> time);
+    static DateTime FromSystemTime(std::chrono::system_clock::time_point time);  // kind Utc
 
-  std::int64_t Ticks() const { return ticks_; }
-  Kind GetKind() const { return kind_; }
-  DateTime WithKind(Kind kind) const { return DateTime(ticks_, kind); }
+    std::int64_t Ticks() const { return ticks_; }
+    Kind GetKind() const { return kind_; }
+    DateTime WithKind(Kind kind) const { return DateTime(ticks_, kind); }
 
-  // The signed 64-bit packed form: ticks in the low 62 bits, the kind in the top two.
-  std::int64_t ToBinary() const;
-  // Nothing when the ticks are out of range. Kind bits 3 read as Local.
-  static std::optional<DateTime> FromBinary(std::int64_t packed);
+    // The signed 64-bit packed form: ticks in the low 62 bits, the kind in the top two.
+    std::int64_t ToBinary() const;
+    // Nothing when the ticks are out of range. Kind bits 3 read as Local.
+    static std::optional<DateTime> FromBinary(std::int64_t packed);
 
-  // Saturate at MinValue() and MaxValue() instead of leaving the calendar.
-  DateTime AddTicks(std::int64_t ticks) const;
-  DateTime AddSeconds(double seconds) const;
-  DateTime AddDays(double days) const;
+    // Saturate at MinValue() and MaxValue() instead of leaving the calendar.
+    DateTime AddTicks(std::int64_t ticks) const;
+    DateTime AddSeconds(double seconds) const;
+    DateTime AddDays(double days) const;
 
-  int Year() const;
-  int Month() const;
-  int Day() const;
-  int DayOfYear() const;  // 1..366
-  int DayOfWeek() const;  // 0 Sunday .. 6 Saturday
-  int Hour() const;
-  int Minute() const;
-  int Second() const;
-  int Millisecond() const;
-  DateTime Date() const;  // the same day at 00:00:00
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int DayOfYear() const;  // 1..366
+    int DayOfWeek() const;  // 0 Sunday .. 6 Saturday
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Millisecond() const;
+    DateTime Date() const;  // the same day at 00:00:00
 
-  // this − other, in seconds (the kinds are not compared, only the ticks).
-  double SecondsSince(DateTime other) const;
+    // this − other, in seconds (the kinds are not compared, only the ticks).
+    double SecondsSince(DateTime other) const;
 
-  // "yyyy-MM-dd HH:mm:ss", with ".fffffff" only when the time has a fraction of a second.
-  // The same text on every machine, and Parse() reads it back to the same ticks.
-  std::string ToText() const;
+    // "yyyy-MM-dd HH:mm:ss", with ".fffffff" only when the time has a fraction of a second.
+    // The same text on every machine, and Parse() reads it back to the same ticks.
+    std::string ToText() const;
 
-  // Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" with an optional
-  // fraction of 1 to 7 digits; 'T' may stand for the space, surrounding blanks are ignored
-  // and a final 'Z' marks UTC. Anything else gives nothing.
-  static std::optional<DateTime> Parse(std::string_view text, Kind kind = Kind::Unspecified);
+    // Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" with an optional
+    // fraction of 1 to 7 digits; 'T' may stand for the space, surrounding blanks are ignored
+    // and a final 'Z' marks UTC. Anything else gives nothing.
+    static std::optional<DateTime> Parse(std::string_view text, Kind kind = Kind::Unspecified);
 
-  friend bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
-  friend std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
+    friend bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
+    friend std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
 
  private:
-  constexpr DateTime(std::int64_t ticks, Kind kind) : ticks_(ticks), kind_(kind) {}
-  struct Civil {
-    int year;
-    unsigned month;
-    unsigned day;
-  };
-  Civil CivilDate() const;
+    constexpr DateTime(std::int64_t ticks, Kind kind) : ticks_(ticks), kind_(kind) {}
+    struct Civil {
+        int year;
+        unsigned month;
+        unsigned day;
+    };
+    Civil CivilDate() const;
 
-  std::int64_t ticks_ = 0;
-  Kind kind_ = Kind::Unspecified;
+    std::int64_t ticks_ = 0;
+    Kind kind_ = Kind::Unspecified;
 };
 
 }  // namespace Beatclash::Platform

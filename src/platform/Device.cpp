@@ -143,7 +143,7 @@ bool Device::IsWebAddress(std::string_view url) {
     std::size_t prefix = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
     if (prefix == 0) return false;
     // A host must follow, and nothing a terminal or a launcher could read as a separator.
-    if (url.size() == prefix || url[prefix] == '/' ) return false;
+    if (url.size() == prefix || url[prefix] == '/') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
@@ -180,8 +180,10 @@ NetworkReachability Device::InternetReachability() const {
 }
 
 void Device::Quit() {
-    if (engine_) engine_->Quit(0);
-    else if (Engine::HasCurrent()) Engine::Current().Quit(0);
+    if (engine_)
+        engine_->Quit(0);
+    else if (Engine::HasCurrent())
+        Engine::Current().Quit(0);
 }
 
 }  // namespace Beatclash::Platform

@@ -16,10 +16,14 @@ namespace Beatclash::Platform {
 
 class Engine;
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Device {
-public:
+ public:
     static constexpr std::string_view ID_FILE_NAME = "device-id";
 
     // `engine` (optional) is what Quit stops.
@@ -59,7 +63,7 @@ public:
     // Ends the game at the end of this frame.
     void Quit();
 
-private:
+ private:
     static bool LaunchBrowser(const std::string& url);
 
     std::filesystem::path dataDirectory_;

@@ -36,8 +36,14 @@ class Dropdown : public CloneableComponent<Dropdown, Selectable> {
     void SetValue(int value, bool notify = true);
 
     // Where the chosen option is shown.
-    void SetCaptionText(Text* text) { captionText_ = text; RefreshCaption(); }
-    void SetCaptionImage(Image* image) { captionImage_ = image; RefreshCaption(); }
+    void SetCaptionText(Text* text) {
+        captionText_ = text;
+        RefreshCaption();
+    }
+    void SetCaptionImage(Image* image) {
+        captionImage_ = image;
+        RefreshCaption();
+    }
 
     // The look of the open list.
     float itemHeight = 72.0f;

@@ -11,8 +11,8 @@ namespace Beatclash::Platform {
 namespace {
 // Live engines in the order they were made; the newest is the current one.
 std::vector<Engine*>& LiveEngines() {
-  static std::vector<Engine*> engines;
-  return engines;
+    static std::vector<Engine*> engines;
+    return engines;
 }
 }  // namespace
 
@@ -21,127 +21,127 @@ Engine::Engine(const EngineConfig& config)
       clock_(config.headless ? ClockMode::Simulated : ClockMode::System, config.fps),
       random_(config.seed),
       tasks_(clock_) {
-  if (config.now && headless_) clock_.SetLocalStart(*config.now);
-  destroyListener_ = scenes_.AddDestroyListener([this](GameObject& object) {
-    tasks_.StopOwnedBy(object);
-    tweens_.KillOwnedBy(object);
-  });
-  LiveEngines().push_back(this);
+    if (config.now && headless_) clock_.SetLocalStart(*config.now);
+    destroyListener_ = scenes_.AddDestroyListener([this](GameObject& object) {
+        tasks_.StopOwnedBy(object);
+        tweens_.KillOwnedBy(object);
+    });
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
-  scenes_.UnloadAll();
-  scenes_.RemoveDestroyListener(destroyListener_);
-  std::erase(LiveEngines(), this);
+    scenes_.UnloadAll();
+    scenes_.RemoveDestroyListener(destroyListener_);
+    std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Current() { return *LiveEngines().back(); }
 bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 int Engine::AddHook(FrameHook step, std::function<void()> work, int order) {
-  const int handle = nextHook_++;
-  Hook hook{handle, step, order, std::make_shared<const std::function<void()>>(std::move(work))};
-  // Kept sorted by step, then order, then registration.
-  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
-    return a.step != b.step ? a.step < b.step : a.order < b.order;
-  });
-  hooks_.insert(at, std::move(hook));
-  return handle;
+    const int handle = nextHook_++;
+    Hook hook{handle, step, order, std::make_shared<const std::function<void()>>(std::move(work))};
+    // Kept sorted by step, then order, then registration.
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
+        return a.step != b.step ? a.step < b.step : a.order < b.order;
+    });
+    hooks_.insert(at, std::move(hook));
+    return handle;
 }
 
 void Engine::RemoveHook(int handle) {
-  std::erase_if(hooks_, [handle](const Hook& h) { return h.handle == handle; });
+    std::erase_if(hooks_, [handle](const Hook& h) { return h.handle == handle; });
 }
 
 void Engine::RunHooks(FrameHook step) {
-  // Handles, not positions: a hook may add or remove hooks.
-  std::vector<int>& due = dueHooks_[static_cast<std::size_t>(step)];
-  due.clear();
-  for (const Hook& h : hooks_) {
-    if (h.step == step) due.push_back(h.handle);
-  }
-  for (int handle : due) {
-    auto it = std::find_if(hooks_.begin(), hooks_.end(), [handle](const Hook& h) { return h.handle == handle; });
-    if (it == hooks_.end()) continue;
-    std::shared_ptr<const std::function<void()>> work = it->work;
-    (*work)();
-  }
+    // Handles, not positions: a hook may add or remove hooks.
+    std::vector<int>& due = dueHooks_[static_cast<std::size_t>(step)];
+    due.clear();
+    for (const Hook& h : hooks_) {
+        if (h.step == step) due.push_back(h.handle);
+    }
+    for (int handle : due) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [handle](const Hook& h) { return h.handle == handle; });
+        if (it == hooks_.end()) continue;
+        std::shared_ptr<const std::function<void()>> work = it->work;
+        (*work)();
+    }
 }
 
 void Engine::RequestScreenshot(std::filesystem::path file, std::function<void(bool)> done) {
-  screenshots_.push_back({std::move(file), std::move(done)});
+    screenshots_.push_back({std::move(file), std::move(done)});
 }
 
 void Engine::RunFrame() {
-  // 0. Clock.
-  clock_.Tick();
-  RunHooks(FrameHook::AfterClock);
+    // 0. Clock.
+    clock_.Tick();
+    RunHooks(FrameHook::AfterClock);
 
-  // 1. Input.
-  input_.BeginFrame();
-  RunHooks(FrameHook::InputEvents);
-  input_.ApplyPushed();
-  if (input_.QuitRequested()) Quit(0);
-  if (input_.FocusChanged()) scenes_.BroadcastFocus(input_.HasFocus());
-  if (input_.SuspendChanged()) scenes_.BroadcastPause(input_.IsSuspended());
-  RunHooks(FrameHook::PointerRouting);
+    // 1. Input.
+    input_.BeginFrame();
+    RunHooks(FrameHook::InputEvents);
+    input_.ApplyPushed();
+    if (input_.QuitRequested()) Quit(0);
+    if (input_.FocusChanged()) scenes_.BroadcastFocus(input_.HasFocus());
+    if (input_.SuspendChanged()) scenes_.BroadcastPause(input_.IsSuspended());
+    RunHooks(FrameHook::PointerRouting);
 
-  // 2. Trigger areas, from the positions the last frame left.
-  RunHooks(FrameHook::TriggerAreas);
+    // 2. Trigger areas, from the positions the last frame left.
+    RunHooks(FrameHook::TriggerAreas);
 
-  // 3. Per-frame updates of the live objects.
-  scenes_.RunUpdates();
-  RunHooks(FrameHook::AfterUpdate);
+    // 3. Per-frame updates of the live objects.
+    scenes_.RunUpdates();
+    RunHooks(FrameHook::AfterUpdate);
 
-  // 4. Timed tasks, then tweens.
-  tasks_.Run(TaskPhase::Update);
-  tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+    // 4. Timed tasks, then tweens.
+    tasks_.Run(TaskPhase::Update);
+    tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
 
-  // 5. Drawing.
-  if (IsDrawDue()) RunHooks(FrameHook::Draw);
-  drawRequested_ = false;
-  if (!screenshots_.empty()) {
-    std::vector<ScreenshotRequest> requests = std::move(screenshots_);
-    screenshots_.clear();
-    for (ScreenshotRequest& r : requests) {
-      bool ok = false;
-      if (screenshotWriter_) {
-        ok = screenshotWriter_(r.file);
-      } else {
-        LogError("Screenshot: this build draws nothing, so '" + r.file.string() + "' was not written");
-      }
-      if (r.done) r.done(ok);
+    // 5. Drawing.
+    if (IsDrawDue()) RunHooks(FrameHook::Draw);
+    drawRequested_ = false;
+    if (!screenshots_.empty()) {
+        std::vector<ScreenshotRequest> requests = std::move(screenshots_);
+        screenshots_.clear();
+        for (ScreenshotRequest& r : requests) {
+            bool ok = false;
+            if (screenshotWriter_) {
+                ok = screenshotWriter_(r.file);
+            } else {
+                LogError("Screenshot: this build draws nothing, so '" + r.file.string() + "' was not written");
+            }
+            if (r.done) r.done(ok);
+        }
     }
-  }
 
-  // 6. End of frame.
-  tasks_.Run(TaskPhase::EndOfFrame);
-  scenes_.EndOfFrame();
-  RunHooks(FrameHook::EndOfFrame);
+    // 6. End of frame.
+    tasks_.Run(TaskPhase::EndOfFrame);
+    scenes_.EndOfFrame();
+    RunHooks(FrameHook::EndOfFrame);
 }
 
 int Engine::Run() {
-  using namespace std::chrono;
-  const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / clock_.Fps()));
-  auto next = steady_clock::now();
-  while (!quitting_) {
-    RunFrame();
-    if (headless_) continue;
-    next += period;
-    const auto now = steady_clock::now();
-    if (next > now) {
-      std::this_thread::sleep_until(next);
-    } else if (now - next > period * 4) {
-      next = now;  // far behind (a stall): do not race to catch up
+    using namespace std::chrono;
+    const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / clock_.Fps()));
+    auto next = steady_clock::now();
+    while (!quitting_) {
+        RunFrame();
+        if (headless_) continue;
+        next += period;
+        const auto now = steady_clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else if (now - next > period * 4) {
+            next = now;  // far behind (a stall): do not race to catch up
+        }
     }
-  }
-  return exitCode_;
+    return exitCode_;
 }
 
 void Engine::Quit(int exitCode) {
-  if (quitting_) return;
-  quitting_ = true;
-  exitCode_ = exitCode;
+    if (quitting_) return;
+    quitting_ = true;
+    exitCode_ = exitCode;
 }
 
 }  // namespace Beatclash::Platform

@@ -40,91 +40,91 @@
 namespace Beatclash::Platform {
 
 struct EngineConfig {
-  bool headless = true;
-  int fps = 60;
-  std::uint64_t seed = 0;
-  std::optional<LocalDateTime> now;  // headless start date and time
+    bool headless = true;
+    int fps = 60;
+    std::uint64_t seed = 0;
+    std::optional<LocalDateTime> now;  // headless start date and time
 };
 
 enum class FrameHook { AfterClock, InputEvents, PointerRouting, TriggerAreas, AfterUpdate, Draw, EndOfFrame };
 
 class Engine {
  public:
-  explicit Engine(const EngineConfig& config = {});
-  ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+    explicit Engine(const EngineConfig& config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
-  // The engine of this run: the most recently made one that is still alive. There must be
-  // one (HasCurrent says whether there is).
-  static Engine& Current();
-  static bool HasCurrent();
+    // The engine of this run: the most recently made one that is still alive. There must be
+    // one (HasCurrent says whether there is).
+    static Engine& Current();
+    static bool HasCurrent();
 
-  bool IsHeadless() const { return headless_; }
-  Clock& GetClock() { return clock_; }
-  Random& GetRandom() { return random_; }
-  Input& GetInput() { return input_; }
-  SceneManager& Scenes() { return scenes_; }
-  TimedTasks& Tasks() { return tasks_; }
-  TweenManager& Tweens() { return tweens_; }
+    bool IsHeadless() const { return headless_; }
+    Clock& GetClock() { return clock_; }
+    Random& GetRandom() { return random_; }
+    Input& GetInput() { return input_; }
+    SceneManager& Scenes() { return scenes_; }
+    TimedTasks& Tasks() { return tasks_; }
+    TweenManager& Tweens() { return tweens_; }
 
-  // Engine modules register their per-frame work here. Lower `order` runs first within a
-  // step; equal orders run in registration order. Returns a handle for RemoveHook.
-  int AddHook(FrameHook step, std::function<void()> work, int order = 0);
-  void RemoveHook(int handle);
+    // Engine modules register their per-frame work here. Lower `order` runs first within a
+    // step; equal orders run in registration order. Returns a handle for RemoveHook.
+    int AddHook(FrameHook step, std::function<void()> work, int order = 0);
+    void RemoveHook(int handle);
 
-  // One frame, in the order above.
-  void RunFrame();
-  // Frames until Quit; windowed, each frame is held to 1/fps. Returns the exit code.
-  int Run();
-  void Quit(int exitCode = 0);
-  bool IsQuitting() const { return quitting_; }
-  // Changes the exit code of a run that is already quitting (an output that failed late).
-  void SetExitCode(int exitCode) { exitCode_ = exitCode; }
-  int ExitCode() const { return exitCode_; }
+    // One frame, in the order above.
+    void RunFrame();
+    // Frames until Quit; windowed, each frame is held to 1/fps. Returns the exit code.
+    int Run();
+    void Quit(int exitCode = 0);
+    bool IsQuitting() const { return quitting_; }
+    // Changes the exit code of a run that is already quitting (an output that failed late).
+    void SetExitCode(int exitCode) { exitCode_ = exitCode; }
+    int ExitCode() const { return exitCode_; }
 
-  // Headless runs draw nothing unless asked: RequestDraw makes this frame draw.
-  void RequestDraw() { drawRequested_ = true; }
-  bool IsDrawDue() const { return !headless_ || drawRequested_ || !screenshots_.empty(); }
+    // Headless runs draw nothing unless asked: RequestDraw makes this frame draw.
+    void RequestDraw() { drawRequested_ = true; }
+    bool IsDrawDue() const { return !headless_ || drawRequested_ || !screenshots_.empty(); }
 
-  // The drawing code provides the writer that saves the last drawn frame as a PNG.
-  using ScreenshotWriter = std::function<bool(const std::filesystem::path&)>;
-  void SetScreenshotWriter(ScreenshotWriter writer) { screenshotWriter_ = std::move(writer); }
-  // Draws this frame and saves it; `done` learns whether it was written.
-  void RequestScreenshot(std::filesystem::path file, std::function<void(bool)> done = {});
+    // The drawing code provides the writer that saves the last drawn frame as a PNG.
+    using ScreenshotWriter = std::function<bool(const std::filesystem::path&)>;
+    void SetScreenshotWriter(ScreenshotWriter writer) { screenshotWriter_ = std::move(writer); }
+    // Draws this frame and saves it; `done` learns whether it was written.
+    void RequestScreenshot(std::filesystem::path file, std::function<void(bool)> done = {});
 
  private:
-  struct Hook {
-    int handle;
-    FrameHook step;
-    int order;
-    // Shared so a hook that removes itself while running is not destroyed mid-call.
-    std::shared_ptr<const std::function<void()>> work;
-  };
-  struct ScreenshotRequest {
-    std::filesystem::path file;
-    std::function<void(bool)> done;
-  };
+    struct Hook {
+        int handle;
+        FrameHook step;
+        int order;
+        // Shared so a hook that removes itself while running is not destroyed mid-call.
+        std::shared_ptr<const std::function<void()>> work;
+    };
+    struct ScreenshotRequest {
+        std::filesystem::path file;
+        std::function<void(bool)> done;
+    };
 
-  void RunHooks(FrameHook step);
+    void RunHooks(FrameHook step);
 
-  bool headless_;
-  Clock clock_;
-  Random random_;
-  Input input_;
-  TimedTasks tasks_;
-  TweenManager tweens_;
-  SceneManager scenes_;  // last: its objects' destruction reaches the tasks and tweens
-  int destroyListener_ = 0;
-  std::vector<Hook> hooks_;
-  // One reusable list per step of the handles due this frame, so running hooks allocates nothing.
-  std::array<std::vector<int>, static_cast<std::size_t>(FrameHook::EndOfFrame) + 1> dueHooks_;
-  int nextHook_ = 1;
-  bool quitting_ = false;
-  int exitCode_ = 0;
-  bool drawRequested_ = false;
-  ScreenshotWriter screenshotWriter_;
-  std::vector<ScreenshotRequest> screenshots_;
+    bool headless_;
+    Clock clock_;
+    Random random_;
+    Input input_;
+    TimedTasks tasks_;
+    TweenManager tweens_;
+    SceneManager scenes_;  // last: its objects' destruction reaches the tasks and tweens
+    int destroyListener_ = 0;
+    std::vector<Hook> hooks_;
+    // One reusable list per step of the handles due this frame, so running hooks allocates nothing.
+    std::array<std::vector<int>, static_cast<std::size_t>(FrameHook::EndOfFrame) + 1> dueHooks_;
+    int nextHook_ = 1;
+    bool quitting_ = false;
+    int exitCode_ = 0;
+    bool drawRequested_ = false;
+    ScreenshotWriter screenshotWriter_;
+    std::vector<ScreenshotRequest> screenshots_;
 };
 
 }  // namespace Beatclash::Platform

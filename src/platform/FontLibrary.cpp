@@ -32,9 +32,8 @@ std::optional<std::filesystem::path> FontLibrary::Resolve(std::string_view name)
     for (const char* extension : {".ttf", ".otf"}) {
         if (auto inAssets = ResolveAsset("fonts/" + stem + extension)) return inAssets;
     }
-    static const char* const SYSTEM_FOLDERS[] = {
-        "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
-        "/usr/share/fonts/truetype"};
+    static const char* const SYSTEM_FOLDERS[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
+                                                 "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype"};
     for (const char* folder : SYSTEM_FOLDERS) {
         for (const char* extension : {".ttf", ".otf", ".ttc"}) {
             std::filesystem::path candidate = std::filesystem::path(folder) / (stem + extension);

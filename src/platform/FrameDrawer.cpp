@@ -12,7 +12,9 @@
 namespace Beatclash::Platform {
 namespace {
 
-bool BySortKey(const auto& x, const auto& y) { return x.order != y.order ? x.order < y.order : x.sequence < y.sequence; }
+bool BySortKey(const auto& x, const auto& y) {
+    return x.order != y.order ? x.order < y.order : x.sequence < y.sequence;
+}
 
 }  // namespace
 
@@ -30,7 +32,11 @@ PixelRect FrameDrawer::FrameRect() const {
 }
 
 Matrix2D FrameDrawer::CanvasView(const CanvasFit& fit) {
-    return {fit.scale, 0.0f, 0.0f, -fit.scale, fit.offset.x + REFERENCE_CANVAS_WIDTH * 0.5f * fit.scale,
+    return {fit.scale,
+            0.0f,
+            0.0f,
+            -fit.scale,
+            fit.offset.x + REFERENCE_CANVAS_WIDTH * 0.5f * fit.scale,
             fit.offset.y + REFERENCE_CANVAS_HEIGHT * 0.5f * fit.scale};
 }
 
@@ -80,7 +86,8 @@ void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame) {
             foundRenderers_.clear();
             root->GetComponentsInChildren(foundRenderers_);
             for (WorldRenderer* renderer : foundRenderers_) {
-                if (renderer->IsEnabled() && camera.Sees(renderer->Layer()) && !renderer->GetGameObject().IsDestroyPending()) {
+                if (renderer->IsEnabled() && camera.Sees(renderer->Layer()) &&
+                    !renderer->GetGameObject().IsDestroyPending()) {
                     renderers_.push_back({renderer->SortingOrder(), sequence++, renderer});
                 }
             }

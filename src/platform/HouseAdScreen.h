@@ -29,7 +29,7 @@ class Text;
 
 // One thing a card promotes: a feature of the game or one of its songs.
 struct HousePromotion {
-    std::string title;    // upper case, as interface texts are
+    std::string title;  // upper case, as interface texts are
     std::string line;
     std::string picture;  // an asset path
 };
@@ -37,8 +37,8 @@ struct HousePromotion {
 enum class HouseCardKind { Interstitial, Rewarded, AppOpen };
 
 struct HouseCardCallbacks {
-    std::function<void()> rewarded;           // rewarded card: the countdown reached its end
-    std::function<void(bool skipped)> closed; // the card has gone
+    std::function<void()> rewarded;            // rewarded card: the countdown reached its end
+    std::function<void(bool skipped)> closed;  // the card has gone
 };
 
 class HouseAdCard : public CloneableComponent<HouseAdCard> {

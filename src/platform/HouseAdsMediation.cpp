@@ -13,9 +13,12 @@ constexpr std::uint64_t SEED_SALT = 0x6d656469ULL;  // its own numbers, apart fr
 
 HouseCardKind CardKindOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return HouseCardKind::Rewarded;
-        case AdFormat::AppOpen: return HouseCardKind::AppOpen;
-        default: return HouseCardKind::Interstitial;
+        case AdFormat::Rewarded:
+            return HouseCardKind::Rewarded;
+        case AdFormat::AppOpen:
+            return HouseCardKind::AppOpen;
+        default:
+            return HouseCardKind::Interstitial;
     }
 }
 
@@ -207,8 +210,10 @@ void HouseAdsMediation::RefreshView(AdFormat format) {
     const bool visible = slot.created && slot.wanted && slot.state == State::Ready;
     if (visible == slot.visible) return;
     slot.visible = visible;
-    if (format == AdFormat::Banner) screen_.SetBannerVisible(visible);
-    else screen_.SetMrecVisible(visible);
+    if (format == AdFormat::Banner)
+        screen_.SetBannerVisible(visible);
+    else
+        screen_.SetMrecVisible(visible);
     if (!visible) {
         Write("hidden", format);
         if (auto& hidden = events_[Index(format)].hidden) hidden(InfoOf(format));

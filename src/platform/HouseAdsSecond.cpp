@@ -100,7 +100,8 @@ class HouseSecondAd : public SecondAd {
                 core->Write("hidden", ad->format_, ad->tier_, placement);
                 if (ad->closed) ad->closed();
             };
-            const HouseCardKind kind = format_ == AdFormat::AppOpen ? HouseCardKind::AppOpen : HouseCardKind::Interstitial;
+            const HouseCardKind kind =
+                format_ == AdFormat::AppOpen ? HouseCardKind::AppOpen : HouseCardKind::Interstitial;
             if (reason.empty() && !core->screen.OpenCard(kind, script, std::move(callbacks))) {
                 reason = "another ad is on screen";
             }
@@ -130,8 +131,8 @@ class HouseSecondAd : public SecondAd {
 }  // namespace
 
 HouseAdsSecond::HouseAdsSecond(Engine& engine, AdsSecondSettings settings, HouseAdScreen& screen, AdsLog* log)
-    : core_(std::make_shared<Core>(Core{engine, std::move(settings), screen, log,
-                                        Random(engine.GetRandom().SeedValue() ^ SEED_SALT)})) {}
+    : core_(std::make_shared<Core>(
+          Core{engine, std::move(settings), screen, log, Random(engine.GetRandom().SeedValue() ^ SEED_SALT)})) {}
 
 HouseAdsSecond::~HouseAdsSecond() { core_->alive = false; }
 

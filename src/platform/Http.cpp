@@ -95,8 +95,8 @@ void Finish(Transfer& transfer, CURLcode code) {
         response.error = "response larger than " + std::to_string(transfer.limit) + " bytes";
         return;
     }
-    response.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut
-                                                        : HttpResponse::Outcome::NetworkError;
+    response.outcome =
+        code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::NetworkError;
     response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
 }
 

@@ -59,7 +59,7 @@ struct HttpResponse {
 class Engine;
 
 class Http {
-public:
+ public:
     using RequestId = std::uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
@@ -97,7 +97,7 @@ public:
     // true when all finished. For tools and tests that must wait for the network.
     bool WaitUntilFinished(double limitSeconds);
 
-private:
+ private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
     Engine* engine_ = nullptr;

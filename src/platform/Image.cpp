@@ -29,8 +29,10 @@ Rect Image::DrawnRect() const {
     // The largest rectangle of the sprite's proportions that fits, centred.
     const float aspect = sprite_.regionSize.x / sprite_.regionSize.y;
     Vec2 size = rect.size;
-    if (size.x / size.y > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     return {rect.Center() - size * 0.5f, size};
 }
 

@@ -13,8 +13,7 @@ std::set<std::string> UpNonLoopbackInterfaces();
 
 // True when one of the routing tables, in the kernel's text form (/proc/net/route and
 // /proc/net/ipv6_route), holds a default route that is up and leaves through one of `up`.
-bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Routes,
-                            const std::set<std::string>& up);
+bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Routes, const std::set<std::string>& up);
 
 // The two together, read from the running system.
 bool SystemLooksOnline();

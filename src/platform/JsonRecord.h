@@ -42,31 +42,34 @@ auto ToJsonValue(const T& value) {
 template <class BasicJson, class T>
 void ReadMember(const BasicJson& json, const char* name, T& field, const T& fallback) {
     auto it = json.find(name);
-    if (it == json.end() || it->is_null()) field = fallback;
-    else it->get_to(field);
+    if (it == json.end() || it->is_null())
+        field = fallback;
+    else
+        it->get_to(field);
 }
 
 }  // namespace Beatclash::Platform::JsonRecordDetail
 
-#define BEATCLASH_JSON_RECORD_TO(field) json[#field] = ::Beatclash::Platform::JsonRecordDetail::ToJsonValue(record.field);
+#define BEATCLASH_JSON_RECORD_TO(field) \
+    json[#field] = ::Beatclash::Platform::JsonRecordDetail::ToJsonValue(record.field);
 #define BEATCLASH_JSON_RECORD_FROM(field) \
     ::Beatclash::Platform::JsonRecordDetail::ReadMember(json, #field, record.field, defaults.field);
 
 // Defines to_json and from_json for `Type` (in the record's own namespace, so that the
 // serializer finds them). Lists, optionals and nested records work as members.
-#define BEATCLASH_JSON_RECORD(Type, ...)                                                               \
-    template <class BasicJson, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0> \
-    inline void to_json(BasicJson& json, const Type& record) {                                         \
-        json = BasicJson::object();                                                                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(BEATCLASH_JSON_RECORD_TO, __VA_ARGS__))               \
-    }                                                                                                  \
-    template <class BasicJson, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0> \
-    inline void from_json(const BasicJson& json, Type& record) {                                       \
-        if (!json.is_object()) {                                                                       \
+#define BEATCLASH_JSON_RECORD(Type, ...)                                                                      \
+    template <class BasicJson, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>  \
+    inline void to_json(BasicJson& json, const Type& record) {                                                \
+        json = BasicJson::object();                                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(BEATCLASH_JSON_RECORD_TO, __VA_ARGS__))                      \
+    }                                                                                                         \
+    template <class BasicJson, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>  \
+    inline void from_json(const BasicJson& json, Type& record) {                                              \
+        if (!json.is_object()) {                                                                              \
             throw BasicJson::other_error::create(501, std::string("expected an object for ") + #Type, &json); \
-        }                                                                                              \
-        const Type defaults{};                                                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(BEATCLASH_JSON_RECORD_FROM, __VA_ARGS__))             \
+        }                                                                                                     \
+        const Type defaults{};                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(BEATCLASH_JSON_RECORD_FROM, __VA_ARGS__))                    \
     }
 
 namespace Beatclash::Platform {

@@ -134,8 +134,10 @@ std::string Localization::ToUpper(std::string_view utf8) {
             continue;
         }
         long upper = code;
-        if (code < 0x80) upper = (code >= 'a' && code <= 'z') ? code - 32 : code;
-        else if (unicode) upper = static_cast<long>(towupper_l(static_cast<wint_t>(code), unicode));
+        if (code < 0x80)
+            upper = (code >= 'a' && code <= 'z') ? code - 32 : code;
+        else if (unicode)
+            upper = static_cast<long>(towupper_l(static_cast<wint_t>(code), unicode));
         EncodeUtf8(upper, out);
     }
     return out;

@@ -15,7 +15,7 @@ namespace Beatclash::Platform {
 class Store;
 
 class Localization {
-public:
+ public:
     // The languages of the settings panel, in its order.
     static constexpr std::array<std::string_view, 13> LANGUAGES = {
         "English", "Vietnamese", "Portuguese", "Spanish", "German",  "Italian", "Korean",
@@ -58,7 +58,7 @@ public:
     // Cyrillic, Vietnamese); scripts without cases are left as they are.
     static std::string ToUpper(std::string_view utf8);
 
-private:
+ private:
     using Table = std::map<std::string, std::string, std::less<>>;
     // The language's table, loaded on first use; an empty one when it has no file.
     const Table& TableOf(const std::string& language);

@@ -24,8 +24,10 @@ std::string LocalizedText::Compose() const {
     Localization& localization = Localization::Instance();
     std::string words;
     for (const Piece& piece : pieces_) {
-        if (!piece.isTerm) words += piece.text;
-        else words += upper_ ? localization.TranslateUpper(piece.text) : localization.Translate(piece.text);
+        if (!piece.isTerm)
+            words += piece.text;
+        else
+            words += upper_ ? localization.TranslateUpper(piece.text) : localization.Translate(piece.text);
     }
     return words;
 }

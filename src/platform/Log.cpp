@@ -22,10 +22,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
@@ -43,11 +47,16 @@ LogLevel GetLogLevel() {
 }
 
 bool SetLogLevelByName(std::string_view name) {
-    if (name == "info") SetLogLevel(LogLevel::Info);
-    else if (name == "warning") SetLogLevel(LogLevel::Warning);
-    else if (name == "error") SetLogLevel(LogLevel::Error);
-    else if (name == "off") SetLogLevel(LogLevel::Off);
-    else return false;
+    if (name == "info")
+        SetLogLevel(LogLevel::Info);
+    else if (name == "warning")
+        SetLogLevel(LogLevel::Warning);
+    else if (name == "error")
+        SetLogLevel(LogLevel::Error);
+    else if (name == "off")
+        SetLogLevel(LogLevel::Off);
+    else
+        return false;
     return true;
 }
 

@@ -22,7 +22,7 @@ class GameObject;
 class Text;
 
 class LogConsole : public CloneableComponent<LogConsole> {
-public:
+ public:
     static constexpr std::size_t KEPT_LINES = 200;
     static constexpr std::size_t SHOWN_LINES = 28;
     static constexpr int SORTING_ORDER = 32000;
@@ -58,7 +58,7 @@ public:
     // "<color=#0092cc>text</color>" and the like read as "text".
     static std::string WithoutMarkup(std::string_view text);
 
-private:
+ private:
     void Add(LogLevel level, std::string_view text);
 
     GameObject* popup_ = nullptr;

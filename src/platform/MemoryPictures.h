@@ -12,7 +12,7 @@
 namespace Beatclash::Platform {
 
 class MemoryPictures {
-public:
+ public:
     static constexpr std::string_view PREFIX = "memory:";
 
     // A sprite of the whole picture (pivot at its lower-left corner) from PNG bytes, kept

@@ -11,7 +11,7 @@
 namespace Beatclash::Platform {
 
 class ObjectPool {
-public:
+ public:
     ObjectPool() = default;
     // Copies are made under `parent`; `initialSize` of them at once, inactive.
     ObjectPool(const GameObject& prototype, GameObject& parent, int initialSize = 0);
@@ -35,7 +35,7 @@ public:
     std::size_t CountActive() const { return all_.size() - free_.size(); }
     std::size_t CountInactive() const { return free_.size(); }
 
-private:
+ private:
     GameObject& Make();
     void Forget(GameObject& object);
 

@@ -19,14 +19,14 @@
 namespace Beatclash::Platform {
 
 class ParticleSystem : public CloneableComponent<ParticleSystem, WorldRenderer> {
-public:
+ public:
     // Settings.
     bool loop = false;
     int burstCount = 20;
     float rateOverTime = 20.0f;  // particles a second while a loop plays
     float lifetimeMin = 0.5f;    // seconds
     float lifetimeMax = 1.0f;
-    float speedMin = 100.0f;     // world units a second
+    float speedMin = 100.0f;  // world units a second
     float speedMax = 200.0f;
     float directionDegrees = 90.0f;  // the middle of the spread (90: up)
     float spreadDegrees = 360.0f;    // the whole fan of directions
@@ -75,7 +75,7 @@ public:
     void Update() override;
     void DrawWorld(DrawContext& context) override;
 
-private:
+ private:
     float Uniform(float low, float high);
 
     std::vector<Particle> particles_;

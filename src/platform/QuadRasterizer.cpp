@@ -11,12 +11,13 @@ constexpr std::uint32_t LOW_LANES = 0x00FF00FFu;  // red and blue (or alpha and 
 // 0-255 to 0-256, so that multiplying by it and shifting right by 8 keeps 255 exact.
 inline std::uint32_t Widen(std::uint32_t byte) { return byte + (byte >> 7); }
 
-constexpr std::uint32_t HALVES = 0x00800080u;    // a half in each of those lanes, for rounding
+constexpr std::uint32_t HALVES = 0x00800080u;  // a half in each of those lanes, for rounding
 
 // p * (256 - w) + q * w, per channel, over 256 and rounded (w from 0 to 256).
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
     const std::uint32_t rb = (((p & LOW_LANES) * (256 - w) + (q & LOW_LANES) * w + HALVES) >> 8) & LOW_LANES;
-    const std::uint32_t ag = ((((p >> 8) & LOW_LANES) * (256 - w) + ((q >> 8) & LOW_LANES) * w + HALVES) >> 8) & LOW_LANES;
+    const std::uint32_t ag =
+        ((((p >> 8) & LOW_LANES) * (256 - w) + ((q >> 8) & LOW_LANES) * w + HALVES) >> 8) & LOW_LANES;
     return rb | (ag << 8);
 }
 
@@ -52,7 +53,8 @@ void NarrowSpan(double k, double c, int& x0, int& x1) {
 
 // The texels a region's coordinates [from, to] (either order, 0-1) cover along a side of `size`.
 void TexelRange(float from, float to, int size, int& first, int& last) {
-    const double lo = std::min(from, to) * static_cast<double>(size), hi = std::max(from, to) * static_cast<double>(size);
+    const double lo = std::min(from, to) * static_cast<double>(size),
+                 hi = std::max(from, to) * static_cast<double>(size);
     first = std::clamp(static_cast<int>(std::floor(lo + 1e-4)), 0, size - 1);
     last = std::clamp(static_cast<int>(std::ceil(hi - 1e-4)) - 1, first, size - 1);
 }
@@ -134,7 +136,8 @@ void TexturedSpan(std::uint32_t* row, int count, const Sampler& s, std::int64_t 
     const std::uint32_t* straightTop = s.pixels + static_cast<std::ptrdiff_t>(straightY0) * s.pitch;
     const std::uint32_t* straightBottom = s.pixels + static_cast<std::ptrdiff_t>(straightY1) * s.pitch;
     const auto straightFv = static_cast<std::uint32_t>((v0 >> 8) & 255);
-    if (STRAIGHT && s.rowExtents && !NarrowToVisible(s, straightY0, BILINEAR ? straightY1 : straightY0, BILINEAR, u, du, row, count)) {
+    if (STRAIGHT && s.rowExtents &&
+        !NarrowToVisible(s, straightY0, BILINEAR ? straightY1 : straightY0, BILINEAR, u, du, row, count)) {
         return;
     }
     for (int i = 0; i < count; ++i, u += du) {
@@ -235,16 +238,17 @@ void RasterizeQuad(const PixelView& target, PixelBounds bounds, const PixelSourc
         const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
         const bool bilinear = sampling == QuadSampling::Bilinear;
         // Spans of one quad all step the same way: choose the loop once.
-        static constexpr SpanFunction SPANS[8] = {
-            TexturedSpan<false, false, false>, TexturedSpan<false, false, true>, TexturedSpan<false, true, false>,
-            TexturedSpan<false, true, true>,   TexturedSpan<true, false, false>, TexturedSpan<true, false, true>,
-            TexturedSpan<true, true, false>,   TexturedSpan<true, true, true>};
+        static constexpr SpanFunction SPANS[8] = {TexturedSpan<false, false, false>, TexturedSpan<false, false, true>,
+                                                  TexturedSpan<false, true, false>,  TexturedSpan<false, true, true>,
+                                                  TexturedSpan<true, false, false>,  TexturedSpan<true, false, true>,
+                                                  TexturedSpan<true, true, false>,   TexturedSpan<true, true, true>};
         const bool straight = std::llround(ya * 65536.0) == 0;
         span = SPANS[(bilinear ? 4 : 0) + (tinted ? 2 : 0) + (straight ? 1 : 0)];
     }
     constexpr double ONE = 65536.0;
     const std::int64_t du = std::llround(xa * ONE), dv = std::llround(ya * ONE);
-    const std::uint32_t colour = (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b;
+    const std::uint32_t colour =
+        (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b;
 
     for (int y = rowFirst; y < rowEnd; ++y) {
         const double py = y + 0.5;

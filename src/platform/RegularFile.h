@@ -12,7 +12,6 @@ namespace Beatclash::Platform {
 
 // The file's bytes, or nothing with `error` saying why ("is a folder", "is not a regular
 // file", "is larger than N bytes", or the system's reason).
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                           std::string& error);
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& error);
 
 }  // namespace Beatclash::Platform

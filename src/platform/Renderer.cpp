@@ -121,7 +121,8 @@ bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const M
     PixelBounds bounds{0, 0, target_->w, target_->h};
     if (clip_) bounds = {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
     PixelSource source;
-    if (texture) source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height(), texture->RowExtents()};
+    if (texture)
+        source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height(), texture->RowExtents()};
     // Scaled straight pictures are smoothed, as SDL's linear scaling does; turned ones and
     // pixel-for-pixel copies take the nearest texel, as SDL's triangles do.
     const QuadSampling sampling = axisAligned && !unscaled ? QuadSampling::Bilinear : QuadSampling::Nearest;
@@ -135,8 +136,10 @@ void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m
     if (RasterizeOffscreen(texture, region, m, tint)) return;
     const SDL_Color c = ToSdl(tint);
     // An opaque picture is copied without blending, unless it is being faded.
-    if (texture && texture->Opaque()) SDL_SetTextureBlendMode(texture->Native(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const float xy[8] = {m.tx, m.ty, m.a + m.tx, m.b + m.ty, m.a + m.c + m.tx, m.b + m.d + m.ty, m.c + m.tx, m.d + m.ty};
+    if (texture && texture->Opaque())
+        SDL_SetTextureBlendMode(texture->Native(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const float xy[8] = {m.tx,       m.ty,      m.a + m.tx, m.b + m.ty, m.a + m.c + m.tx, m.b + m.d + m.ty,
+                         m.c + m.tx, m.d + m.ty};
     const float uv[8] = {region.u0, region.v0, region.u1, region.v0, region.u1, region.v1, region.u0, region.v1};
     const SDL_Color colors[4] = {c, c, c, c};
     static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
@@ -162,7 +165,8 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
     auto* colors = reinterpret_cast<SDL_Color*>(scratchColors_.data());
     bool faded = false;
     for (const RenderVertex& vertex : vertices) faded = faded || vertex.color.a < 1.0f;
-    if (texture && texture->Opaque()) SDL_SetTextureBlendMode(texture->Native(), faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (texture && texture->Opaque())
+        SDL_SetTextureBlendMode(texture->Native(), faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         scratchXy_[2 * i] = vertices[i].position.x;
         scratchXy_[2 * i + 1] = vertices[i].position.y;
@@ -189,8 +193,10 @@ void Renderer::FillRect(PixelRect rect, Color color) {
 }
 
 void Renderer::Present() {
-    if (target_) SDL_RenderFlush(renderer_);
-    else SDL_RenderPresent(renderer_);
+    if (target_)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
     ++frame_;
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
@@ -202,7 +208,8 @@ PixelImage Renderer::ReadPixels(std::optional<PixelRect> rect) const {
     const Vec2 size = OutputSize();
     PixelRect area = rect.value_or(PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
     // Keep the rectangle inside the output.
-    const int x0 = std::clamp(area.x, 0, static_cast<int>(size.x)), y0 = std::clamp(area.y, 0, static_cast<int>(size.y));
+    const int x0 = std::clamp(area.x, 0, static_cast<int>(size.x)),
+              y0 = std::clamp(area.y, 0, static_cast<int>(size.y));
     const int x1 = std::clamp(area.x + area.w, x0, static_cast<int>(size.x));
     const int y1 = std::clamp(area.y + area.h, y0, static_cast<int>(size.y));
     PixelImage image;
@@ -261,8 +268,9 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
         LogError("Nothing to save as " + file.string());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         LogError(std::string("Cannot save ") + file.string() + ": " + SDL_GetError());
         return false;

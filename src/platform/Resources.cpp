@@ -101,7 +101,8 @@ std::optional<std::string> Resources::FindRelative(std::string_view path,
         if (!found) return std::nullopt;
         const std::string given(path);
         for (auto extension : extensions) {
-            if (found->filename().string() == std::filesystem::path(given).filename().string() + std::string(extension)) {
+            if (found->filename().string() ==
+                std::filesystem::path(given).filename().string() + std::string(extension)) {
                 return given + std::string(extension);
             }
         }

@@ -18,7 +18,7 @@ class AudioClip;
 struct Sprite;
 
 class Resources {
-public:
+ public:
     // The whole file as text. Tries the path as given, then with ".txt", ".json" and ".bytes".
     static std::shared_ptr<const std::string> LoadText(std::string_view path);
     // A parsed JSON document. Tries the path as given, then with ".json".

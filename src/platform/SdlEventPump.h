@@ -16,25 +16,25 @@ class Engine;
 
 class SdlEventPump {
  public:
-  explicit SdlEventPump(Engine& engine);
-  ~SdlEventPump();
-  SdlEventPump(const SdlEventPump&) = delete;
-  SdlEventPump& operator=(const SdlEventPump&) = delete;
+    explicit SdlEventPump(Engine& engine);
+    ~SdlEventPump();
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
 
-  // Code that needs SDL's own events (text entry in a text field, say) listens here; the
-  // argument is the `const SDL_Event*`, so only other engine-layer code can read it.
-  int AddRawListener(std::function<void(const void* sdlEvent)> listener);
-  void RemoveRawListener(int handle);
+    // Code that needs SDL's own events (text entry in a text field, say) listens here; the
+    // argument is the `const SDL_Event*`, so only other engine-layer code can read it.
+    int AddRawListener(std::function<void(const void* sdlEvent)> listener);
+    void RemoveRawListener(int handle);
 
-  // Drains the queue now (the engine's input step does this every frame).
-  void Pump();
+    // Drains the queue now (the engine's input step does this every frame).
+    void Pump();
 
  private:
-  Engine* engine_;
-  int hook_ = 0;
-  bool initialised_ = false;
-  UiEvent<const void*> listeners_;  // a listener may remove itself or another while called
-  std::vector<void*> controllers_;  // SDL_GameController*
+    Engine* engine_;
+    int hook_ = 0;
+    bool initialised_ = false;
+    UiEvent<const void*> listeners_;  // a listener may remove itself or another while called
+    std::vector<void*> controllers_;  // SDL_GameController*
 };
 
 }  // namespace Beatclash::Platform

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 namespace Beatclash::Platform {
 namespace {
 
@@ -63,7 +62,8 @@ void NarrowOwnFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;  // a link, or unreadable: left as it is
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & OTHERS) != 0) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & OTHERS) != 0) {
         // It holds access keys: nobody but its owner should read it.
         if (::fchmod(fd, info.st_mode & ~OTHERS & 07777) == 0) {
             LogWarning("Settings: " + file.string() + " was readable by others; it is now owner-only");

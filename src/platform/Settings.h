@@ -16,7 +16,7 @@
 namespace Beatclash::Platform {
 
 class Settings {
-public:
+ public:
     static constexpr std::string_view FILE_NAME = "settings.json";
     // Keys this layer reads; the services read their own with the same accessors.
     static constexpr const char* APP_VERSION = "appVersion";
@@ -53,7 +53,7 @@ public:
 
     static nlohmann::json Defaults();
 
-private:
+ private:
     const nlohmann::json* Find(std::string_view key) const;
     nlohmann::json values_;
 };

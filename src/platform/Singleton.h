@@ -20,35 +20,35 @@ namespace Beatclash::Platform {
 template <class T>
 class SingletonSlot {
  public:
-  // True when `self` now holds the slot (it was empty, or `self` already held it).
-  bool Claim(T* self) {
-    if (holder_ && holder_ != self) return false;
-    holder_ = self;
-    return true;
-  }
-  // Claims and keeps the object across scene loads; a duplicate destroys its object and
-  // returns false.
-  bool ClaimPersistent(T* self) {
-    if (!Claim(self)) {
-      self->GetGameObject().Destroy();
-      return false;
+    // True when `self` now holds the slot (it was empty, or `self` already held it).
+    bool Claim(T* self) {
+        if (holder_ && holder_ != self) return false;
+        holder_ = self;
+        return true;
     }
-    GameObject& object = self->GetGameObject();
-    if (Scene* scene = object.GetScene()) scene->Manager().DontDestroyOnLoad(object);
-    return true;
-  }
-  // Empties the slot if `self` holds it (call from OnDestroy).
-  void Release(T* self) {
-    if (holder_ == self) holder_ = nullptr;
-  }
+    // Claims and keeps the object across scene loads; a duplicate destroys its object and
+    // returns false.
+    bool ClaimPersistent(T* self) {
+        if (!Claim(self)) {
+            self->GetGameObject().Destroy();
+            return false;
+        }
+        GameObject& object = self->GetGameObject();
+        if (Scene* scene = object.GetScene()) scene->Manager().DontDestroyOnLoad(object);
+        return true;
+    }
+    // Empties the slot if `self` holds it (call from OnDestroy).
+    void Release(T* self) {
+        if (holder_ == self) holder_ = nullptr;
+    }
 
-  T* Get() const { return holder_; }
-  T* operator->() const { return holder_; }
-  explicit operator bool() const { return holder_ != nullptr; }
-  bool operator==(std::nullptr_t) const { return holder_ == nullptr; }
+    T* Get() const { return holder_; }
+    T* operator->() const { return holder_; }
+    explicit operator bool() const { return holder_ != nullptr; }
+    bool operator==(std::nullptr_t) const { return holder_ == nullptr; }
 
  private:
-  T* holder_ = nullptr;
+    T* holder_ = nullptr;
 };
 
 }  // namespace Beatclash::Platform

@@ -17,9 +17,8 @@ SkeletonAffine LocalTransform(const BonePose& pose) {
 }  // namespace
 
 SkeletonAffine SkeletonAffine::operator*(const SkeletonAffine& inner) const {
-    return {a * inner.a + b * inner.c, a * inner.b + b * inner.d,
-            c * inner.a + d * inner.c, c * inner.b + d * inner.d,
-            a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + b * inner.c, a * inner.b + b * inner.d,        c * inner.a + d * inner.c,
+            c * inner.b + d * inner.d, a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
 }
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
@@ -105,9 +104,8 @@ void Skeleton::ComputeQuads(std::vector<SkeletonQuad>& out) const {
         const SlotState& slot = slots_[i];
         const RegionAttachment* attachment = slot.attachment;
         if (!attachment || attachment->image.empty() || slot.color.a <= 0.0f) continue;
-        const SkeletonAffine place =
-            world_[static_cast<std::size_t>(data_->slots[i].bone)] *
-            LocalTransform({attachment->x, attachment->y, attachment->rotation, 1.0f, 1.0f});
+        const SkeletonAffine place = world_[static_cast<std::size_t>(data_->slots[i].bone)] *
+                                     LocalTransform({attachment->x, attachment->y, attachment->rotation, 1.0f, 1.0f});
         SkeletonQuad quad;
         quad.attachment = attachment;
         quad.color = slot.color;

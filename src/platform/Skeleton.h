@@ -25,7 +25,7 @@ struct BonePose {
 };
 
 struct SlotState {
-    std::string_view attachmentName;  // points into the shared data; empty for none
+    std::string_view attachmentName;               // points into the shared data; empty for none
     const RegionAttachment* attachment = nullptr;  // resolved through the skin; null draws nothing
     SkeletonColor color;
 };
@@ -40,7 +40,7 @@ struct SkeletonQuad {
 };
 
 class Skeleton {
-public:
+ public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& Data() const { return *data_; }
@@ -81,7 +81,7 @@ public:
     // storage, so a frame allocates nothing once it has grown.
     void ComputeQuads(std::vector<SkeletonQuad>& out) const;
 
-private:
+ private:
     void Resolve(SlotState& slot, int index) const;
 
     std::shared_ptr<const SkeletonData> data_;

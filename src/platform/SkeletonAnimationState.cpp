@@ -25,9 +25,7 @@ float SkeletonTrackEntry::AnimationTime() const {
     return std::min(trackTime, duration);
 }
 
-bool SkeletonTrackEntry::IsComplete() const {
-    return !loop && animation && trackTime >= animation->duration;
-}
+bool SkeletonTrackEntry::IsComplete() const { return !loop && animation && trackTime >= animation->duration; }
 
 std::string_view SkeletonTrackEntry::Name() const {
     return animation ? std::string_view(animation->name) : std::string_view();
@@ -106,8 +104,8 @@ void SkeletonAnimationState::Retire(std::unique_ptr<SkeletonTrackEntry> entry) {
     }
     if (entry->mixingFrom) Retire(std::move(entry->mixingFrom));
     // Queued notifications may still name it; drop it once they have been delivered.
-    const bool named = std::any_of(pending_.begin(), pending_.end(),
-                                   [&](const Pending& p) { return p.entry == entry.get(); });
+    const bool named =
+        std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.entry == entry.get(); });
     if (named || dispatching_ > 0) {
         retired_.push_back(std::move(entry));
     } else {
@@ -204,37 +202,37 @@ void SkeletonAnimationState::ApplyAnimation(const SkeletonTrackEntry& entry, Ske
     for (const auto& timeline : entry.animation->timelines) {
         const auto target = static_cast<std::size_t>(timeline.target);
         switch (timeline.kind) {
-        case TimelineKind::Rotate: {
-            const float value = data_->bones[target].rotation + timeline.Evaluate(time)[0];
-            bones[target].rotation = Lerp(bones[target].rotation, value, alpha);
-            break;
-        }
-        case TimelineKind::Translate: {
-            const auto value = timeline.Evaluate(time);
-            bones[target].x = Lerp(bones[target].x, data_->bones[target].x + value[0], alpha);
-            bones[target].y = Lerp(bones[target].y, data_->bones[target].y + value[1], alpha);
-            break;
-        }
-        case TimelineKind::Scale: {
-            const auto value = timeline.Evaluate(time);
-            bones[target].scaleX = Lerp(bones[target].scaleX, data_->bones[target].scaleX * value[0], alpha);
-            bones[target].scaleY = Lerp(bones[target].scaleY, data_->bones[target].scaleY * value[1], alpha);
-            break;
-        }
-        case TimelineKind::Color: {
-            const auto value = timeline.Evaluate(time);
-            SkeletonColor& color = slots[target].color;
-            color = {Lerp(color.r, value[0], alpha), Lerp(color.g, value[1], alpha),
-                     Lerp(color.b, value[2], alpha), Lerp(color.a, value[3], alpha)};
-            continue;
-        }
-        case TimelineKind::Attachment: {
-            const int key = timeline.KeyIndexAt(time);
-            if (key >= 0) {
-                skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+            case TimelineKind::Rotate: {
+                const float value = data_->bones[target].rotation + timeline.Evaluate(time)[0];
+                bones[target].rotation = Lerp(bones[target].rotation, value, alpha);
+                break;
             }
-            continue;
-        }
+            case TimelineKind::Translate: {
+                const auto value = timeline.Evaluate(time);
+                bones[target].x = Lerp(bones[target].x, data_->bones[target].x + value[0], alpha);
+                bones[target].y = Lerp(bones[target].y, data_->bones[target].y + value[1], alpha);
+                break;
+            }
+            case TimelineKind::Scale: {
+                const auto value = timeline.Evaluate(time);
+                bones[target].scaleX = Lerp(bones[target].scaleX, data_->bones[target].scaleX * value[0], alpha);
+                bones[target].scaleY = Lerp(bones[target].scaleY, data_->bones[target].scaleY * value[1], alpha);
+                break;
+            }
+            case TimelineKind::Color: {
+                const auto value = timeline.Evaluate(time);
+                SkeletonColor& color = slots[target].color;
+                color = {Lerp(color.r, value[0], alpha), Lerp(color.g, value[1], alpha), Lerp(color.b, value[2], alpha),
+                         Lerp(color.a, value[3], alpha)};
+                continue;
+            }
+            case TimelineKind::Attachment: {
+                const int key = timeline.KeyIndexAt(time);
+                if (key >= 0) {
+                    skeleton.SetSlotAttachment(timeline.target, timeline.attachments[static_cast<std::size_t>(key)]);
+                }
+                continue;
+            }
         }
         if (markTouched) touched_[target] = 1;
     }

@@ -38,7 +38,7 @@ struct SkeletonTrackEntry {
 };
 
 class SkeletonAnimationState {
-public:
+ public:
     using EventListener = std::function<void(SkeletonTrackEntry&, const EventData&)>;
     using CompleteListener = std::function<void(SkeletonTrackEntry&)>;
 
@@ -75,7 +75,7 @@ public:
 
     const SkeletonData& Data() const { return *data_; }
 
-private:
+ private:
     struct Pending {
         SkeletonTrackEntry* entry;
         int event;  // -1 for a completed pass

@@ -38,9 +38,12 @@ const RegionAttachment* SkeletonSkin::Find(int slot, std::string_view attachment
 float SkeletonCurve::Evaluate(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (kind) {
-    case Kind::Linear: return t;
-    case Kind::Stepped: return t >= 1.0f ? 1.0f : 0.0f;
-    case Kind::Bezier: break;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1.0f ? 1.0f : 0.0f;
+        case Kind::Bezier:
+            break;
     }
     // Find the curve parameter whose x is t: Newton steps from a linear guess, falling back
     // to bisection where the slope is too flat for Newton to be safe. The loader keeps x1, x2
@@ -49,7 +52,10 @@ float SkeletonCurve::Evaluate(float t) const {
     for (int i = 0; i < 12; ++i) {
         const float x = CubicBezier(x1, x2, s) - t;
         if (std::fabs(x) < 1e-6f) break;
-        if (x > 0.0f) hi = s; else lo = s;
+        if (x > 0.0f)
+            hi = s;
+        else
+            lo = s;
         const float slope = CubicBezierSlope(x1, x2, s);
         float next = slope > 1e-4f ? s - x / slope : (lo + hi) * 0.5f;
         if (next <= lo || next >= hi) next = (lo + hi) * 0.5f;

@@ -80,7 +80,7 @@ enum class TimelineKind { Rotate, Translate, Scale, Color, Attachment };
 // attachments replace the slot's.
 struct SkeletonTimeline {
     TimelineKind kind = TimelineKind::Rotate;
-    int target = 0;  // bone index, or slot index for Color and Attachment
+    int target = 0;                        // bone index, or slot index for Color and Attachment
     std::vector<SkeletonKeyframe> keys;    // sorted by time
     std::vector<std::string> attachments;  // for Attachment: one name per key, empty for none
 
@@ -111,8 +111,8 @@ struct SkeletonAnimation {
 
 struct SkeletonData {
     std::string name;
-    std::vector<BoneData> bones;  // parents before children; bone 0 is the root
-    std::vector<SlotData> slots;  // in draw order, back to front
+    std::vector<BoneData> bones;      // parents before children; bone 0 is the root
+    std::vector<SlotData> slots;      // in draw order, back to front
     std::vector<SkeletonSkin> skins;  // skins[0] is "default"
     std::vector<EventData> events;
     std::vector<SkeletonAnimation> animations;

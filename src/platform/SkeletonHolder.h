@@ -17,7 +17,7 @@ namespace Beatclash::Platform {
 class Renderer;
 
 class SkeletonHolder {
-public:
+ public:
     // The owner's settings, read at each build so a change is picked up by the next one.
     struct Settings {
         const std::string& name;                          // a skeleton's name, or its file's asset path
@@ -58,7 +58,7 @@ public:
     // Skeleton space to the object's space: scaled down by `pixelsPerUnit` (1 when not positive).
     static Matrix2D UnitScale(float pixelsPerUnit);
 
-private:
+ private:
     Settings settings_;
     std::unique_ptr<SkeletonInstance> instance_;
     std::unique_ptr<SkeletonInstance> replaced_;

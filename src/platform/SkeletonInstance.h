@@ -13,7 +13,7 @@
 namespace Beatclash::Platform {
 
 class SkeletonInstance {
-public:
+ public:
     // Builds a fresh pose and animation state (no listeners, no tracks) in the set-up pose.
     explicit SkeletonInstance(std::shared_ptr<const SkeletonData> data);
 
@@ -28,7 +28,7 @@ public:
     // Poses the skeleton from the tracks as they stand, without moving time.
     void Pose();
 
-private:
+ private:
     Skeleton skeleton_;
     SkeletonAnimationState state_;
 };

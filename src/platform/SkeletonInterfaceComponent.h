@@ -19,13 +19,13 @@ namespace Beatclash::Platform {
 class Renderer;
 
 class SkeletonInterfaceComponent : public CloneableComponent<SkeletonInterfaceComponent, Graphic> {
-public:
-    std::string skeletonName;       // a skeleton's name, or the asset path of its file
+ public:
+    std::string skeletonName;                          // a skeleton's name, or the asset path of its file
     std::shared_ptr<const SkeletonData> skeletonData;  // used instead of the name when set
-    std::string startingAnimation;  // played, on track 0, whenever the component is (re)built
+    std::string startingAnimation;                     // played, on track 0, whenever the component is (re)built
     bool startingLoop = true;
-    std::string initialSkinName;    // worn whenever the component is (re)built; empty: default
-    float pixelsPerUnit = 1.0f;     // skeleton units per canvas unit
+    std::string initialSkinName;  // worn whenever the component is (re)built; empty: default
+    float pixelsPerUnit = 1.0f;   // skeleton units per canvas unit
     float defaultMix = 0.0f;
 
     // Tinted by the graphic's colour; catches no presses unless told to.
@@ -54,7 +54,7 @@ public:
     void DrawThrough(Renderer& renderer, const Matrix2D& canvasToPixels, Color tint);
     Matrix2D SkeletonToCanvas() const;
 
-private:
+ private:
     // Keeps a replaced instance until the next frame, so a rebuild asked from inside the old
     // state's own event delivery is safe.
     SkeletonHolder holder_{{skeletonName, skeletonData, initialSkinName, startingAnimation, startingLoop, defaultMix}};

@@ -16,9 +16,7 @@ struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw LoadError(where + ": " + what);
-}
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
 const Json& Member(const Json& object, const char* key, const std::string& where) {
     if (!object.is_object() || !object.contains(key)) Fail(where, std::string("missing \"") + key + "\"");
@@ -139,21 +137,24 @@ SkeletonTimeline ParseValueTimeline(const Json& keys, TimelineKind kind, int tar
         frame.time = previous = KeyTime(key, previous, keyWhere);
         frame.curve = ParseCurve(key, keyWhere);
         switch (kind) {
-        case TimelineKind::Rotate: frame.value[0] = Number(key, "angle", 0.0f, keyWhere); break;
-        case TimelineKind::Translate:
-            frame.value[0] = Number(key, "x", 0.0f, keyWhere);
-            frame.value[1] = Number(key, "y", 0.0f, keyWhere);
-            break;
-        case TimelineKind::Scale:
-            frame.value[0] = Number(key, "x", 1.0f, keyWhere);
-            frame.value[1] = Number(key, "y", 1.0f, keyWhere);
-            break;
-        case TimelineKind::Color: {
-            const SkeletonColor color = ParseColor(Member(key, "color", keyWhere), keyWhere);
-            frame.value = {color.r, color.g, color.b, color.a};
-            break;
-        }
-        case TimelineKind::Attachment: break;
+            case TimelineKind::Rotate:
+                frame.value[0] = Number(key, "angle", 0.0f, keyWhere);
+                break;
+            case TimelineKind::Translate:
+                frame.value[0] = Number(key, "x", 0.0f, keyWhere);
+                frame.value[1] = Number(key, "y", 0.0f, keyWhere);
+                break;
+            case TimelineKind::Scale:
+                frame.value[0] = Number(key, "x", 1.0f, keyWhere);
+                frame.value[1] = Number(key, "y", 1.0f, keyWhere);
+                break;
+            case TimelineKind::Color: {
+                const SkeletonColor color = ParseColor(Member(key, "color", keyWhere), keyWhere);
+                frame.value = {color.r, color.g, color.b, color.a};
+                break;
+            }
+            case TimelineKind::Attachment:
+                break;
         }
         timeline.keys.push_back(frame);
     }
@@ -327,10 +328,14 @@ void ParseAnimation(const Json& value, SkeletonData& data, std::size_t index) {
         if (!timelines.is_object()) Fail(where, "timelines are not an object");
         for (const auto& [property, keys] : timelines.items()) {
             TimelineKind kind;
-            if (property == "rotate") kind = TimelineKind::Rotate;
-            else if (property == "translate") kind = TimelineKind::Translate;
-            else if (property == "scale") kind = TimelineKind::Scale;
-            else Fail(where, "unknown timeline \"" + property + "\"");
+            if (property == "rotate")
+                kind = TimelineKind::Rotate;
+            else if (property == "translate")
+                kind = TimelineKind::Translate;
+            else if (property == "scale")
+                kind = TimelineKind::Scale;
+            else
+                Fail(where, "unknown timeline \"" + property + "\"");
             animation.timelines.push_back(ParseValueTimeline(keys, kind, bone, where + " " + property));
         }
     }

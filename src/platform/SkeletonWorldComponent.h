@@ -19,15 +19,15 @@ namespace Beatclash::Platform {
 class Renderer;
 
 class SkeletonWorldComponent : public CloneableComponent<SkeletonWorldComponent, WorldRenderer> {
-public:
+ public:
     // Settings, read when the skeleton is first built.
-    std::string skeletonName;       // a skeleton's name, or the asset path of its file
+    std::string skeletonName;                          // a skeleton's name, or the asset path of its file
     std::shared_ptr<const SkeletonData> skeletonData;  // used instead of the name when set
-    std::string initialSkin;        // empty: the default skin
-    std::string startingAnimation;  // empty: the set-up pose
+    std::string initialSkin;                           // empty: the default skin
+    std::string startingAnimation;                     // empty: the set-up pose
     bool startingLoop = true;
-    float pixelsPerUnit = 100.0f;   // skeleton units per world unit
-    float defaultMix = 0.08f;       // cross-fade between animations on a track, seconds
+    float pixelsPerUnit = 100.0f;  // skeleton units per world unit
+    float defaultMix = 0.08f;      // cross-fade between animations on a track, seconds
     Color color = Color::White();
 
     SkeletonWorldComponent() = default;
@@ -61,7 +61,7 @@ public:
     // Skeleton space to world: the object's transform, scaled down by pixelsPerUnit.
     Matrix2D SkeletonToWorld() const;
 
-private:
+ private:
     SkeletonHolder holder_{{skeletonName, skeletonData, initialSkin, startingAnimation, startingLoop, defaultMix}};
 };
 

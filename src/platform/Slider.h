@@ -25,14 +25,23 @@ class Slider : public CloneableComponent<Slider, Selectable> {
     bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool whole);
     Direction GetDirection() const { return direction_; }
-    void SetDirection(Direction direction) { direction_ = direction; UpdateVisuals(); }
+    void SetDirection(Direction direction) {
+        direction_ = direction;
+        UpdateVisuals();
+    }
     // The value as a share of the range, 0 to 1.
     float NormalizedValue() const;
     void SetNormalizedValue(float share, bool notify = true);
 
     // The fill's anchors span from the start to the value; the handle's anchors sit at it.
-    void SetFillRect(RectTransform* fill) { fill_ = fill; UpdateVisuals(); }
-    void SetHandleRect(RectTransform* handle) { handle_ = handle; UpdateVisuals(); }
+    void SetFillRect(RectTransform* fill) {
+        fill_ = fill;
+        UpdateVisuals();
+    }
+    void SetHandleRect(RectTransform* handle) {
+        handle_ = handle;
+        UpdateVisuals();
+    }
 
     UiEvent<float> onValueChanged;
 

@@ -20,12 +20,13 @@ struct SpriteBorder {
 };
 
 struct Sprite {
-    std::string path;           // asset path, e.g. "ui/loading/bar_fill.svg"
-    Vec2 pictureSize{};         // the whole picture's natural size in pixels
-    Vec2 regionOrigin{};        // top-left of the sprite's rectangle in the picture (pixels, y down)
-    Vec2 regionSize{};          // the sprite's own size in pixels
-    Vec2 pivot{0.5f, 0.5f};     // from the rectangle's lower-left corner, 0 to 1 (y up)
-    float pixelsPerUnit = 1.0f;  // sprite pixels per world unit (the default camera shows a world unit as a canvas pixel)
+    std::string path;        // asset path, e.g. "ui/loading/bar_fill.svg"
+    Vec2 pictureSize{};      // the whole picture's natural size in pixels
+    Vec2 regionOrigin{};     // top-left of the sprite's rectangle in the picture (pixels, y down)
+    Vec2 regionSize{};       // the sprite's own size in pixels
+    Vec2 pivot{0.5f, 0.5f};  // from the rectangle's lower-left corner, 0 to 1 (y up)
+    float pixelsPerUnit =
+        1.0f;  // sprite pixels per world unit (the default camera shows a world unit as a canvas pixel)
     SpriteBorder border{};
 
     bool IsValid() const { return !path.empty() && regionSize.x > 0 && regionSize.y > 0; }

@@ -16,7 +16,16 @@ class Renderer;
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where a fill starts. Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1.
 // Radial: Bottom 0, Right 1, Top 2, Left 3 (the direction from the centre the sweep starts in).
-enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+enum class FillOrigin {
+    Left = 0,
+    Right = 1,
+    Bottom = 0,
+    Top = 1,
+    RadialBottom = 0,
+    RadialRight = 1,
+    RadialTop = 2,
+    RadialLeft = 3
+};
 
 namespace SpriteDrawing {
 

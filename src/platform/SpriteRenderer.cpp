@@ -31,8 +31,10 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
     const Color color{color_.r, color_.g, color_.b, color_.a * context.alpha};
     if (drawMode_ == DrawMode::Sliced && !sprite_.border.IsZero()) {
         const float unitsPerPixel = 1.0f / sprite_.pixelsPerUnit;
-        const Texture* texture = SpriteDrawing::TextureForPixelScale(context.renderer, sprite_, toPixels, unitsPerPixel);
-        if (texture) SpriteDrawing::DrawSliced(context.renderer, texture, sprite_, toPixels, rect, unitsPerPixel, color);
+        const Texture* texture =
+            SpriteDrawing::TextureForPixelScale(context.renderer, sprite_, toPixels, unitsPerPixel);
+        if (texture)
+            SpriteDrawing::DrawSliced(context.renderer, texture, sprite_, toPixels, rect, unitsPerPixel, color);
         return;
     }
     const Texture* texture = SpriteDrawing::TextureFor(context.renderer, sprite_, toPixels, size);

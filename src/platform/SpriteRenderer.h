@@ -12,7 +12,9 @@
 
 namespace Beatclash::Platform {
 
-class SpriteRenderer : public CloneableComponent<SpriteRenderer, WorldRenderer>, public AlphaTarget, public ColorTarget {
+class SpriteRenderer : public CloneableComponent<SpriteRenderer, WorldRenderer>,
+                       public AlphaTarget,
+                       public ColorTarget {
  public:
     enum class DrawMode { Simple, Sliced };
 

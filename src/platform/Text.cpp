@@ -81,9 +81,9 @@ void Text::Draw(DrawContext& context) {
     }
     if (!rendered) {
         const int column = static_cast<int>(alignment_) % 3;
-        const TextStyle style{font_, pixelSize, static_cast<int>(std::lround(outlineWidth_ * unitsToPixels)), wrapWidth,
-                              column == 0 ? TextLineAlign::Left
-                                          : (column == 1 ? TextLineAlign::Center : TextLineAlign::Right)};
+        const TextStyle style{
+            font_, pixelSize, static_cast<int>(std::lround(outlineWidth_ * unitsToPixels)), wrapWidth,
+            column == 0 ? TextLineAlign::Left : (column == 1 ? TextLineAlign::Center : TextLineAlign::Right)};
         handle_ = cache.Acquire(text_, style);
         renderedPixelSize_ = pixelSize;
         renderedWrapWidth_ = wrapWidth;

@@ -19,9 +19,12 @@ constexpr std::uint64_t FORGET_AFTER_FRAMES = 600;
 
 int WrappedAlign(TextLineAlign align) {
     switch (align) {
-        case TextLineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextLineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextLineAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextLineAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 

@@ -23,10 +23,10 @@ class FontLibrary;
 enum class TextLineAlign { Left, Center, Right };
 
 struct TextStyle {
-    std::string_view font;          // a FontLibrary name
-    int pixelSize = 32;             // font size in output pixels
-    int outlinePixels = 0;          // outline width in output pixels, 0 for none
-    int wrapWidth = 0;              // wrap lines longer than this many pixels; 0: only at "\n"
+    std::string_view font;                      // a FontLibrary name
+    int pixelSize = 32;                         // font size in output pixels
+    int outlinePixels = 0;                      // outline width in output pixels, 0 for none
+    int wrapWidth = 0;                          // wrap lines longer than this many pixels; 0: only at "\n"
     TextLineAlign align = TextLineAlign::Left;  // how lines line up with each other
 };
 

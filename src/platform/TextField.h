@@ -27,8 +27,14 @@ class TextField : public CloneableComponent<TextField, Selectable>, public TextS
     int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);
 
-    void SetTextComponent(Text* text) { textComponent_ = text; Refresh(); }
-    void SetPlaceholder(Graphic* placeholder) { placeholder_ = placeholder; Refresh(); }
+    void SetTextComponent(Text* text) {
+        textComponent_ = text;
+        Refresh();
+    }
+    void SetPlaceholder(Graphic* placeholder) {
+        placeholder_ = placeholder;
+        Refresh();
+    }
     bool IsFocused() const { return focused_; }
     std::string CurrentText() const override { return text_; }
 

@@ -9,8 +9,8 @@ namespace Beatclash::Platform {
 
 class TextSource {
  public:
-  virtual ~TextSource() = default;
-  virtual std::string CurrentText() const = 0;
+    virtual ~TextSource() = default;
+    virtual std::string CurrentText() const = 0;
 };
 
 }  // namespace Beatclash::Platform

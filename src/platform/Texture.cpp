@@ -15,7 +15,8 @@ bool IsOpaque(SDL_Surface* surface) {
     bool opaque = true;
     const Uint32 alphaMask = surface->format->Amask;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] & alphaMask) != alphaMask) {
                 opaque = false;
@@ -31,7 +32,8 @@ bool IsOpaque(SDL_Surface* surface) {
 std::vector<int> VisibleExtents(SDL_Surface* surface) {
     std::vector<int> extents(2 * static_cast<std::size_t>(surface->h), 0);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         int first = 0, end = surface->w;
         while (first < end && (row[first] >> 24) == 0) ++first;
         while (end > first && (row[end - 1] >> 24) == 0) --end;

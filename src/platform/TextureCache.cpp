@@ -18,9 +18,7 @@ namespace {
 
 constexpr int MAX_RASTER_SIDE = 4096;
 
-bool IsSvgPath(std::string_view path) {
-    return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG"));
-}
+bool IsSvgPath(std::string_view path) { return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG")); }
 
 }  // namespace
 
@@ -79,8 +77,8 @@ bool TextureCache::Rasterise(Picture& picture, int longSide, std::string_view pa
     }
     ++rasterisations_;
     bytes_ += texture->Bytes();
-    auto raster = std::make_unique<Raster>(Raster{picture.svg ? longSide : std::max(texture->Width(), texture->Height()),
-                                                  std::move(*texture), frame_});
+    auto raster = std::make_unique<Raster>(
+        Raster{picture.svg ? longSide : std::max(texture->Width(), texture->Height()), std::move(*texture), frame_});
     picture.rasters.push_back(std::move(raster));
     return true;
 }
@@ -119,7 +117,11 @@ void TextureCache::EndFrame(std::uint64_t frame) {
     frame_ = frame;
     if (bytes_ <= budgetBytes_) return;
     // Over budget: drop the least recently drawn rasters, never one drawn this frame.
-    struct Candidate { std::uint64_t lastUsed; Picture* picture; Raster* raster; };
+    struct Candidate {
+        std::uint64_t lastUsed;
+        Picture* picture;
+        Raster* raster;
+    };
     std::vector<Candidate> candidates;
     for (auto& [path, picture] : pictures_) {
         for (auto& raster : picture->rasters) {
@@ -131,7 +133,8 @@ void TextureCache::EndFrame(std::uint64_t frame) {
     for (const auto& candidate : candidates) {
         if (bytes_ <= budgetBytes_) break;
         auto& rasters = candidate.picture->rasters;
-        auto it = std::find_if(rasters.begin(), rasters.end(), [&](const auto& r) { return r.get() == candidate.raster; });
+        auto it =
+            std::find_if(rasters.begin(), rasters.end(), [&](const auto& r) { return r.get() == candidate.raster; });
         bytes_ -= (*it)->texture.Bytes();
         rasters.erase(it);
     }

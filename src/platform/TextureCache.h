@@ -39,9 +39,9 @@ class TextureCache {
     void SetBudgetBytes(long long bytes) { budgetBytes_ = bytes; }
 
     struct Stats {
-        int pictures = 0;        // paths loaded
-        int textures = 0;        // textures alive
-        long long bytes = 0;     // their pixels
+        int pictures = 0;              // paths loaded
+        int textures = 0;              // textures alive
+        long long bytes = 0;           // their pixels
         long long rasterisations = 0;  // SVG rasterisations and PNG uploads so far
     };
     Stats GetStats() const;
@@ -56,7 +56,7 @@ class TextureCache {
         bool svg = false;
         bool failed = false;
         Vec2 naturalSize{};
-        std::string bytes;  // kept for SVGs, rasterised again at new sizes
+        std::string bytes;                             // kept for SVGs, rasterised again at new sizes
         std::vector<std::unique_ptr<Raster>> rasters;  // stable addresses while drawing
     };
 

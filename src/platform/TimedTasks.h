@@ -20,60 +20,60 @@ enum class TimeKind { Game, Real };
 enum class TaskPhase { Update, EndOfFrame };
 
 struct TaskHandle {
-  std::uint64_t id = 0;
-  bool IsValid() const { return id != 0; }
-  bool operator==(const TaskHandle&) const = default;
+    std::uint64_t id = 0;
+    bool IsValid() const { return id != 0; }
+    bool operator==(const TaskHandle&) const = default;
 };
 
 class TimedTasks {
  public:
-  explicit TimedTasks(const Clock& clock) : clock_(&clock) {}
+    explicit TimedTasks(const Clock& clock) : clock_(&clock) {}
 
-  // Runs `action` once, in the first frame at least `seconds` after now.
-  TaskHandle After(double seconds, std::function<void()> action, GameObject* owner = nullptr,
-                   TimeKind kind = TimeKind::Game);
-  // Runs `action` every `seconds` (first after one interval) until stopped.
-  TaskHandle Every(double seconds, std::function<void()> action, GameObject* owner = nullptr,
-                   TimeKind kind = TimeKind::Game);
-  // Runs `step` every frame from the next one; it returns true to go on, false when done.
-  TaskHandle EachFrame(std::function<bool()> step, GameObject* owner = nullptr, TaskPhase phase = TaskPhase::Update);
+    // Runs `action` once, in the first frame at least `seconds` after now.
+    TaskHandle After(double seconds, std::function<void()> action, GameObject* owner = nullptr,
+                     TimeKind kind = TimeKind::Game);
+    // Runs `action` every `seconds` (first after one interval) until stopped.
+    TaskHandle Every(double seconds, std::function<void()> action, GameObject* owner = nullptr,
+                     TimeKind kind = TimeKind::Game);
+    // Runs `step` every frame from the next one; it returns true to go on, false when done.
+    TaskHandle EachFrame(std::function<bool()> step, GameObject* owner = nullptr, TaskPhase phase = TaskPhase::Update);
 
-  // False when the task had already ended.
-  bool Stop(TaskHandle handle);
-  void StopOwnedBy(const GameObject& owner);
-  void StopAll();
-  bool IsRunning(TaskHandle handle) const;
-  std::size_t RunningCount() const;
+    // False when the task had already ended.
+    bool Stop(TaskHandle handle);
+    void StopOwnedBy(const GameObject& owner);
+    void StopAll();
+    bool IsRunning(TaskHandle handle) const;
+    std::size_t RunningCount() const;
 
-  // Engine steps: the update step runs timers and update-phase routines, the end of the frame
-  // runs end-of-frame routines.
-  void Run(TaskPhase phase);
+    // Engine steps: the update step runs timers and update-phase routines, the end of the frame
+    // runs end-of-frame routines.
+    void Run(TaskPhase phase);
 
  private:
-  enum class Kind { Once, Repeat, Routine };
-  struct Task {
-    std::uint64_t id = 0;
-    Kind kind = Kind::Once;
-    TimeKind time = TimeKind::Game;
-    TaskPhase phase = TaskPhase::Update;
-    double due = 0.0;
-    double interval = 0.0;
-    std::uint64_t createdFrame = 0;
-    GameObject* owner = nullptr;
-    std::function<void()> action;
-    std::function<bool()> step;
-    bool alive = true;
-  };
+    enum class Kind { Once, Repeat, Routine };
+    struct Task {
+        std::uint64_t id = 0;
+        Kind kind = Kind::Once;
+        TimeKind time = TimeKind::Game;
+        TaskPhase phase = TaskPhase::Update;
+        double due = 0.0;
+        double interval = 0.0;
+        std::uint64_t createdFrame = 0;
+        GameObject* owner = nullptr;
+        std::function<void()> action;
+        std::function<bool()> step;
+        bool alive = true;
+    };
 
-  TaskHandle Add(Task task);
-  double Now(TimeKind kind) const;
-  void Compact();
+    TaskHandle Add(Task task);
+    double Now(TimeKind kind) const;
+    void Compact();
 
-  const Clock* clock_;
-  std::vector<Task> tasks_;
-  std::uint64_t nextId_ = 1;
-  bool running_ = false;
-  bool needsCompact_ = false;
+    const Clock* clock_;
+    std::vector<Task> tasks_;
+    std::uint64_t nextId_ = 1;
+    bool running_ = false;
+    bool needsCompact_ = false;
 };
 
 }  // namespace Beatclash::Platform

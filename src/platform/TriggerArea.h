@@ -18,7 +18,7 @@ class TriggerArea;
 class TriggerWorld;
 
 class TriggerListener {
-public:
+ public:
     virtual ~TriggerListener() = default;
     virtual void OnTriggerEnter2D(TriggerArea& /*other*/) {}
     virtual void OnTriggerStay2D(TriggerArea& /*other*/) {}
@@ -35,7 +35,7 @@ struct TriggerBounds {
 };
 
 class TriggerArea : public CloneableComponent<TriggerArea> {
-public:
+ public:
     // The box in the object's own units, centred on `offset`; the object's scale and rotation
     // apply (a turned box counts as the upright box around it).
     Vec2 size{1.0f, 1.0f};
@@ -55,7 +55,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+ private:
     friend class TriggerWorld;
     struct Listener {
         Component* component;

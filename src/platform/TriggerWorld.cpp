@@ -62,8 +62,10 @@ void TriggerWorld::Remove(TriggerArea& area) {
     endedWith_.clear();
     auto collect = [&](const std::vector<Pair>& pairs) {
         for (const auto& pair : pairs) {
-            if (pair.first == id) endedWith_.push_back(pair.second);
-            else if (pair.second == id) endedWith_.push_back(pair.first);
+            if (pair.first == id)
+                endedWith_.push_back(pair.second);
+            else if (pair.second == id)
+                endedWith_.push_back(pair.first);
         }
     };
     collect(lastPairs_);
@@ -121,9 +123,8 @@ void TriggerWorld::Step() {
     auto upper = [alongY](const TriggerBounds& b) { return alongY ? b.max.y : b.max.x; };
     order_.resize(entries_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        return lower(entries_[a].bounds) < lower(entries_[b].bounds);
-    });
+    std::sort(order_.begin(), order_.end(),
+              [&](std::size_t a, std::size_t b) { return lower(entries_[a].bounds) < lower(entries_[b].bounds); });
     pairs_.clear();
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const Entry& first = entries_[order_[i]];
@@ -194,9 +195,15 @@ void TriggerWorld::Deliver(Event event, TriggerArea& to, TriggerArea& other) {
         auto [component, listener] = to.Listeners()[i];
         if (!component->IsActiveAndEnabled()) continue;
         switch (event) {
-            case Event::Enter: listener->OnTriggerEnter2D(other); break;
-            case Event::Stay: listener->OnTriggerStay2D(other); break;
-            case Event::Exit: listener->OnTriggerExit2D(other); break;
+            case Event::Enter:
+                listener->OnTriggerEnter2D(other);
+                break;
+            case Event::Stay:
+                listener->OnTriggerStay2D(other);
+                break;
+            case Event::Exit:
+                listener->OnTriggerExit2D(other);
+                break;
         }
     }
 }

@@ -22,7 +22,7 @@ namespace Beatclash::Platform {
 class Engine;
 
 class TriggerWorld {
-public:
+ public:
     explicit TriggerWorld(Engine& engine);
     // Not attached to an engine: the owner calls Snapshot and Step (benchmarks, tools).
     TriggerWorld();
@@ -41,7 +41,7 @@ public:
     std::size_t AreaCount() const { return areas_.size(); }
     std::size_t OverlapCount() const { return lastPairs_.size(); }
 
-private:
+ private:
     friend class TriggerArea;
     // Two overlapping areas, the lower id first, with the areas as they were found. The
     // pointers are trusted only while no area has been removed since; otherwise the ids are
@@ -79,9 +79,9 @@ private:
 
     std::vector<Entry> entries_;
     std::unordered_map<std::uint64_t, std::size_t> areas_;  // id -> index in entries_
-    std::vector<std::size_t> order_;                          // entries sorted by min.x
-    std::vector<Pair> lastPairs_;  // the overlaps found by the last Step, sorted
-    std::vector<Pair> pairs_;      // this Step's, sorted
+    std::vector<std::size_t> order_;                        // entries sorted by min.x
+    std::vector<Pair> lastPairs_;                           // the overlaps found by the last Step, sorted
+    std::vector<Pair> pairs_;                               // this Step's, sorted
     std::vector<std::uint64_t> endedWith_;
     bool stepping_ = false;
     std::uint64_t removals_ = 0;  // areas removed so far; pointers in pairs from before are suspect

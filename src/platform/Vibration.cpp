@@ -23,8 +23,10 @@ constexpr int AFTER_DRAWING = 1000;
 }  // namespace
 
 Vibration::Vibration(Engine& engine) : engine_(&engine) {
-    beforeHook_ = engine.AddHook(FrameHook::Draw, [this] { BeforeDraw(); }, BEFORE_DRAWING);
-    afterHook_ = engine.AddHook(FrameHook::Draw, [this] { AfterDraw(); }, AFTER_DRAWING);
+    beforeHook_ = engine.AddHook(
+        FrameHook::Draw, [this] { BeforeDraw(); }, BEFORE_DRAWING);
+    afterHook_ = engine.AddHook(
+        FrameHook::Draw, [this] { AfterDraw(); }, AFTER_DRAWING);
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }

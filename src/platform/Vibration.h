@@ -16,7 +16,7 @@ class Engine;
 class SceneManager;
 
 class Vibration {
-public:
+ public:
     struct Request {
         double realTime;   // the clock's real time when asked
         int milliseconds;  // how long
@@ -49,7 +49,7 @@ public:
     // The camera on an object tagged "MainCamera", else the enabled camera of lowest depth.
     Camera* FindMainCamera();
 
-private:
+ private:
     void BeforeDraw();
     void AfterDraw();
 

@@ -28,7 +28,8 @@ class WorldRenderer : public Component {
 
  protected:
     WorldRenderer() = default;
-    WorldRenderer(const WorldRenderer& other) : Component(other), sortingOrder_(other.sortingOrder_), layer_(other.layer_) {}
+    WorldRenderer(const WorldRenderer& other)
+        : Component(other), sortingOrder_(other.sortingOrder_), layer_(other.layer_) {}
 
  private:
     int sortingOrder_ = 0;

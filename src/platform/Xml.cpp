@@ -20,8 +20,10 @@ std::string Trimmed(std::string_view text) {
 // Every piece of text inside the element, in document order (the element's inner text).
 void AppendInnerText(pugi::xml_node node, std::string& out) {
     for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
-        else if (child.type() == pugi::node_element) AppendInnerText(child, out);
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            AppendInnerText(child, out);
     }
 }
 
@@ -31,8 +33,7 @@ std::string InnerText(pugi::xml_node node) {
     return Trimmed(text);
 }
 
-std::vector<XmlNode> SelectFrom(pugi::xml_node context, std::string_view xpath,
-                                XmlNode (*wrap)(pugi::xml_node)) {
+std::vector<XmlNode> SelectFrom(pugi::xml_node context, std::string_view xpath, XmlNode (*wrap)(pugi::xml_node)) {
     std::vector<XmlNode> nodes;
     // The library reports a bad expression by throwing (or, built without exceptions, by an
     // empty query); both end as a logged empty selection.

@@ -14,7 +14,7 @@ class XmlDocument;
 
 // One element of a document. Valid while its document lives; a default node is empty.
 class XmlNode {
-public:
+ public:
     XmlNode() = default;
 
     bool IsEmpty() const { return handle_ == nullptr; }
@@ -32,14 +32,14 @@ public:
     // expression is logged and selects nothing).
     std::vector<XmlNode> Select(std::string_view xpath) const;
 
-private:
+ private:
     friend class XmlDocument;
     explicit XmlNode(void* handle) : handle_(handle) {}
     void* handle_ = nullptr;  // a pugixml node, kept opaque here
 };
 
 class XmlDocument {
-public:
+ public:
     ~XmlDocument();
     XmlDocument(XmlDocument&&) noexcept;
     XmlDocument& operator=(XmlDocument&&) noexcept;
@@ -51,7 +51,7 @@ public:
     XmlNode Root() const;  // the document element
     std::vector<XmlNode> Select(std::string_view xpath) const;
 
-private:
+ private:
     XmlDocument();
     struct Impl;
     std::unique_ptr<Impl> impl_;

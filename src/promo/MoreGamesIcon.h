@@ -11,12 +11,12 @@ class GameObject;
 
 class MoreGamesIcon : public Beatclash::Platform::CloneableComponent<MoreGamesIcon> {
  public:
-  MoreGamesIcon() = default;
-  MoreGamesIcon(const MoreGamesIcon& other) = default;
+    MoreGamesIcon() = default;
+    MoreGamesIcon(const MoreGamesIcon& other) = default;
 
-  // Adds the icon to `object` (which has an Image); a Button on it opens the shown game.
-  static MoreGamesIcon& AttachTo(Beatclash::Platform::GameObject& object);
+    // Adds the icon to `object` (which has an Image); a Button on it opens the shown game.
+    static MoreGamesIcon& AttachTo(Beatclash::Platform::GameObject& object);
 
-  void OnEnable() override;
-  void OnClick();
+    void OnEnable() override;
+    void OnClick();
 };

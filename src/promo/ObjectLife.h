@@ -12,15 +12,15 @@ class GameObject;
 
 class ObjectLife : public Beatclash::Platform::CloneableComponent<ObjectLife> {
  public:
-  ObjectLife() = default;
-  ObjectLife(const ObjectLife& other) : CloneableComponent(other) {}
+    ObjectLife() = default;
+    ObjectLife(const ObjectLife& other) : CloneableComponent(other) {}
 
-  // The token of `object` (adding the component on first use): true while it exists.
-  static std::weak_ptr<bool> Of(Beatclash::Platform::GameObject& object);
-  static bool Alive(const std::weak_ptr<bool>& token) { return !token.expired(); }
+    // The token of `object` (adding the component on first use): true while it exists.
+    static std::weak_ptr<bool> Of(Beatclash::Platform::GameObject& object);
+    static bool Alive(const std::weak_ptr<bool>& token) { return !token.expired(); }
 
-  void OnDestroy() override { alive_.reset(); }
+    void OnDestroy() override { alive_.reset(); }
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

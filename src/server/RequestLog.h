@@ -13,16 +13,16 @@ namespace Beatclash::Server {
 
 class RequestLog {
  public:
-  // Appends to `file` (created when missing); an empty path keeps the lines in memory only.
-  explicit RequestLog(std::filesystem::path file);
+    // Appends to `file` (created when missing); an empty path keeps the lines in memory only.
+    explicit RequestLog(std::filesystem::path file);
 
-  void Add(nlohmann::ordered_json line);
-  std::vector<nlohmann::ordered_json> Lines() const;
+    void Add(nlohmann::ordered_json line);
+    std::vector<nlohmann::ordered_json> Lines() const;
 
  private:
-  mutable std::mutex mutex_;
-  std::ofstream out_;
-  std::vector<nlohmann::ordered_json> lines_;
+    mutable std::mutex mutex_;
+    std::ofstream out_;
+    std::vector<nlohmann::ordered_json> lines_;
 };
 
 }  // namespace Beatclash::Server

@@ -10,13 +10,13 @@
 namespace Beatclash::Server {
 
 struct Misbehaviour {
-  enum class Kind { Status, Slow, NoData, Html, Malformed, Oversized, Redirect };
-  Kind kind = Kind::Status;
-  int status = 500;  // for Status
-  std::string location;  // for Redirect
+    enum class Kind { Status, Slow, NoData, Html, Malformed, Oversized, Redirect };
+    Kind kind = Kind::Status;
+    int status = 500;      // for Status
+    std::string location;  // for Redirect
 
-  // "status:503", "slow", "nodata", "html", "malformed", "oversized", "redirect:URL".
-  static std::optional<Misbehaviour> Parse(std::string_view text);
+    // "status:503", "slow", "nodata", "html", "malformed", "oversized", "redirect:URL".
+    static std::optional<Misbehaviour> Parse(std::string_view text);
 };
 
 }  // namespace Beatclash::Server

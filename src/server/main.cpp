@@ -15,62 +15,62 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 
 int Usage() {
-  std::cerr << "usage: beatclash-server --port N --data DIR [--log FILE] [--misbehave PATH=HOW]... "
-               "[--slow-seconds S]\n"
-               "  HOW: status:CODE, slow, nodata, html, malformed, oversized, redirect:URL\n"
-               "  --port 0 picks a free port; the request log defaults to DIR/requests.jsonl\n";
-  return 2;
+    std::cerr << "usage: beatclash-server --port N --data DIR [--log FILE] [--misbehave PATH=HOW]... "
+                 "[--slow-seconds S]\n"
+                 "  HOW: status:CODE, slow, nodata, html, malformed, oversized, redirect:URL\n"
+                 "  --port 0 picks a free port; the request log defaults to DIR/requests.jsonl\n";
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace Beatclash::Server;
-  ServerOptions options;
-  bool hasPort = false;
-  std::vector<std::pair<std::string, Misbehaviour>> misbehaviours;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
-    const std::string value = argv[++i];
-    try {
-      if (arg == "--port") {
-        std::size_t used = 0;
-        options.port = std::stoi(value, &used);
-        if (used != value.size() || options.port < 0 || options.port > 65535) return Usage();
-        hasPort = true;
-      } else if (arg == "--data") {
-        options.dataDir = value;
-      } else if (arg == "--log") {
-        options.logFile = value;
-      } else if (arg == "--slow-seconds") {
-        options.slowSeconds = std::stod(value);
-      } else if (arg == "--misbehave") {
-        const auto equals = value.find('=');
-        if (equals == std::string::npos) return Usage();
-        auto how = Misbehaviour::Parse(value.substr(equals + 1));
-        if (!how) return Usage();
-        misbehaviours.emplace_back(value.substr(0, equals), *how);
-      } else {
-        return Usage();
-      }
-    } catch (const std::exception&) {
-      return Usage();
+    using namespace Beatclash::Server;
+    ServerOptions options;
+    bool hasPort = false;
+    std::vector<std::pair<std::string, Misbehaviour>> misbehaviours;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        try {
+            if (arg == "--port") {
+                std::size_t used = 0;
+                options.port = std::stoi(value, &used);
+                if (used != value.size() || options.port < 0 || options.port > 65535) return Usage();
+                hasPort = true;
+            } else if (arg == "--data") {
+                options.dataDir = value;
+            } else if (arg == "--log") {
+                options.logFile = value;
+            } else if (arg == "--slow-seconds") {
+                options.slowSeconds = std::stod(value);
+            } else if (arg == "--misbehave") {
+                const auto equals = value.find('=');
+                if (equals == std::string::npos) return Usage();
+                auto how = Misbehaviour::Parse(value.substr(equals + 1));
+                if (!how) return Usage();
+                misbehaviours.emplace_back(value.substr(0, equals), *how);
+            } else {
+                return Usage();
+            }
+        } catch (const std::exception&) {
+            return Usage();
+        }
     }
-  }
-  if (!hasPort || options.dataDir.empty()) return Usage();
-  if (options.logFile.empty()) options.logFile = options.dataDir / "requests.jsonl";
+    if (!hasPort || options.dataDir.empty()) return Usage();
+    if (options.logFile.empty()) options.logFile = options.dataDir / "requests.jsonl";
 
-  ReferenceServer server(options);
-  for (auto& [path, how] : misbehaviours) server.Misbehave(path, how);
-  if (server.Start() < 0) {
-    std::cerr << "beatclash-server: cannot listen on 127.0.0.1:" << options.port << "\n";
-    return 1;
-  }
-  std::cout << "listening on " << server.BaseUrl() << std::endl;
-  std::signal(SIGINT, [](int) { interrupted = 1; });
-  std::signal(SIGTERM, [](int) { interrupted = 1; });
-  while (!interrupted) pause();
-  server.Stop();
-  return 0;
+    ReferenceServer server(options);
+    for (auto& [path, how] : misbehaviours) server.Misbehave(path, how);
+    if (server.Start() < 0) {
+        std::cerr << "beatclash-server: cannot listen on 127.0.0.1:" << options.port << "\n";
+        return 1;
+    }
+    std::cout << "listening on " << server.BaseUrl() << std::endl;
+    std::signal(SIGINT, [](int) { interrupted = 1; });
+    std::signal(SIGTERM, [](int) { interrupted = 1; });
+    while (!interrupted) pause();
+    server.Stop();
+    return 0;
 }

@@ -16,22 +16,22 @@ class Scene;
 
 class AnalyticsBootstrap : public Beatclash::Platform::CloneableComponent<AnalyticsBootstrap> {
  public:
-  static inline Beatclash::Platform::SingletonSlot<AnalyticsBootstrap> instance;
-  // Written once, false to true, by the readiness answer; read by the main loop.
-  static inline std::atomic<bool> isAnalyticsReady{false};
+    static inline Beatclash::Platform::SingletonSlot<AnalyticsBootstrap> instance;
+    // Written once, false to true, by the readiness answer; read by the main loop.
+    static inline std::atomic<bool> isAnalyticsReady{false};
 
-  // The bootstrap's object "AnalyticsBootstrap" as a root of `scene` (kept across scene loads).
-  static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
+    // The bootstrap's object "AnalyticsBootstrap" as a root of `scene` (kept across scene loads).
+    static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
-  AnalyticsBootstrap() = default;
-  AnalyticsBootstrap(const AnalyticsBootstrap& other) : CloneableComponent(other) {}
+    AnalyticsBootstrap() = default;
+    AnalyticsBootstrap(const AnalyticsBootstrap& other) : CloneableComponent(other) {}
 
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
  private:
-  // The readiness status once answered; -1 before.
-  static inline std::atomic<int> answeredStatus_{-1};
-  bool reported_ = false;
+    // The readiness status once answered; -1 before.
+    static inline std::atomic<int> answeredStatus_{-1};
+    bool reported_ = false;
 };

@@ -6,12 +6,12 @@
 
 class AttributionTracking {
  public:
-  AttributionTracking() = delete;
+    AttributionTracking() = delete;
 
-  // The mediation tag of this run (the "ads.mediation.tag" setting).
-  static std::string MediationTag();
-  // The mediation platform's name reported as "ad_platform" (the "ads.mediation.platform" setting).
-  static std::string MediationPlatform();
-  static void LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork, double eventRevenue,
-                           const std::string& revenueCurrency, const std::string& adFormat);
+    // The mediation tag of this run (the "ads.mediation.tag" setting).
+    static std::string MediationTag();
+    // The mediation platform's name reported as "ad_platform" (the "ads.mediation.platform" setting).
+    static std::string MediationPlatform();
+    static void LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork, double eventRevenue,
+                             const std::string& revenueCurrency, const std::string& adFormat);
 };

@@ -6,12 +6,12 @@
 
 class CC_Tracking {
  public:
-  CC_Tracking() = delete;
+    CC_Tracking() = delete;
 
-  // Analytics `eventName` without parameters (when ready), and attribution "af_" + eventName.
-  static void LogEvent(const std::string& eventName);
-  // A step of "ShowInterCount"; at 3, 5 and 10 LogEvent("inters_N").
-  static void LogInter();
-  // A step of "ShowRVCount"; at 1, 3 and 5 LogEvent("reward_N").
-  static void LogReward();
+    // Analytics `eventName` without parameters (when ready), and attribution "af_" + eventName.
+    static void LogEvent(const std::string& eventName);
+    // A step of "ShowInterCount"; at 3, 5 and 10 LogEvent("inters_N").
+    static void LogInter();
+    // A step of "ShowRVCount"; at 1, 3 and 5 LogEvent("reward_N").
+    static void LogReward();
 };

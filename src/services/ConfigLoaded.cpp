@@ -8,13 +8,13 @@ namespace ZVNetWork {
 namespace {
 
 struct Subscriber {
-  int handle;
-  OnCallbackSuccessful callback;
+    int handle;
+    OnCallbackSuccessful callback;
 };
 
 std::vector<Subscriber>& Subscribers() {
-  static std::vector<Subscriber> subscribers;
-  return subscribers;
+    static std::vector<Subscriber> subscribers;
+    return subscribers;
 }
 
 int nextHandle = 1;
@@ -22,23 +22,23 @@ int nextHandle = 1;
 }  // namespace
 
 int ConfigLoaded::Subscribe(OnCallbackSuccessful callback) {
-  const int handle = nextHandle++;
-  Subscribers().push_back({handle, std::move(callback)});
-  return handle;
+    const int handle = nextHandle++;
+    Subscribers().push_back({handle, std::move(callback)});
+    return handle;
 }
 
 void ConfigLoaded::Unsubscribe(int handle) {
-  std::erase_if(Subscribers(), [handle](const Subscriber& s) { return s.handle == handle; });
+    std::erase_if(Subscribers(), [handle](const Subscriber& s) { return s.handle == handle; });
 }
 
 bool ConfigLoaded::HasSubscribers() { return !Subscribers().empty(); }
 
 void ConfigLoaded::Raise() {
-  // A copy: a subscriber may subscribe or unsubscribe while it runs.
-  const std::vector<Subscriber> now = Subscribers();
-  for (const Subscriber& s : now) {
-    if (s.callback) s.callback();
-  }
+    // A copy: a subscriber may subscribe or unsubscribe while it runs.
+    const std::vector<Subscriber> now = Subscribers();
+    for (const Subscriber& s : now) {
+        if (s.callback) s.callback();
+    }
 }
 
 }  // namespace ZVNetWork

@@ -11,15 +11,15 @@ using OnCallbackSuccessful = std::function<void()>;
 
 class ConfigLoaded {
  public:
-  ConfigLoaded() = delete;
+    ConfigLoaded() = delete;
 
-  // Returns a handle for Unsubscribe (objects that go away before the run ends, tests).
-  static int Subscribe(OnCallbackSuccessful callback);
-  static void Unsubscribe(int handle);
-  static bool HasSubscribers();
-  // Runs every subscriber in subscription order; one that subscribes meanwhile waits for the
-  // next notification.
-  static void Raise();
+    // Returns a handle for Unsubscribe (objects that go away before the run ends, tests).
+    static int Subscribe(OnCallbackSuccessful callback);
+    static void Unsubscribe(int handle);
+    static bool HasSubscribers();
+    // Runs every subscriber in subscription order; one that subscribes meanwhile waits for the
+    // next notification.
+    static void Raise();
 };
 
 }  // namespace ZVNetWork

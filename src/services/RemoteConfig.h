@@ -15,23 +15,23 @@ class Scene;
 
 class RemoteConfig : public Beatclash::Platform::CloneableComponent<RemoteConfig> {
  public:
-  static inline Beatclash::Platform::SingletonSlot<RemoteConfig> instance;
+    static inline Beatclash::Platform::SingletonSlot<RemoteConfig> instance;
 
-  DataRemote data;
+    DataRemote data;
 
-  // The holder's object "RemoteConfig" as a root of `scene` (kept across scene loads).
-  static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
-  // The holder's settings, or the defaults while there is no holder (tools, tests).
-  static const DataRemote& Current();
+    // The holder's object "RemoteConfig" as a root of `scene` (kept across scene loads).
+    static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
+    // The holder's settings, or the defaults while there is no holder (tools, tests).
+    static const DataRemote& Current();
 
-  RemoteConfig() = default;
-  RemoteConfig(const RemoteConfig& other) : CloneableComponent(other), data(other.data) {}
+    RemoteConfig() = default;
+    RemoteConfig(const RemoteConfig& other) : CloneableComponent(other), data(other.data) {}
 
-  void Awake() override;
-  void OnDestroy() override;
-  // data ← the stored configuration's settings.
-  void GetConfigs();
+    void Awake() override;
+    void OnDestroy() override;
+    // data ← the stored configuration's settings.
+    void GetConfigs();
 
  private:
-  int subscription_ = 0;
+    int subscription_ = 0;
 };

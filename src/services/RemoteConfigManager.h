@@ -9,14 +9,14 @@
 
 class RemoteConfigManager {
  public:
-  static constexpr std::string_view REMOTE_CONFIG_KEY = "sc_remote_config";
+    static constexpr std::string_view REMOTE_CONFIG_KEY = "sc_remote_config";
 
-  RemoteConfigManager() = delete;
+    RemoteConfigManager() = delete;
 
-  // The cached record; never empty.
-  static const RemoteConfigData& Config();
-  // Caches `config` and stores its JSON text under REMOTE_CONFIG_KEY.
-  static void Config(const RemoteConfigData& config);
-  // Forgets the cache, so the next read loads the store again (a new run; tests).
-  static void ResetCache();
+    // The cached record; never empty.
+    static const RemoteConfigData& Config();
+    // Caches `config` and stores its JSON text under REMOTE_CONFIG_KEY.
+    static void Config(const RemoteConfigData& config);
+    // Forgets the cache, so the next read loads the store again (a new run; tests).
+    static void ResetCache();
 };

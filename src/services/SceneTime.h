@@ -14,25 +14,25 @@ class Scene;
 
 class SceneTime : public Beatclash::Platform::CloneableComponent<SceneTime> {
  public:
-  static inline Beatclash::Platform::SingletonSlot<SceneTime> instance;
+    static inline Beatclash::Platform::SingletonSlot<SceneTime> instance;
 
-  // The object "SceneTime" as a root of `scene` (kept across scene loads); it also becomes
-  // the registry's source of the play time.
-  static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
-  // Seconds since the active scene was loaded; 0 without an instance.
-  static float SinceSceneLoad();
+    // The object "SceneTime" as a root of `scene` (kept across scene loads); it also becomes
+    // the registry's source of the play time.
+    static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
+    // Seconds since the active scene was loaded; 0 without an instance.
+    static float SinceSceneLoad();
 
-  SceneTime() = default;
-  SceneTime(const SceneTime& other) = default;
+    SceneTime() = default;
+    SceneTime(const SceneTime& other) = default;
 
-  // First in the frame, so the scene's own objects already see the new time.
-  int UpdateOrder() const override { return -1000; }
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+    // First in the frame, so the scene's own objects already see the new time.
+    int UpdateOrder() const override { return -1000; }
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
  private:
-  void Notice();
-  std::uint64_t activation_ = 0;
-  double loadedAt_ = 0.0;
+    void Notice();
+    std::uint64_t activation_ = 0;
+    double loadedAt_ = 0.0;
 };

@@ -29,8 +29,8 @@ bool PlacementShows(AdsRun& run) {
 TEST(AdsConfigTest, CounterModeShowsAtEveryNthGameplayPlacement) {
     struct Case {
         int indexShowAds;
-        std::vector<bool> shows;   // one per placement
-        std::vector<int> counts;   // CountMatchShowAds after each
+        std::vector<bool> shows;  // one per placement
+        std::vector<int> counts;  // CountMatchShowAds after each
     };
     const Case cases[] = {
         {1, {true, true, true}, {0, 0, 0}},
@@ -52,7 +52,8 @@ TEST(AdsConfigTest, CounterModeShowsAtEveryNthGameplayPlacement) {
             EXPECT_EQ(VariableSystem::CountMatchShowAds(), c.counts[i]) << "index " << c.indexShowAds;
         }
         // Every decision that shows is reported, whether a network had an ad or not.
-        EXPECT_EQ(run.analytics.interShows.size(), static_cast<std::size_t>(std::count(c.shows.begin(), c.shows.end(), true)));
+        EXPECT_EQ(run.analytics.interShows.size(),
+                  static_cast<std::size_t>(std::count(c.shows.begin(), c.shows.end(), true)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ads/CC_Interface.h"
 #include "ads/MrecManager.h"
 #include "ads/PanelLoadingAOA.h"
+#include "data/NameScene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AdsLog.h"
@@ -25,7 +26,6 @@
 #include "platform/Text.h"
 #include "services/AnalyticsEvents.h"
 #include "services/RemoteConfigManager.h"
-#include "data/NameScene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,9 +44,11 @@ struct AnalyticsRecord : AnalyticsEventSink {
     std::vector<std::string> interShows;  // placement names
     int interOnScreen = 0;
     int rewardOnScreen = 0;
-    std::vector<double> revenues;  // second network, in USD
+    std::vector<double> revenues;          // second network, in USD
     std::vector<std::string> impressions;  // mediation formats
-    void LogInterShow(const std::string&, const std::string& adPlacement) override { interShows.push_back(adPlacement); }
+    void LogInterShow(const std::string&, const std::string& adPlacement) override {
+        interShows.push_back(adPlacement);
+    }
     void LogInterOnScreen() override { ++interOnScreen; }
     void LogRewardOnScreen() override { ++rewardOnScreen; }
     void LogAdImpression(const std::string&, const std::string&, const std::string& adFormat, double) override {

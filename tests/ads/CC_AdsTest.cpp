@@ -82,9 +82,9 @@ TEST(CC_AdsTest, NoRewardedAdMeansNoAnswerAndADisplayFailureAnswersFalseOnce) {
 TEST(CC_AdsTest, FailedLoadsRetryAfterDoublingDelaysUpToAMinuteAndASuccessResets) {
     // Seven failures, then an ad; after it is shown the next load fails again.
     AdsRun run(nlohmann::json{{"mediation",
-                 {{"interstitial",
-                   {{"outcomes", {"fail", "fail", "fail", "fail", "fail", "fail", "fail", "ok", "fail"}},
-                    {"loadDelaySeconds", 0}}}}}});
+                               {{"interstitial",
+                                 {{"outcomes", {"fail", "fail", "fail", "fail", "fail", "fail", "fail", "ok", "fail"}},
+                                  {"loadDelaySeconds", 0}}}}}});
     run.Seconds(2 + 4 + 8 + 16 + 32 + 64 + 64 + 2);
     const auto loads = run.Events("load", "interstitial", "mediation");
     ASSERT_GE(loads.size(), 8u);
@@ -144,7 +144,7 @@ TEST(CC_AdsTest, AnInterstitialPausesTheGameAndGivesBackTheTimeScaleItFound) {
 
 TEST(CC_AdsTest, WithoutAMediationInterstitialTheSecondNetworksIsShownAndReplaced) {
     AdsRun run(nlohmann::json{{"mediation", {{"interstitial", {{"fill", 0}}}}},
-                {"second", {{"interstitial", {{"revenueUsd", 0.0015}}}}}});
+                              {"second", {{"interstitial", {{"revenueUsd", 0.0015}}}}}});
     run.Settle();
     const std::size_t loadedBefore = run.Events("loaded", "interstitial", "second").size();
     ASSERT_GE(loadedBefore, 1u);
@@ -170,12 +170,13 @@ TEST(CC_AdsTest, WithoutAMediationInterstitialTheSecondNetworksIsShownAndReplace
 }
 
 TEST(CC_AdsTest, NeitherNetworkHavingAnInterstitialShowsNothing) {
-    AdsRun run(nlohmann::json{{"mediation", {{"interstitial", {{"fill", 0}}}}}, {"second", {{"interstitial", {{"fill", 0}}}}}});
+    AdsRun run(nlohmann::json{{"mediation", {{"interstitial", {{"fill", 0}}}}},
+                              {"second", {{"interstitial", {{"fill", 0}}}}}});
     run.Settle();
     CC_Interface::current->ShowInterAds("Inter_WinGame_StoryMode", "lantern");
     run.Seconds(3);
-    EXPECT_EQ(run.Events("displayed").size(), 0u + run.Events("displayed", "banner").size() +
-                                                  run.Events("displayed", "mrec").size());
+    EXPECT_EQ(run.Events("displayed").size(),
+              0u + run.Events("displayed", "banner").size() + run.Events("displayed", "mrec").size());
     EXPECT_TRUE(run.Logged("Second network interstitial is not ready yet"));
     EXPECT_FLOAT_EQ(run.engine->GetClock().TimeScale(), 1.0f);
 }

@@ -38,7 +38,8 @@ TEST(HouseAdNetworkTest, TheSettingsScriptKeepsDefaultsForWhatIsMissingOrWrong) 
     EXPECT_EQ(s.second.consent, AdConsent::Required);
     EXPECT_EQ(s.second.appOpenTiers[0].outcomes, std::vector<AdLoadOutcome>{AdLoadOutcome::Fail});
     EXPECT_EQ(s.second.appOpenTiers[1].outcomes, std::vector<AdLoadOutcome>{AdLoadOutcome::Ok});
-    for (const auto& tier : s.second.appOpenTiers) EXPECT_DOUBLE_EQ(tier.loadDelaySeconds, 0.1) << "shared by the tiers";
+    for (const auto& tier : s.second.appOpenTiers)
+        EXPECT_DOUBLE_EQ(tier.loadDelaySeconds, 0.1) << "shared by the tiers";
     EXPECT_EQ(s.second.appOpenTiers[1].unit, "t2");
     EXPECT_EQ(s.second.appOpenTiers[0].unit, defaults.second.appOpenTiers[0].unit) << "a format's unit is no tier's";
     // Refusals name the key, never a value.
@@ -63,7 +64,8 @@ TEST(HouseAdNetworkTest, EveryEventIsOneLogLineWithNetworkFormatTierPlacementAnd
                     line.contains("realTime"))
             << line.dump();
         for (const std::string& unit : units) EXPECT_EQ(line.dump().find(unit), std::string::npos) << line.dump();
-        if (line.value("network", "") == "second" && line.value("format", "") == "appOpen" && line.value("tier", 0) == 2) {
+        if (line.value("network", "") == "second" && line.value("format", "") == "appOpen" &&
+            line.value("tier", 0) == 2) {
             sawTier2 = true;
         }
     }
@@ -74,7 +76,8 @@ TEST(HouseAdNetworkTest, EveryEventIsOneLogLineWithNetworkFormatTierPlacementAnd
             sequence.push_back(line["event"]);
         }
     }
-    const std::vector<std::string> expected{"load", "loaded", "show", "displayed", "revenue", "hidden", "load", "loaded"};
+    const std::vector<std::string> expected{"load",    "loaded", "show", "displayed",
+                                            "revenue", "hidden", "load", "loaded"};
     EXPECT_EQ(sequence, expected);
     EXPECT_EQ(run.Events("displayed", "interstitial")[0]["placement"], "Inter_WinGame_FreeMode");
 }

@@ -17,69 +17,69 @@ namespace {
 
 class AutomationRoutingTest : public ::testing::Test {
  protected:
-  AutomationRoutingTest() {
-    engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
-      GameObject& canvas = scene.CreateObject("Canvas");
-      canvas.AddComponent<Canvas>();
-      canvas.AddComponent<RectTransform>().Stretch();
-      under = &AddButton(canvas, "btnUnder", {0, 0});
-      over = &AddButton(canvas, "btnOver", {50, 0});  // later sibling: drawn on top, half covering
-      GameObject& label = canvas.CreateChild("txtCoins");
-      label.AddComponent<RectTransform>().SetSizeDelta({200, 50});
-      label.AddComponent<Text>().SetText("250");
-    });
-    engine.Scenes().LoadScene(Data::NameScene::SceneHome);
-    engine.RunFrame();
-  }
-  Button& AddButton(GameObject& canvas, const char* name, Vec2 at) {
-    GameObject& object = canvas.CreateChild(name);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetSizeDelta({200, 100});
-    rect.SetAnchoredPosition(at);
-    object.AddComponent<Image>();
-    auto& button = object.AddComponent<Button>();
-    button.onClick.AddListener([this, name] { clicks.push_back(name); });
-    return button;
-  }
-  int Run(const char* json) {
-    std::string error;
-    script = AutomationScript::Parse(json, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return -1;
-    script->Attach(engine);
-    for (int frame = 0; frame < 600 && !engine.IsQuitting(); ++frame) engine.RunFrame();
-    return engine.ExitCode();
-  }
+    AutomationRoutingTest() {
+        engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            canvas.AddComponent<RectTransform>().Stretch();
+            under = &AddButton(canvas, "btnUnder", {0, 0});
+            over = &AddButton(canvas, "btnOver", {50, 0});  // later sibling: drawn on top, half covering
+            GameObject& label = canvas.CreateChild("txtCoins");
+            label.AddComponent<RectTransform>().SetSizeDelta({200, 50});
+            label.AddComponent<Text>().SetText("250");
+        });
+        engine.Scenes().LoadScene(Data::NameScene::SceneHome);
+        engine.RunFrame();
+    }
+    Button& AddButton(GameObject& canvas, const char* name, Vec2 at) {
+        GameObject& object = canvas.CreateChild(name);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetSizeDelta({200, 100});
+        rect.SetAnchoredPosition(at);
+        object.AddComponent<Image>();
+        auto& button = object.AddComponent<Button>();
+        button.onClick.AddListener([this, name] { clicks.push_back(name); });
+        return button;
+    }
+    int Run(const char* json) {
+        std::string error;
+        script = AutomationScript::Parse(json, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return -1;
+        script->Attach(engine);
+        for (int frame = 0; frame < 600 && !engine.IsQuitting(); ++frame) engine.RunFrame();
+        return engine.ExitCode();
+    }
 
-  std::vector<std::string> clicks;
-  Engine engine;
-  PointerRouter router{engine};
-  std::optional<AutomationScript> script;
-  Button* under = nullptr;
-  Button* over = nullptr;
+    std::vector<std::string> clicks;
+    Engine engine;
+    PointerRouter router{engine};
+    std::optional<AutomationScript> script;
+    Button* under = nullptr;
+    Button* over = nullptr;
 };
 
 TEST_F(AutomationRoutingTest, AClickReachesTheTopmostButtonAtTheObjectsCentre) {
-  // btnUnder's centre (0, 0) lies under btnOver, which spans -50..150: the press lands there.
-  EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 0);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"btnOver", "btnOver"}));
+    // btnUnder's centre (0, 0) lies under btnOver, which spans -50..150: the press lands there.
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnOver", "btnOver"}));
 }
 
 TEST_F(AutomationRoutingTest, ClickingAHiddenObjectFails) {
-  over->GetGameObject().SetActive(false);
-  EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 1);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"btnUnder"})) << "uncovered, the lower button takes the click";
-  EXPECT_NE(script->FailureMessage().find("step 2 failed"), std::string::npos) << script->FailureMessage();
-  EXPECT_NE(script->FailureMessage().find("hidden"), std::string::npos) << script->FailureMessage();
+    over->GetGameObject().SetActive(false);
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnUnder"})) << "uncovered, the lower button takes the click";
+    EXPECT_NE(script->FailureMessage().find("step 2 failed"), std::string::npos) << script->FailureMessage();
+    EXPECT_NE(script->FailureMessage().find("hidden"), std::string::npos) << script->FailureMessage();
 }
 
 TEST_F(AutomationRoutingTest, TextsAreReadFromTheScreen) {
-  EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "250"}}]})"), 0);
+    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "250"}}]})"), 0);
 }
 
 TEST_F(AutomationRoutingTest, AWrongTextFailsNamingWhatIsShown) {
-  EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "300"}}]})"), 1);
-  EXPECT_NE(script->FailureMessage().find(R"(the text is "250")"), std::string::npos) << script->FailureMessage();
+    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "300"}}]})"), 1);
+    EXPECT_NE(script->FailureMessage().find(R"(the text is "250")"), std::string::npos) << script->FailureMessage();
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ namespace {
 
 class NoticeRecorder : public CloneableComponent<NoticeRecorder> {
  public:
-  std::vector<std::string>* notices = nullptr;
-  void OnApplicationFocus(bool hasFocus) override { notices->push_back(hasFocus ? "focus" : "blur"); }
-  void OnApplicationPause(bool paused) override { notices->push_back(paused ? "suspend" : "resume"); }
+    std::vector<std::string>* notices = nullptr;
+    void OnApplicationFocus(bool hasFocus) override { notices->push_back(hasFocus ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { notices->push_back(paused ? "suspend" : "resume"); }
 };
 
 // SceneHome/Canvas/
@@ -35,173 +35,173 @@ class NoticeRecorder : public CloneableComponent<NoticeRecorder> {
 //   late (hidden, shown by a timed task after one second)
 class AutomationStepsTest : public ::testing::Test {
  protected:
-  AutomationStepsTest() {
-    engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
-      GameObject& canvas = scene.CreateObject("Canvas");
-      canvas.AddComponent<Canvas>();
-      canvas.AddComponent<RectTransform>().Stretch();
-      canvas.AddComponent<NoticeRecorder>().notices = &notices;
-      GameObject& listA = canvas.CreateChild("listA");
-      listA.AddComponent<RectTransform>();
-      AddButton(listA.CreateChild("content"), "alpha", "hidden alpha");
-      listA.SetActive(false);
-      GameObject& listB = canvas.CreateChild("listB");
-      listB.AddComponent<RectTransform>();
-      GameObject& content = listB.CreateChild("content");
-      content.AddComponent<RectTransform>();
-      AddButton(content, "alpha", "shown alpha");
-      GameObject& beta = content.CreateChild("beta");
-      auto& betaRect = beta.AddComponent<RectTransform>();
-      betaRect.SetSizeDelta({100, 100});
-      betaRect.SetAnchoredPosition({0, 300});  // clear of alpha, which a click aims at
-      beta.AddComponent<Image>();
-      beta.AddComponent<Toggle>().SetIsOn(true, false);
-      GameObject& label = content.CreateChild("label");
-      label.AddComponent<RectTransform>().SetSizeDelta({300, 50});
-      label.AddComponent<Text>().SetText("Coins: 250");
-      late = &canvas.CreateChild("late");
-      late->AddComponent<RectTransform>();
-      late->SetActive(false);
-    });
-    engine.Scenes().LoadScene(Data::NameScene::SceneHome);
-    engine.RunFrame();
-  }
-  void AddButton(GameObject& parent, const char* name, std::string said) {
-    parent.AddComponent<RectTransform>();
-    GameObject& object = parent.CreateChild(name);
-    object.AddComponent<RectTransform>().SetSizeDelta({200, 100});
-    object.AddComponent<Image>();
-    object.AddComponent<Button>().onClick.AddListener([this, said] { clicks.push_back(said); });
-  }
-  int Run(const std::string& json) {
-    std::string error;
-    script = AutomationScript::Parse(json, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return -1;
-    script->Attach(engine);
-    for (int frame = 0; frame < 1200 && !engine.IsQuitting(); ++frame) engine.RunFrame();
-    return engine.ExitCode();
-  }
-  std::string Found(const char* pattern) {
-    GameObject* object = FindObjectByPattern(engine.Scenes(), pattern);
-    return object ? object->Path() + (object->ActiveInHierarchy() ? "" : " (hidden)") : "none";
-  }
+    AutomationStepsTest() {
+        engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            canvas.AddComponent<RectTransform>().Stretch();
+            canvas.AddComponent<NoticeRecorder>().notices = &notices;
+            GameObject& listA = canvas.CreateChild("listA");
+            listA.AddComponent<RectTransform>();
+            AddButton(listA.CreateChild("content"), "alpha", "hidden alpha");
+            listA.SetActive(false);
+            GameObject& listB = canvas.CreateChild("listB");
+            listB.AddComponent<RectTransform>();
+            GameObject& content = listB.CreateChild("content");
+            content.AddComponent<RectTransform>();
+            AddButton(content, "alpha", "shown alpha");
+            GameObject& beta = content.CreateChild("beta");
+            auto& betaRect = beta.AddComponent<RectTransform>();
+            betaRect.SetSizeDelta({100, 100});
+            betaRect.SetAnchoredPosition({0, 300});  // clear of alpha, which a click aims at
+            beta.AddComponent<Image>();
+            beta.AddComponent<Toggle>().SetIsOn(true, false);
+            GameObject& label = content.CreateChild("label");
+            label.AddComponent<RectTransform>().SetSizeDelta({300, 50});
+            label.AddComponent<Text>().SetText("Coins: 250");
+            late = &canvas.CreateChild("late");
+            late->AddComponent<RectTransform>();
+            late->SetActive(false);
+        });
+        engine.Scenes().LoadScene(Data::NameScene::SceneHome);
+        engine.RunFrame();
+    }
+    void AddButton(GameObject& parent, const char* name, std::string said) {
+        parent.AddComponent<RectTransform>();
+        GameObject& object = parent.CreateChild(name);
+        object.AddComponent<RectTransform>().SetSizeDelta({200, 100});
+        object.AddComponent<Image>();
+        object.AddComponent<Button>().onClick.AddListener([this, said] { clicks.push_back(said); });
+    }
+    int Run(const std::string& json) {
+        std::string error;
+        script = AutomationScript::Parse(json, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return -1;
+        script->Attach(engine);
+        for (int frame = 0; frame < 1200 && !engine.IsQuitting(); ++frame) engine.RunFrame();
+        return engine.ExitCode();
+    }
+    std::string Found(const char* pattern) {
+        GameObject* object = FindObjectByPattern(engine.Scenes(), pattern);
+        return object ? object->Path() + (object->ActiveInHierarchy() ? "" : " (hidden)") : "none";
+    }
 
-  std::vector<std::string> clicks;
-  std::vector<std::string> notices;
-  Engine engine;
-  PointerRouter router{engine};
-  std::optional<AutomationScript> script;
-  GameObject* late = nullptr;
+    std::vector<std::string> clicks;
+    std::vector<std::string> notices;
+    Engine engine;
+    PointerRouter router{engine};
+    std::optional<AutomationScript> script;
+    GameObject* late = nullptr;
 };
 
 TEST_F(AutomationStepsTest, PatternsFindTheFirstActiveMatchInTreeOrderElseTheFirstMatch) {
-  const struct {
-    const char* pattern;
-    const char* want;
-  } cases[] = {
-      {"SceneHome/Canvas/listB/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
-      {"SceneHome/Canvas/listA/content/alpha", "SceneHome/Canvas/listA/content/alpha (hidden)"},
-      // listA comes first in tree order but is hidden, so the active copy wins.
-      {"SceneHome/Canvas/*/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
-      {"SceneHome/**/alpha", "SceneHome/Canvas/listB/content/alpha"},
-      {"**/beta", "SceneHome/Canvas/listB/content/beta"},
-      {"*/Canvas/listB", "SceneHome/Canvas/listB"},
-      // `**` may match no level at all.
-      {"SceneHome/**/Canvas/**/label", "SceneHome/Canvas/listB/content/label"},
-      // No active match: the first one.
-      {"SceneHome/**/late", "SceneHome/Canvas/late (hidden)"},
-      {"SceneHome/*/alpha", "none"},
-      {"SceneHome/Canvas/*/*/*/alpha", "none"},
-      {"Elsewhere/**/alpha", "none"},
-      {"SceneHome", "none"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Found(c.pattern), c.want) << c.pattern;
+    const struct {
+        const char* pattern;
+        const char* want;
+    } cases[] = {
+        {"SceneHome/Canvas/listB/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
+        {"SceneHome/Canvas/listA/content/alpha", "SceneHome/Canvas/listA/content/alpha (hidden)"},
+        // listA comes first in tree order but is hidden, so the active copy wins.
+        {"SceneHome/Canvas/*/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
+        {"SceneHome/**/alpha", "SceneHome/Canvas/listB/content/alpha"},
+        {"**/beta", "SceneHome/Canvas/listB/content/beta"},
+        {"*/Canvas/listB", "SceneHome/Canvas/listB"},
+        // `**` may match no level at all.
+        {"SceneHome/**/Canvas/**/label", "SceneHome/Canvas/listB/content/label"},
+        // No active match: the first one.
+        {"SceneHome/**/late", "SceneHome/Canvas/late (hidden)"},
+        {"SceneHome/*/alpha", "none"},
+        {"SceneHome/Canvas/*/*/*/alpha", "none"},
+        {"Elsewhere/**/alpha", "none"},
+        {"SceneHome", "none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Found(c.pattern), c.want) << c.pattern;
 }
 
 TEST_F(AutomationStepsTest, AWildcardClickPressesTheShownObject) {
-  EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 0);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"shown alpha"}));
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"shown alpha"}));
 }
 
 TEST_F(AutomationStepsTest, TextsAreCheckedWholeOrInPart) {
-  EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/**/label", "contains": "250"}},
+    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/**/label", "contains": "250"}},
                               {"expectText": {"path": "SceneHome/**/label", "equals": "Coins: 250"}},
                               {"expectText": {"path": "SceneHome/**/label", "contains": "300"}}]})"),
-            1);
-  EXPECT_NE(script->FailureMessage().find("step 3 failed"), std::string::npos) << script->FailureMessage();
-  EXPECT_NE(script->FailureMessage().find(R"(the text is "Coins: 250")"), std::string::npos);
+              1);
+    EXPECT_NE(script->FailureMessage().find("step 3 failed"), std::string::npos) << script->FailureMessage();
+    EXPECT_NE(script->FailureMessage().find(R"(the text is "Coins: 250")"), std::string::npos);
 }
 
 TEST_F(AutomationStepsTest, WaitVisibleWaitsForTheObjectAndFailsAtItsTimeOut) {
-  engine.Tasks().After(1.0, [this] { late->SetActive(true); });
-  const double start = engine.GetClock().RealTime();
-  EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 3}]})"), 0);
-  const double shownAfter = engine.GetClock().RealTime() - start;
-  EXPECT_GE(shownAfter, 1.0);
-  EXPECT_LT(shownAfter, 1.2);
+    engine.Tasks().After(1.0, [this] { late->SetActive(true); });
+    const double start = engine.GetClock().RealTime();
+    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 3}]})"), 0);
+    const double shownAfter = engine.GetClock().RealTime() - start;
+    EXPECT_GE(shownAfter, 1.0);
+    EXPECT_LT(shownAfter, 1.2);
 }
 
 TEST_F(AutomationStepsTest, WaitVisibleFailsWhenTheTimeOutPasses) {
-  const double start = engine.GetClock().RealTime();
-  EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 0.5}, {"quit": true}]})"), 1);
-  EXPECT_NEAR(engine.GetClock().RealTime() - start, 0.5, 0.05);
-  EXPECT_NE(script->FailureMessage().find("stayed hidden"), std::string::npos) << script->FailureMessage();
+    const double start = engine.GetClock().RealTime();
+    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 0.5}, {"quit": true}]})"), 1);
+    EXPECT_NEAR(engine.GetClock().RealTime() - start, 0.5, 0.05);
+    EXPECT_NE(script->FailureMessage().find("stayed hidden"), std::string::npos) << script->FailureMessage();
 }
 
 TEST_F(AutomationStepsTest, FocusAndSuspendReachTheComponents) {
-  EXPECT_EQ(Run(R"({"steps": [{"focus": false}, {"suspend": true}, {"suspend": false}, {"focus": true}]})"), 0);
-  EXPECT_EQ(notices, (std::vector<std::string>{"blur", "suspend", "resume", "focus"}));
+    EXPECT_EQ(Run(R"({"steps": [{"focus": false}, {"suspend": true}, {"suspend": false}, {"focus": true}]})"), 0);
+    EXPECT_EQ(notices, (std::vector<std::string>{"blur", "suspend", "resume", "focus"}));
 }
 
 TEST_F(AutomationStepsTest, TheDumpListsEveryObjectInTreeOrderWithWhatItShows) {
-  const std::filesystem::path file = std::filesystem::path(BEATCLASH_BINARY_DIR) / "test-output" / "dump.json";
-  std::filesystem::create_directories(file.parent_path());
-  std::filesystem::remove(file);
-  EXPECT_EQ(Run(R"({"steps": [{"dump": ")" + file.string() + R"("}]})"), 0);
-  std::ifstream in(file);
-  const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_TRUE(dump.is_array());
-  std::vector<std::string> paths;
-  for (const auto& entry : dump) paths.push_back(entry["path"]);
-  const std::vector<std::string> want{
-      "SceneHome/Canvas",
-      "SceneHome/Canvas/listA",
-      "SceneHome/Canvas/listA/content",
-      "SceneHome/Canvas/listA/content/alpha",
-      "SceneHome/Canvas/listB",
-      "SceneHome/Canvas/listB/content",
-      "SceneHome/Canvas/listB/content/alpha",
-      "SceneHome/Canvas/listB/content/beta",
-      "SceneHome/Canvas/listB/content/label",
-      "SceneHome/Canvas/late",
-  };
-  ASSERT_EQ(paths, want);
-  EXPECT_EQ(dump[3], (nlohmann::json{{"path", want[3]}, {"active", false}, {"interactable", true}}));
-  EXPECT_EQ(dump[7], (nlohmann::json{{"path", want[7]}, {"active", true}, {"interactable", true}, {"on", true}}));
-  EXPECT_EQ(dump[8], (nlohmann::json{{"path", want[8]}, {"active", true}, {"text", "Coins: 250"}}));
-  EXPECT_EQ(dump[0].size(), 2u) << "a plain object has only its path and state";
+    const std::filesystem::path file = std::filesystem::path(BEATCLASH_BINARY_DIR) / "test-output" / "dump.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    EXPECT_EQ(Run(R"({"steps": [{"dump": ")" + file.string() + R"("}]})"), 0);
+    std::ifstream in(file);
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(dump.is_array());
+    std::vector<std::string> paths;
+    for (const auto& entry : dump) paths.push_back(entry["path"]);
+    const std::vector<std::string> want{
+        "SceneHome/Canvas",
+        "SceneHome/Canvas/listA",
+        "SceneHome/Canvas/listA/content",
+        "SceneHome/Canvas/listA/content/alpha",
+        "SceneHome/Canvas/listB",
+        "SceneHome/Canvas/listB/content",
+        "SceneHome/Canvas/listB/content/alpha",
+        "SceneHome/Canvas/listB/content/beta",
+        "SceneHome/Canvas/listB/content/label",
+        "SceneHome/Canvas/late",
+    };
+    ASSERT_EQ(paths, want);
+    EXPECT_EQ(dump[3], (nlohmann::json{{"path", want[3]}, {"active", false}, {"interactable", true}}));
+    EXPECT_EQ(dump[7], (nlohmann::json{{"path", want[7]}, {"active", true}, {"interactable", true}, {"on", true}}));
+    EXPECT_EQ(dump[8], (nlohmann::json{{"path", want[8]}, {"active", true}, {"text", "Coins: 250"}}));
+    EXPECT_EQ(dump[0].size(), 2u) << "a plain object has only its path and state";
 }
 
 TEST(AutomationStepsParseTest, MalformedNewStepsAreRefusedBeforeTheRun) {
-  const struct {
-    const char* json;
-    const char* why;
-  } cases[] = {
-      {R"({"steps": [{"waitVisible": ""}]})", "\"waitVisible\" wants a non-empty text"},
-      {R"({"steps": [{"waitVisible": "a/b", "timeout": -1}]})", "\"timeout\" wants seconds"},
-      {R"({"steps": [{"waitVisible": "a/b", "timeout": 1, "x": 1}]})", "not a known step"},
-      {R"({"steps": [{"focus": "yes"}]})", "\"focus\" wants true or false"},
-      {R"({"steps": [{"suspend": 1}]})", "\"suspend\" wants true or false"},
-      {R"({"steps": [{"dump": 3}]})", "\"dump\" wants a non-empty text"},
-      {R"({"steps": [{"expectText": {"path": "a", "contains": 3}}]})", "\"expectText\" wants"},
-      {R"({"steps": [{"expectText": {"path": "a", "equals": "x", "contains": "x"}}]})", "\"expectText\" wants"},
-  };
-  for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(AutomationScript::Parse(c.json, error)) << c.json;
-    EXPECT_NE(error.find(c.why), std::string::npos) << c.json << " gave: " << error;
-  }
+    const struct {
+        const char* json;
+        const char* why;
+    } cases[] = {
+        {R"({"steps": [{"waitVisible": ""}]})", "\"waitVisible\" wants a non-empty text"},
+        {R"({"steps": [{"waitVisible": "a/b", "timeout": -1}]})", "\"timeout\" wants seconds"},
+        {R"({"steps": [{"waitVisible": "a/b", "timeout": 1, "x": 1}]})", "not a known step"},
+        {R"({"steps": [{"focus": "yes"}]})", "\"focus\" wants true or false"},
+        {R"({"steps": [{"suspend": 1}]})", "\"suspend\" wants true or false"},
+        {R"({"steps": [{"dump": 3}]})", "\"dump\" wants a non-empty text"},
+        {R"({"steps": [{"expectText": {"path": "a", "contains": 3}}]})", "\"expectText\" wants"},
+        {R"({"steps": [{"expectText": {"path": "a", "equals": "x", "contains": "x"}}]})", "\"expectText\" wants"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AutomationScript::Parse(c.json, error)) << c.json;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.json << " gave: " << error;
+    }
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ FlowRun PlayWithScript(const std::string& name, const std::string& args, const s
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [)" << steps << "]}";
-    const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" +
-                                " --data-dir " + (dir / "data").string() + " " + args + " --script " +
-                                (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() + " > /dev/null";
+    const std::string command = std::string(BEATCLASH_BINARY_DIR) +
+                                "/src/app/beatclash --headless --now 2024-05-01T12:00:00" + " --data-dir " +
+                                (dir / "data").string() + " " + args + " --script " + (dir / "script.json").string() +
+                                " 2> " + (dir / "errors.txt").string() + " > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -90,7 +91,9 @@ TEST(GameplayFlows, AFreeWinPaysItsCoinsAndLeavesForTheSongList) {
 }
 
 TEST(GameplayFlows, AStoryWeekOfThreeSongsPlaysThroughToItsResults) {
-    const FlowRun run = PlayWithScript("story-week", "--play sunrise --mode story --week 0 --autoplay", R"(
+    const FlowRun run = PlayWithScript(
+        "story-week", "--play sunrise --mode story --week 0 --autoplay",
+        R"(
         {"wait": 60},
         {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "SUNRISE"}},
         {"wait": 80},
@@ -98,15 +101,24 @@ TEST(GameplayFlows, AStoryWeekOfThreeSongsPlaysThroughToItsResults) {
         {"wait": 105},
         {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "MARIGOLD"}},
         {"wait": 100},
-        {"expectVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin"},
-        {"click": ")" + UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"},
+        {"expectVisible": ")" +
+            UI + R"(PanelWin/PanelLuckyCoin"},
+        {"click": ")" +
+            UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"},
         {"wait": 6},
-        {"expectVisible": ")" + UI + R"(PanelWin/WinStoryMode"},
-        {"expectText": {"path": ")" + UI + R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode2/txtNameSong", "equals": "MARIGOLD"}},
-        {"expectText": {"path": ")" + UI + R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode3/txtNameSong", "equals": "TOTAL SCORE"}},
-        {"click": ")" + UI + R"(PanelWin/WinStoryMode/imgFrame/btnBackHome"},
+        {"expectVisible": ")" +
+            UI + R"(PanelWin/WinStoryMode"},
+        {"expectText": {"path": ")" +
+            UI +
+            R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode2/txtNameSong", "equals": "MARIGOLD"}},
+        {"expectText": {"path": ")" +
+            UI +
+            R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode3/txtNameSong", "equals": "TOTAL SCORE"}},
+        {"click": ")" +
+            UI + R"(PanelWin/WinStoryMode/imgFrame/btnBackHome"},
         {"wait": 0.5},
-        {"expectHidden": ")" + UI + R"(PanelWin"})");
+        {"expectHidden": ")" +
+            UI + R"(PanelWin"})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     SavedState saved(run.dataDir);
     ASSERT_TRUE(saved.Opened());

@@ -25,17 +25,17 @@ FlowRun RunFromLaunch(const std::string& name, const std::string& steps, const s
     const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "home-flows" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "script.json") << R"({"steps": [{"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 15},)"
-                                       << steps << "]}";
+    std::ofstream(dir / "script.json")
+        << R"({"steps": [{"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 15},)" << steps << "]}";
     // The launch's app-open card would take the first presses: these flows script both ad
     // networks to have no app-open ad.
     nlohmann::json values = nlohmann::json::parse(settings);
     values["ads"] = {{"mediation", {{"appOpen", {{"fill", 0}}}}}, {"second", {{"appOpen", {{"fill", 0}}}}}};
     std::ofstream(dir / "settings.json") << values.dump();
-    const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" +
-                                " --data-dir " + (dir / "data").string() + " --settings " + (dir / "settings.json").string() +
-                                " --script " + (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() +
-                                " > /dev/null";
+    const std::string command =
+        std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --now 2024-05-01T12:00:00" + " --data-dir " +
+        (dir / "data").string() + " --settings " + (dir / "settings.json").string() + " --script " +
+        (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() + " > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -82,7 +82,8 @@ TEST(HomeFlows, AFreeSongPlayedThroughComesBackToTheHomeScene) {
         {"store": {"key": "AutoPlay_KRT", "int": 1}},
         {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
         {"click": "SceneHome/**/parentList/tab1"},
-        {"click": ")" + CHILL_ROW.substr(0, CHILL_ROW.rfind('/')) + R"(/tutorial/btnPlay"},
+        {"click": ")" + CHILL_ROW.substr(0, CHILL_ROW.rfind('/')) +
+                                                        R"(/tutorial/btnPlay"},
         {"waitVisible": "SceneGameplay/Player", "timeout": 2},
         {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 120},
         {"wait": 8},

@@ -36,10 +36,13 @@ struct FlowRun {
     std::string errors;
 };
 
-fs::path FlowDir(const std::string& name) { return fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "home-panels" / name; }
+fs::path FlowDir(const std::string& name) {
+    return fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "home-panels" / name;
+}
 
 // Runs the game at `now` on the flow's data folder (kept between runs of the same flow).
-FlowRun RunGame(const std::string& name, const std::string& now, const std::string& steps, const std::string& args = "") {
+FlowRun RunGame(const std::string& name, const std::string& now, const std::string& steps,
+                const std::string& args = "") {
     const fs::path dir = FlowDir(name);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [)" << steps << "]}";
@@ -50,8 +53,8 @@ FlowRun RunGame(const std::string& name, const std::string& now, const std::stri
     // Without steps the run ends by its other arguments (a screenshot), not at the script's end.
     const std::string script = steps.empty() ? "" : " --script " + (dir / "script.json").string();
     const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --seed 7 --now " +
-                                now + " --data-dir " + (dir / "data").string() + " --settings " + (dir / "settings.json").string() +
-                                " " + args + script + " 2> " +
+                                now + " --data-dir " + (dir / "data").string() + " --settings " +
+                                (dir / "settings.json").string() + " " + args + script + " 2> " +
                                 (dir / "errors.txt").string() + " > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");
@@ -90,26 +93,34 @@ std::string ReadFile(const fs::path& file) {
 TEST(HomePanelsFlows, ASpinIsCollectedAndTheWheelReopensIdle) {
     Fresh("wheel");
     const std::string wheel = HOME + "PanelLuckyWheel/";
-    const FlowRun run = RunGame("wheel", "2024-05-01T12:00:00", TO_THE_HUB + R"(,
+    const FlowRun run = RunGame("wheel", "2024-05-01T12:00:00",
+                                TO_THE_HUB + R"(,
         {"store": {"key": "StoreCoin_KRT", "int": 0}},
         {"click": ")" + HUB + R"(btnLuckyWheel"},
-        {"waitVisible": ")" + wheel + R"(btnSpin", "timeout": 2},
+        {"waitVisible": ")" + wheel +
+                                    R"(btnSpin", "timeout": 2},
         {"click": ")" + wheel + R"(btnSpin"},
         {"wait": 1},
         {"click": ")" + wheel + R"(btnSpin"},
-        {"dump": ")" + (FlowDir("wheel") / "spinning.json").string() + R"("},
-        {"waitVisible": ")" + wheel + R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 8},
+        {"dump": ")" + (FlowDir("wheel") / "spinning.json").string() +
+                                    R"("},
+        {"waitVisible": ")" + wheel +
+                                    R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 8},
         {"wait": 0.6},
-        {"expectText": {"path": ")" + wheel + R"(PopupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
+        {"expectText": {"path": ")" +
+                                    wheel + R"(PopupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
         {"click": ")" + wheel + R"(PopupGiftLuckyWheel/obj/btnClaim"},
         {"wait": 1.5},
         {"expectStore": {"key": "AmountFreeSpinLuckyWheel_KRT", "int": 0}},
-        {"expectText": {"path": ")" + wheel + R"(txtCountTime", "contains": " : "}},
+        {"expectText": {"path": ")" +
+                                    wheel + R"(txtCountTime", "contains": " : "}},
         {"click": ")" + wheel + R"(btnExit"},
         {"waitVisible": ")" + HUB + R"(btnLuckyWheel", "timeout": 2},
         {"click": ")" + HUB + R"(btnLuckyWheel"},
-        {"waitVisible": ")" + wheel + R"(btnSpin", "timeout": 2},
-        {"expectHidden": ")" + wheel + R"(PopupGiftLuckyWheel"},
+        {"waitVisible": ")" + wheel +
+                                    R"(btnSpin", "timeout": 2},
+        {"expectHidden": ")" + wheel +
+                                    R"(PopupGiftLuckyWheel"},
         {"quit": true})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // A second press mid-spin started nothing: one spin counted for the wheel quest.
@@ -134,7 +145,8 @@ TEST(HomePanelsFlows, DayOneIsCollectedThenDayTwoTheNextDay) {
     const std::string gift = HOME + "PanelDailygift/";
     const std::string collect = R"(,
         {"click": ")" + HUB + R"(btnDailyGift"},
-        {"waitVisible": ")" + gift + R"(btnExit", "timeout": 2},)";
+        {"waitVisible": ")" + gift +
+                                R"(btnExit", "timeout": 2},)";
     FlowRun first = RunGame("gift", "2024-05-01T12:00:00", TO_THE_HUB + collect + R"(
         {"click": ")" + gift + R"(listElementDailyGifts/day2"},
         {"expectHidden": ")" + gift + R"(listElementDailyGifts/day2/imgCheck"},
@@ -159,7 +171,8 @@ TEST(HomePanelsFlows, AllQuestsDoneAreRewardedOnce) {
     Fresh("quests");
     const std::string quest = HOME + "PanelQuest/";
     std::string done;
-    for (int id = 1; id <= 5; ++id) done += R"({"store": {"key": "Quest)" + std::to_string(id) + R"(_KRT", "int": 1}},)";
+    for (int id = 1; id <= 5; ++id)
+        done += R"({"store": {"key": "Quest)" + std::to_string(id) + R"(_KRT", "int": 1}},)";
     const FlowRun run = RunGame("quests", "2024-05-01T12:00:00", TO_THE_HUB + "," + done + R"(
         {"store": {"key": "StoreCoin_KRT", "int": 0}},
         {"click": ")" + HUB + R"(btnDailyQuest"},
@@ -212,17 +225,22 @@ TEST(HomePanelsFlows, ABoughtSkinIsWornInTheBattle) {
 TEST(HomePanelsFlows, TheLanguageSwitchesTheHubsTexts) {
     Fresh("language");
     const std::string settings = HOME + "PanelSetting/";
-    const FlowRun run = RunGame("language", "2024-05-01T12:00:00", TO_THE_HUB + R"(,
-        {"dump": ")" + (FlowDir("language") / "english.json").string() + R"("},
+    const FlowRun run = RunGame("language", "2024-05-01T12:00:00",
+                                TO_THE_HUB + R"(,
+        {"dump": ")" + (FlowDir("language") / "english.json").string() +
+                                    R"("},
         {"click": ")" + HUB + R"(btnSetting"},
-        {"waitVisible": ")" + settings + R"(drop", "timeout": 2},
+        {"waitVisible": ")" + settings +
+                                    R"(drop", "timeout": 2},
         {"click": ")" + settings + R"(drop"},
         {"click": "SceneHome/**/Dropdown List/Items/Item 2"},
         {"expectStore": {"key": "IndexLanguageSelected_KRT", "int": 2}},
-        {"expectText": {"path": ")" + settings + R"(txtLanguage", "equals": "IDIOMA"}},
+        {"expectText": {"path": ")" +
+                                    settings + R"(txtLanguage", "equals": "IDIOMA"}},
         {"click": ")" + settings + R"(btnBackHome"},
         {"waitVisible": ")" + HUB + R"(btnLuckyWheel", "timeout": 2},
-        {"dump": ")" + (FlowDir("language") / "portuguese.json").string() + R"("},
+        {"dump": ")" + (FlowDir("language") / "portuguese.json").string() +
+                                    R"("},
         {"quit": true})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string english = ReadFile(FlowDir("language") / "english.json");

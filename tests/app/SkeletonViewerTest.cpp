@@ -6,9 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/SkeletonWorldComponent.h"
 #include "platform/PixelImage.h"
 #include "platform/Renderer.h"
+#include "platform/SkeletonWorldComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ TEST(SkeletonViewerTest, AnimationMovesSmoothlyFrameByFrame) {
         total += step;
         previous = std::move(next);
     }
-    EXPECT_GT(total, 0.01);     // it moves
-    EXPECT_LT(largest, 0.02);   // a little each frame
+    EXPECT_GT(total, 0.01);    // it moves
+    EXPECT_LT(largest, 0.02);  // a little each frame
 }
 
 TEST(SkeletonViewerTest, SkinsChangeTheLookAndUnknownNamesAreRefused) {

@@ -41,11 +41,16 @@ void Walk(const XmlNode& node, const std::function<void(const XmlNode&)>& visit)
 }
 
 TEST(Art, EveryPictureOfTheBattleExists) {
-    std::vector<std::string> wanted{"art/notes/hold_opponent.svg", "art/notes/hold_end_opponent.svg",
-                                    "art/hud/health_bar.svg", "art/hud/health_bar_player.svg",
-                                    "art/hud/health_bar_opponent.svg", "art/hud/title_frame.svg",
-                                    "art/icons/coin.svg", "art/icons/heart.svg",
-                                    "art/effects/hit.svg", "art/backgrounds/plain.svg"};
+    std::vector<std::string> wanted{"art/notes/hold_opponent.svg",
+                                    "art/notes/hold_end_opponent.svg",
+                                    "art/hud/health_bar.svg",
+                                    "art/hud/health_bar_player.svg",
+                                    "art/hud/health_bar_opponent.svg",
+                                    "art/hud/title_frame.svg",
+                                    "art/icons/coin.svg",
+                                    "art/icons/heart.svg",
+                                    "art/effects/hit.svg",
+                                    "art/backgrounds/plain.svg"};
     for (const char* lane : {"left", "down", "up", "right"}) {
         for (const char* pattern : {"arrow_%s", "arrow_%s_opponent", "receptor_%s", "receptor_%s_pressed", "hold_%s",
                                     "hold_end_%s", "hold_%s_pressed", "hold_end_%s_pressed"}) {
@@ -56,16 +61,20 @@ TEST(Art, EveryPictureOfTheBattleExists) {
         wanted.push_back(std::string("art/effects/hit_") + lane + ".svg");
         wanted.push_back(std::string("art/hud/hold_highlight_") + lane + ".svg");
     }
-    for (const char* rating : {"sick", "good", "bad", "shit"}) wanted.push_back(std::string("art/ratings/") + rating + ".svg");
-    for (const char* grade : {"S", "A", "B", "C", "D", "F"}) wanted.push_back(std::string("art/grades/") + grade + ".svg");
-    for (const char* face : {"normal", "losing", "happy", "sad"}) wanted.push_back(std::string("art/icons/player_") + face + ".svg");
+    for (const char* rating : {"sick", "good", "bad", "shit"})
+        wanted.push_back(std::string("art/ratings/") + rating + ".svg");
+    for (const char* grade : {"S", "A", "B", "C", "D", "F"})
+        wanted.push_back(std::string("art/grades/") + grade + ".svg");
+    for (const char* face : {"normal", "losing", "happy", "sad"})
+        wanted.push_back(std::string("art/icons/player_") + face + ".svg");
     for (int i = 1; i <= 3; ++i) wanted.push_back("art/backgrounds/random_" + std::to_string(i) + ".svg");
     for (const auto& path : wanted) EXPECT_TRUE(fs::is_regular_file(ASSETS / path)) << path;
 }
 
 TEST(Art, PicturesUseOnlyWhatTheSvgLoaderDraws) {
-    const std::set<std::string> elements{"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline",
-                                         "polygon", "linearGradient", "radialGradient", "stop"};
+    const std::set<std::string> elements{"svg",     "defs", "g",        "path",    "rect",           "circle",
+                                         "ellipse", "line", "polyline", "polygon", "linearGradient", "radialGradient",
+                                         "stop"};
     const std::set<std::string> forbiddenAttributes{"style", "class", "filter", "mask", "clip-path"};
     const std::regex percent(R"(^-?[0-9.]+%$)");
     const std::regex reference(R"(url\(#([A-Za-z0-9_-]+)\))");
@@ -91,7 +100,8 @@ TEST(Art, PicturesUseOnlyWhatTheSvgLoaderDraws) {
             for (const auto& attribute : forbiddenAttributes) {
                 EXPECT_FALSE(node.Attribute(attribute).has_value()) << path << " uses " << attribute;
             }
-            if (name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "polygon") ++shapes;
+            if (name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "polygon")
+                ++shapes;
             if (name == "linearGradient") {
                 gradients.insert(node.Attribute("id").value_or(""));
                 // The loader reads a bare "1" in bounding-box units as one user unit.
@@ -99,7 +109,8 @@ TEST(Art, PicturesUseOnlyWhatTheSvgLoaderDraws) {
                     for (const char* coordinate : {"x1", "y1", "x2", "y2"}) {
                         auto value = node.Attribute(coordinate);
                         if (value) {
-                            EXPECT_TRUE(std::regex_match(*value, percent)) << path << " " << coordinate << "=" << *value;
+                            EXPECT_TRUE(std::regex_match(*value, percent))
+                                << path << " " << coordinate << "=" << *value;
                         }
                     }
                 }

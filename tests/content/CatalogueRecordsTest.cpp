@@ -23,7 +23,6 @@
 namespace Beatclash::Data {
 namespace {
 
-
 bool Exists(const std::string& path) { return !path.empty() && Platform::ResolveAsset(path).has_value(); }
 
 std::string Lower(std::string text) {
@@ -57,8 +56,8 @@ LoadedChart LoadChart(const std::string& path) {
     for (const auto& section : song.Sections) {
         for (const auto& note : section->Notes) {
             int lane = static_cast<int>(note->Type);
-            chart.arrows.push_back({note->Time.ToDouble(), note->Length.ToDouble(),
-                                    (lane < 4) == section->MustHitSection(), lane % 4});
+            chart.arrows.push_back(
+                {note->Time.ToDouble(), note->Length.ToDouble(), (lane < 4) == section->MustHitSection(), lane % 4});
         }
     }
     std::sort(chart.arrows.begin(), chart.arrows.end(), [](const Arrow& a, const Arrow& b) { return a.time < b.time; });
@@ -138,7 +137,8 @@ TEST(CatalogueRecords, ThinningNeverRemovesAnArrowOfOurCharts) {
             for (std::size_t a = 1; a < player.size(); ++a) {
                 for (std::size_t b = a >= 3 ? a - 3 : 0; b < a; ++b) {
                     // Arrows move 0.005 world units per millisecond at speed 1.
-                    EXPECT_GT((player[a] - player[b]) * chart.speed * 0.005, reach) << song.nameSong << " at " << player[a];
+                    EXPECT_GT((player[a] - player[b]) * chart.speed * 0.005, reach)
+                        << song.nameSong << " at " << player[a];
                 }
             }
         }
@@ -159,7 +159,8 @@ TEST(CatalogueRecords, FreeModeOpensElevenSongsAndSellsTheRestForCoins) {
         int id = DataSong::GetIdByNameSong(name);
         ASSERT_EQ(DataSong::GetNameSongByID(id), name) << name << " is open but not a song";
         int notes = 0;
-        for (const Arrow& arrow : LoadChart(DataSong::GetJsonFilePath(id, TypePlay::Normal)).arrows) notes += arrow.player;
+        for (const Arrow& arrow : LoadChart(DataSong::GetJsonFilePath(id, TypePlay::Normal)).arrows)
+            notes += arrow.player;
         coinsPerWin += notes * 11 / 4.0 / open.size();
     }
     std::set<std::string> listed;
@@ -180,7 +181,8 @@ TEST(CatalogueRecords, FreeModeOpensElevenSongsAndSellsTheRestForCoins) {
             EXPECT_EQ(song.isCutNoteHorizon, config.isCutNoteHorizon) << song.nameSong;
         }
     }
-    for (const SongConfig& song : DataSong::GetListSongConfig()) EXPECT_TRUE(listed.count(song.nameSong)) << song.nameSong;
+    for (const SongConfig& song : DataSong::GetListSongConfig())
+        EXPECT_TRUE(listed.count(song.nameSong)) << song.nameSong;
     EXPECT_EQ(FreeMode::Count(), DataSong::Count());
 }
 
@@ -204,7 +206,8 @@ TEST(CatalogueRecords, StoryWeeksOfThreeSongsWithOneModdedWeek) {
             ++modWeeks;
             // Every opponent of a modded week has its own stage.
             for (NameBoss boss : week.listNameBoss) {
-                std::string background = "art/backgrounds/BG_" + DataBoss::GetNameBossByID(DataBoss::GetIDByNameBoss(boss)) + ".svg";
+                std::string background =
+                    "art/backgrounds/BG_" + DataBoss::GetNameBossByID(DataBoss::GetIDByNameBoss(boss)) + ".svg";
                 EXPECT_TRUE(Exists(background)) << background;
             }
         }
@@ -224,7 +227,8 @@ TEST(CatalogueRecords, OpponentsHaveNamesPicturesCharactersAndPlaces) {
         for (const std::string* picture : {&boss.sprBodyBoss, &boss.sprIcon, &boss.sprIconDie}) {
             EXPECT_TRUE(Exists(*picture)) << boss.nameBossShow << ": " << *picture;
         }
-        for (const Vector3* scale : {&boss.scaleInListSongFreeMode, &boss.scaleInListSongStoryMode, &boss.scaleLoadInWinStoryMode}) {
+        for (const Vector3* scale :
+             {&boss.scaleInListSongFreeMode, &boss.scaleInListSongStoryMode, &boss.scaleLoadInWinStoryMode}) {
             EXPECT_GT(scale->x, 0) << boss.nameBossShow;
             EXPECT_GT(scale->y, 0) << boss.nameBossShow;
         }
@@ -237,7 +241,8 @@ TEST(CatalogueRecords, OpponentsHaveNamesPicturesCharactersAndPlaces) {
     for (const auto& tab : FreeMode::GetListSongGeneral()) {
         for (const auto& song : tab.listModeContain) used.insert(song.nameBoss);
     }
-    for (const auto& week : StoryMode::GetListSongConfig()) used.insert(week.listNameBoss.begin(), week.listNameBoss.end());
+    for (const auto& week : StoryMode::GetListSongConfig())
+        used.insert(week.listNameBoss.begin(), week.listNameBoss.end());
     EXPECT_EQ(used, roster);
 }
 

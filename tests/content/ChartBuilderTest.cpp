@@ -77,8 +77,8 @@ TEST(Charts, EveryArrowFallsOnANoteSungByItsSide) {
                     auto sung = std::find_if(score.melody.begin(), score.melody.end(), [&](const MelodyNote& note) {
                         return note.singer == side && std::abs(score.TickToMs(note.event.tick) - time) < 0.01;
                     });
-                    ASSERT_NE(sung, score.melody.end()) << song.description.name << " has an arrow at " << time
-                                                        << " ms where its side sings nothing";
+                    ASSERT_NE(sung, score.melody.end())
+                        << song.description.name << " has an arrow at " << time << " ms where its side sings nothing";
                     EXPECT_EQ(sung->bar, static_cast<int>(bar)) << song.description.name << " at " << time;
                     EXPECT_EQ(lane % 4, ((sung->degree % 4) + 4) % 4) << song.description.name << " at " << time;
                     if (length > 0) {
@@ -96,7 +96,8 @@ TEST(Charts, ArrowsEndBeforeTheSongDoes) {
     for (const auto& song : AllSongs()) {
         for (Difficulty difficulty : DIFFICULTIES) {
             for (const ChartNote& note : SelectChartNotes(song.score, difficulty)) {
-                EXPECT_LT(note.time + note.length, song.score.LengthSeconds() * 1000.0 - 1000.0) << song.description.name;
+                EXPECT_LT(note.time + note.length, song.score.LengthSeconds() * 1000.0 - 1000.0)
+                    << song.description.name;
                 EXPECT_GT(note.time, 2500.0) << song.description.name << ": the first arrow needs a lead-in";
             }
         }

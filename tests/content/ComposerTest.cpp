@@ -124,7 +124,8 @@ TEST(Composer, ThemesAreLoopsWrittenTwiceOverThatStartAndEndInAVerse) {
             LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + theme + ".song");
         ASSERT_TRUE(description.loop) << theme;
         const Score score = Compose(description);
-        for (const Bar& bar : score.bars) EXPECT_NE(bar.singer, Singer::None) << theme << ": no intro or ending in a loop";
+        for (const Bar& bar : score.bars)
+            EXPECT_NE(bar.singer, Singer::None) << theme << ": no intro or ending in a loop";
         EXPECT_EQ(score.bars.front().block, Block::Verse) << theme;
         EXPECT_EQ(score.bars.back().block, Block::Verse) << theme;
         const std::int64_t cycle = static_cast<std::int64_t>(score.bars.size()) * score.TicksPerBar();
@@ -154,7 +155,8 @@ TEST(Composer, TheRendererReadsWhatToKeepFromTheMidiFile) {
     const MidiSpan span = ReadMidiSpan(bytes);
     EXPECT_EQ(span.keepFrom, 0.0) << "a song is kept from its start";
     EXPECT_NEAR(span.end, song.score.LengthSeconds(), 1e-3);
-    for (const std::string& broken : {std::string("MThd"), bytes.substr(0, 30), std::string("RIFF") + bytes.substr(4)}) {
+    for (const std::string& broken :
+         {std::string("MThd"), bytes.substr(0, 30), std::string("RIFF") + bytes.substr(4)}) {
         EXPECT_THROW(ReadMidiSpan(broken), std::runtime_error) << broken.size();
     }
 }

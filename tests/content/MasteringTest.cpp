@@ -26,7 +26,8 @@ Samples Tone(std::size_t frames, double amplitude, double frequency, double offs
 Samples Clicks(std::size_t frames, double amplitude) {
     Samples samples = Tone(frames, amplitude * 0.2, 330);
     for (std::size_t f = 0; f < frames; f += RATE / 4) {
-        for (std::size_t k = 0; k < 48 && f + k < frames; ++k) samples[2 * (f + k)] = samples[2 * (f + k) + 1] = static_cast<float>(amplitude);
+        for (std::size_t k = 0; k < 48 && f + k < frames; ++k)
+            samples[2 * (f + k)] = samples[2 * (f + k) + 1] = static_cast<float>(amplitude);
     }
     return samples;
 }
@@ -73,7 +74,10 @@ TEST(Mastering, QuietLoudAndSpikySongsReachTheTargetUnderTheCeiling) {
 TEST(Mastering, VoicesAreBalancedAgainstTheInstrumental) {
     const std::size_t frames = RATE;
     auto band = Tone(frames, 0.2, 220);
-    struct Case { double voiceAmplitude; double wantRatio; };
+    struct Case {
+        double voiceAmplitude;
+        double wantRatio;
+    };
     const Case cases[] = {{0.8, VOICES_MAX_RATIO}, {0.02, VOICES_MIN_RATIO}, {0.15, 0.75}};
     for (auto [voiceAmplitude, wantRatio] : cases) {
         MasteredPair pair = MasterPair(band, Tone(frames, voiceAmplitude, 440), {0, frames, true}, RATE);
@@ -116,8 +120,8 @@ TEST(Mastering, ACircularLimiterCarriesAPeakAtTheStartRoundToTheEnd) {
 TEST(Mastering, ASongIsCutWhereItEndsAndFadesToSilence) {
     const std::size_t frames = RATE;
     // The render runs on past the end: the span cuts it.
-    MasteredPair pair = MasterPair(Tone(frames + RATE / 2, 0.3, 220), Tone(frames + RATE / 2, 0.2, 440),
-                                   {0, frames, false}, RATE);
+    MasteredPair pair =
+        MasterPair(Tone(frames + RATE / 2, 0.3, 220), Tone(frames + RATE / 2, 0.2, 440), {0, frames, false}, RATE);
     ASSERT_EQ(pair.instrumental.size(), 2 * frames);
     ASSERT_EQ(pair.voices.size(), 2 * frames);
     EXPECT_EQ(pair.instrumental.back(), 0.0f);
@@ -157,9 +161,9 @@ TEST(Mastering, WavHoldsPaddedSixteenBitStereo) {
     };
     EXPECT_EQ(sample(0), 16384);
     EXPECT_EQ(sample(1), -16384);
-    EXPECT_EQ(sample(2), 32767);   // clipped, not wrapped
+    EXPECT_EQ(sample(2), 32767);  // clipped, not wrapped
     EXPECT_EQ(sample(3), -32767);
-    EXPECT_EQ(sample(4), 0);       // padding
+    EXPECT_EQ(sample(4), 0);  // padding
     EXPECT_EQ(sample(5), 0);
 }
 

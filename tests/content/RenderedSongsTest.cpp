@@ -98,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::ValuesIn(SongNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(RenderedThemes, AreWholeBarsThatLoopWithoutAJump) {
-    for (const auto& [description, clip] : {std::pair{"music-home", "MusicHome"}, {"music-game-over", "MusicGameOver"}}) {
-        const Score score = Compose(LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + description + ".song"));
+    for (const auto& [description, clip] :
+         {std::pair{"music-home", "MusicHome"}, {"music-game-over", "MusicGameOver"}}) {
+        const Score score = Compose(
+            LoadSongDescription(std::string(BEATCLASH_SOURCE_DIR) + "/content/themes/" + description + ".song"));
         const fs::path file = fs::path(BEATCLASH_BINARY_DIR) / "assets/Sounds" / (std::string(clip) + ".ogg");
         const Stereo loop = Decode(file);
         ASSERT_FALSE(loop.empty()) << clip;
@@ -116,7 +118,8 @@ TEST(RenderedThemes, AreWholeBarsThatLoopWithoutAJump) {
         // lines inside the loop do.
         const auto lines = BarLineJumpsDb(loop, barFrames, 0.1);
         ASSERT_FALSE(lines.empty());
-        EXPECT_LE(SeamJumpDb(loop, 0.1), *std::max_element(lines.begin(), lines.end())) << clip << ": the seam stands out";
+        EXPECT_LE(SeamJumpDb(loop, 0.1), *std::max_element(lines.begin(), lines.end()))
+            << clip << ": the seam stands out";
         EXPECT_GT(RmsDb(loop, static_cast<std::int64_t>(loop.size() / 2) - MEASURE_RATE / 10, MEASURE_RATE / 10), -40.0)
             << clip << " fades out instead of running on into its start";
     }

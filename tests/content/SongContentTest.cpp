@@ -68,14 +68,15 @@ TEST(SongContent, MelodiesStayInKeyWithChordTonesOnStrongBeats) {
         for (const MelodyNote& note : score.melody) {
             const Chord& chord = score.bars[note.bar].chord;
             int pc = Mod(note.event.pitch, 12);
-            EXPECT_TRUE(score.key.InScale(pc)) << song.description.name << " bar " << note.bar << " pitch " << note.event.pitch;
-            EXPECT_FALSE(chord.Avoids(note.degree)) << song.description.name << " bar " << note.bar
-                                                   << ": clashes with " << chord.numeral;
+            EXPECT_TRUE(score.key.InScale(pc))
+                << song.description.name << " bar " << note.bar << " pitch " << note.event.pitch;
+            EXPECT_FALSE(chord.Avoids(note.degree))
+                << song.description.name << " bar " << note.bar << ": clashes with " << chord.numeral;
             bool downbeat = note.step % score.StepsPerBar() == 0;
             bool long_ = note.lengthSteps >= STEPS_PER_BEAT;
             if (downbeat || long_ || note.phraseEnd) {
-                EXPECT_TRUE(Contains(chord.pitchClasses, pc)) << song.description.name << " bar " << note.bar
-                                                             << ": " << note.event.pitch << " over " << chord.numeral;
+                EXPECT_TRUE(Contains(chord.pitchClasses, pc)) << song.description.name << " bar " << note.bar << ": "
+                                                              << note.event.pitch << " over " << chord.numeral;
             }
         }
     }
@@ -88,8 +89,10 @@ TEST(SongContent, PhrasesEndAsQuestionsAndAnswersComeHome) {
             if (!note.phraseEnd) continue;
             const Chord& chord = score.bars[note.bar].chord;
             bool onRoot = DegreeClass(note.degree) == chord.root;
-            if (note.singer == Singer::Player) EXPECT_TRUE(onRoot) << song.description.name << " bar " << note.bar;
-            else EXPECT_FALSE(onRoot) << song.description.name << " bar " << note.bar;
+            if (note.singer == Singer::Player)
+                EXPECT_TRUE(onRoot) << song.description.name << " bar " << note.bar;
+            else
+                EXPECT_FALSE(onRoot) << song.description.name << " bar " << note.bar;
         }
     }
 }
@@ -141,13 +144,15 @@ TEST(SongContent, AccompanimentPlaysInTimeAndOnTheChord) {
     for (const auto& song : AllSongs()) {
         const Score& score = song.score;
         std::set<std::int64_t> grid;
-        for (std::int64_t step = 0; step <= score.StepsPerBar() * static_cast<std::int64_t>(score.bars.size()); ++step) {
+        for (std::int64_t step = 0; step <= score.StepsPerBar() * static_cast<std::int64_t>(score.bars.size());
+             ++step) {
             grid.insert(score.StepToTick(step));
         }
         for (const Part& part : score.instrumental) {
             ASSERT_FALSE(part.notes.empty()) << song.description.name << " " << part.name;
             for (const NoteEvent& note : part.notes) {
-                EXPECT_TRUE(grid.count(note.tick)) << song.description.name << " " << part.name << " off the grid at " << note.tick;
+                EXPECT_TRUE(grid.count(note.tick))
+                    << song.description.name << " " << part.name << " off the grid at " << note.tick;
                 EXPECT_LE(note.tick + note.duration, score.endTick);
             }
             if (part.name != "bass") continue;
@@ -156,13 +161,13 @@ TEST(SongContent, AccompanimentPlaysInTimeAndOnTheChord) {
                 EXPECT_LE(note.pitch, 60) << song.description.name;
                 if (note.tick % score.TicksPerBar() == 0) {
                     const Chord& chord = score.bars[note.tick / score.TicksPerBar()].chord;
-                    EXPECT_EQ(Mod(note.pitch, 12), chord.pitchClasses[0]) << song.description.name << " bass on beat one";
+                    EXPECT_EQ(Mod(note.pitch, 12), chord.pitchClasses[0])
+                        << song.description.name << " bass on beat one";
                 }
             }
         }
     }
 }
-
 
 std::vector<Block> BlockOrder(const Score& score) {
     std::vector<Block> order;
@@ -204,7 +209,8 @@ TEST(SongContent, ChartsThinOutInTheBreakdownAndAreBusiestInTheLastChorus) {
             std::map<Block, double> perBar;
             for (const ChartNote& note : SelectChartNotes(score, difficulty)) perBar[score.bars[note.bar].block] += 1;
             for (auto& [block, count] : perBar) count /= bars[block];
-            const std::string what = song.description.name + " difficulty " + std::to_string(static_cast<int>(difficulty));
+            const std::string what =
+                song.description.name + " difficulty " + std::to_string(static_cast<int>(difficulty));
             EXPECT_LT(perBar[Block::Breakdown], perBar[Block::Verse]) << what;
             EXPECT_LT(perBar[Block::Breakdown], perBar[Block::Chorus]) << what;
             // The easier charts keep beats or eighths only, where a chorus full of them cannot
@@ -267,7 +273,8 @@ TEST(SongContent, SongsEndWithAFinalHitWithinThreeSecondsOfTheLastArrow) {
             EXPECT_TRUE(hits) << name << ": the " << part.name << " misses the final hit";
             for (const NoteEvent& note : part.notes) {
                 if (note.tick < outro.startTick) continue;
-                EXPECT_EQ(note.tick, outro.startTick) << name << " " << part.name << ": only the hit after the last phrase";
+                EXPECT_EQ(note.tick, outro.startTick)
+                    << name << " " << part.name << ": only the hit after the last phrase";
             }
         }
     }

@@ -53,7 +53,10 @@ TEST(SongDescription, RejectsFaultyDescriptionsNamingTheFault) {
         text.erase(at, text.find('\n', at) - at + 1);
         return text;
     };
-    struct Case { std::string text; std::string message; };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
     const Case cases[] = {
         {without("tempo"), "missing tempo"},
         {MINIMAL + "tempo: 120\n", "tempo given twice"},

@@ -13,16 +13,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const LANGUAGES[] = {"English", "Vietnamese", "Portuguese", "Spanish", "German", "Italian", "Korean",
-                                 "Russian", "Arabic", "Indonesian", "Chinese", "Turkish", "Japanese"};
+const char* const LANGUAGES[] = {"English", "Vietnamese", "Portuguese", "Spanish", "German",  "Italian", "Korean",
+                                 "Russian", "Arabic",     "Indonesian", "Chinese", "Turkish", "Japanese"};
 
 // Every term the interface looks up.
-const char* const TERMS[] = {"Score", "MISS", "Eazy", "Normal", "Hard", "Loading", "Week", "High score", "Boss",
-                             "DAY", "USING", "OWNED", "LANGUAGE", "Setting", "You are out of hearts.",
-                             "Watch a video to get one.", "Total Score", "Not Enough Heart", "Not Enough Coin",
-                             "Next song in", "Log in", "Spin lucky wheel", "time", "Win", "song in any level", "Play",
-                             "song in normal level", "song in hard level", "Fight a boss in story mode",
-                             "READY!", "Paused"};
+const char* const TERMS[] = {"Score",
+                             "MISS",
+                             "Eazy",
+                             "Normal",
+                             "Hard",
+                             "Loading",
+                             "Week",
+                             "High score",
+                             "Boss",
+                             "DAY",
+                             "USING",
+                             "OWNED",
+                             "LANGUAGE",
+                             "Setting",
+                             "You are out of hearts.",
+                             "Watch a video to get one.",
+                             "Total Score",
+                             "Not Enough Heart",
+                             "Not Enough Coin",
+                             "Next song in",
+                             "Log in",
+                             "Spin lucky wheel",
+                             "time",
+                             "Win",
+                             "song in any level",
+                             "Play",
+                             "song in normal level",
+                             "song in hard level",
+                             "Fight a boss in story mode",
+                             "READY!",
+                             "Paused"};
 
 nlohmann::json Load(const std::string& language) {
     std::ifstream file(fs::path(BEATCLASH_SOURCE_DIR) / "assets/i18n" / (language + ".json"));

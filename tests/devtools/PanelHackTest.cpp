@@ -87,13 +87,18 @@ TEST_F(PanelHackTest, EachSwitchInvertsItsFlagAndIsGreyWhileOn) {
         Button* DevTools::PanelHack::*button;
         bool (*flag)();
     } switches[] = {
-        {&DevTools::PanelHack::OnClickIsShowBtnWin, &DevTools::PanelHack::btnShow, [] { return VariableSystem::IsShowBtnWin(); }},
-        {&DevTools::PanelHack::OnClickIsAutoPlay, &DevTools::PanelHack::btnAutoPlay, [] { return VariableSystem::AutoPlay(); }},
+        {&DevTools::PanelHack::OnClickIsShowBtnWin, &DevTools::PanelHack::btnShow,
+         [] { return VariableSystem::IsShowBtnWin(); }},
+        {&DevTools::PanelHack::OnClickIsAutoPlay, &DevTools::PanelHack::btnAutoPlay,
+         [] { return VariableSystem::AutoPlay(); }},
         {&DevTools::PanelHack::OnClickIsNoDie, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
         {&DevTools::PanelHack::OnClickWiteData, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
-        {&DevTools::PanelHack::OnClickRemoveADS, &DevTools::PanelHack::btnRemoveADS, [] { return VariableSystem::IsRemoveAdsHack(); }},
-        {&DevTools::PanelHack::OnClickVideo, &DevTools::PanelHack::btnVideoADS, [] { return VariableSystem::IsVideo(); }},
-        {&DevTools::PanelHack::OnClickIsMediationADS, &DevTools::PanelHack::btnDimentionADS, [] { return VariableSystem::IsMediationADS(); }},
+        {&DevTools::PanelHack::OnClickRemoveADS, &DevTools::PanelHack::btnRemoveADS,
+         [] { return VariableSystem::IsRemoveAdsHack(); }},
+        {&DevTools::PanelHack::OnClickVideo, &DevTools::PanelHack::btnVideoADS,
+         [] { return VariableSystem::IsVideo(); }},
+        {&DevTools::PanelHack::OnClickIsMediationADS, &DevTools::PanelHack::btnDimentionADS,
+         [] { return VariableSystem::IsMediationADS(); }},
     };
     int index = 0;
     for (const auto& s : switches) {

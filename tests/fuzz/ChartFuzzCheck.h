@@ -13,27 +13,27 @@ namespace Beatclash::ChartFuzz {
 
 // Returns false when a property is broken; failures to read are fine.
 inline bool CheckChartInput(std::string_view text) {
-  std::string once;
-  try {
-    KRTSong song(text);
-    once = song.CompileSong();
-    for (const auto& section : song.Sections) {
-      while (!section->Notes.empty()) {
-        const auto note = section->Notes.back();
-        section->ModifyNote(note.get(), note);
-        section->RemoveNote(note.get());
-      }
-      if (!section->dataNote->sectionNotes || !section->dataNote->sectionNotes->empty()) return false;
+    std::string once;
+    try {
+        KRTSong song(text);
+        once = song.CompileSong();
+        for (const auto& section : song.Sections) {
+            while (!section->Notes.empty()) {
+                const auto note = section->Notes.back();
+                section->ModifyNote(note.get(), note);
+                section->RemoveNote(note.get());
+            }
+            if (!section->dataNote->sectionNotes || !section->dataNote->sectionNotes->empty()) return false;
+        }
+    } catch (const Json::ChartError&) {
+        return true;
     }
-  } catch (const Json::ChartError&) {
-    return true;
-  }
-  try {
-    KRTSong again(once);
-    return again.CompileSong() == once;
-  } catch (const Json::ChartError&) {
-    return false;  // the model must read what it wrote
-  }
+    try {
+        KRTSong again(once);
+        return again.CompileSong() == once;
+    } catch (const Json::ChartError&) {
+        return false;  // the model must read what it wrote
+    }
 }
 
 }  // namespace Beatclash::ChartFuzz

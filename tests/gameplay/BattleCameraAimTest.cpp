@@ -7,8 +7,14 @@ using namespace Beatclash::GamePlay;
 
 TEST(BattleCameraAim, FollowsTheSingingSide) {
     CameraAimInput in;
-    in.playerOneX = 2.0f; in.playerOneY = -1.0f; in.playerOneOffsetX = -0.5f; in.playerOneOffsetY = 1.0f;
-    in.playerTwoX = -1.5f + 1.2f; in.playerTwoY = 0.5f; in.playerTwoOffsetX = 0.3f; in.playerTwoOffsetY = 0.7f;
+    in.playerOneX = 2.0f;
+    in.playerOneY = -1.0f;
+    in.playerOneOffsetX = -0.5f;
+    in.playerOneOffsetY = 1.0f;
+    in.playerTwoX = -1.5f + 1.2f;
+    in.playerTwoY = 0.5f;
+    in.playerTwoOffsetX = 0.3f;
+    in.playerTwoOffsetY = 0.7f;
     int posBoss = 0;
 
     in.focusOnPlayerOne = true;

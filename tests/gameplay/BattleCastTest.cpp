@@ -88,11 +88,12 @@ TEST(BattleCast, TheTwoSpecialCastsOfFreeModeAndNoneInStoryMode) {
 
 TEST(BattleCast, TheCameraFollowsTheSingersExceptInLiteMode) {
     for (bool lite : {false, true}) {
-        Battle b(MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}, {false, {{2000, 1, 0}}}}), 5.0, 1000, [lite](ScriptedServices& s) {
-            Cast("lanterns", Data::NameMode::FreeMode)(s);
-            s.autoPlay = true;
-            s.liteMode = lite;
-        });
+        Battle b(MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}, {false, {{2000, 1, 0}}}}), 5.0, 1000,
+                 [lite](ScriptedServices& s) {
+                     Cast("lanterns", Data::NameMode::FreeMode)(s);
+                     s.autoPlay = true;
+                     s.liteMode = lite;
+                 });
         b.UntilPlaying();
         b.UntilClock(1900);  // a second after the player's note
         const float afterPlayer = b.song->mainCamera->GetTransform().Position().x;
@@ -114,7 +115,8 @@ TEST(BattleCast, APauseHoldsTheBattleWithItsLabelShownUntilItResumes) {
              [](ScriptedServices& s) { s.translations["Paused"] = "En pausa"; });
     Platform::GameObject* label = b.Engine().Scenes().Find("SceneGameplay/battleCanvas/txtPaused");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "EN PAUSA") << "the label is the localised term, upper-cased";
+    EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "EN PAUSA")
+        << "the label is the localised term, upper-cased";
     b.UntilPlaying();
     b.UntilClock(1000);
     b.song->PauseSong();

@@ -24,8 +24,8 @@ void Write(const fs::path& file, const std::string& text) { std::ofstream(file) 
 
 int RunGame(const fs::path& dir, const std::string& args) {
     const fs::path exe = fs::path(BEATCLASH_BINARY_DIR) / "src" / "app" / "beatclash";
-    const std::string command = exe.string() + " --headless --fps 1000 --data-dir " + (dir / "data").string() +
-                                " " + args + " 2>" + (dir / "log.txt").string();
+    const std::string command = exe.string() + " --headless --fps 1000 --data-dir " + (dir / "data").string() + " " +
+                                args + " 2>" + (dir / "log.txt").string();
     return std::system(command.c_str());
 }
 
@@ -80,10 +80,14 @@ TEST(BattleCommandLine, AReplayGivesTheReportTheRulesSay) {
 TEST(BattleCommandLine, ABrokenChartOrReplayIsRefused) {
     const fs::path dir = Scratch("broken");
     Write(dir / "chart.json", R"({"song": {"notes": [null]}})");
-    EXPECT_NE(RunGame(dir, "--play x --chart " + (dir / "chart.json").string() + " --report " + (dir / "r.json").string()), 0);
+    EXPECT_NE(
+        RunGame(dir, "--play x --chart " + (dir / "chart.json").string() + " --report " + (dir / "r.json").string()),
+        0);
     EXPECT_EQ(Read(dir / "r.json")["result"], "aborted");
 
     Write(dir / "good.json", CHART);
     Write(dir / "replay.json", R"({"events": [{"t": 1, "lane": 9, "down": true}]})");
-    EXPECT_NE(RunGame(dir, "--play x --chart " + (dir / "good.json").string() + " --input " + (dir / "replay.json").string()), 0);
+    EXPECT_NE(
+        RunGame(dir, "--play x --chart " + (dir / "good.json").string() + " --input " + (dir / "replay.json").string()),
+        0);
 }

@@ -62,7 +62,12 @@ TEST(BattleEnding, TheLastSongOfAWeekShowsTheWinWithAnInterstitial) {
 }
 
 TEST(BattleEnding, BestScoresAreStoredOnlyForUnlockedSongsAndOnlyWhenHigher) {
-    struct Case { Data::NameMode mode; bool unlocked; int best; bool written; };
+    struct Case {
+        Data::NameMode mode;
+        bool unlocked;
+        int best;
+        bool written;
+    };
     const Case cases[] = {
         {Data::NameMode::FreeMode, true, 0, true},    {Data::NameMode::FreeMode, true, 11, false},
         {Data::NameMode::FreeMode, true, 10, true},   {Data::NameMode::FreeMode, false, 0, false},
@@ -88,7 +93,10 @@ TEST(BattleEnding, BestScoresAreStoredOnlyForUnlockedSongsAndOnlyWhenHigher) {
 }
 
 TEST(BattleEnding, ALockedFreeModeSongGoesBackToTheSongListEitherWay) {
-    Battle won(OneNote(), 2.0, 1000, [](ScriptedServices& s) { s.autoPlay = true; s.songUnlocked = false; });
+    Battle won(OneNote(), 2.0, 1000, [](ScriptedServices& s) {
+        s.autoPlay = true;
+        s.songUnlocked = false;
+    });
     won.UntilEnded();
     EXPECT_EQ(won.ended, BattleEnding::LeftLocked);
     EXPECT_EQ(won.services.handOffs, std::vector<std::string>{"home"});
@@ -120,7 +128,10 @@ TEST(BattleEnding, AForcedWinIsHonouredOnceByTheNextCheck) {
 
 TEST(BattleEnding, LiteModeKeepsTheCameraStillAndSkipsThePulses) {
     Battle b(MakeChart(120, 1.0f, {{true, {{1000, 0, 0}, {3000, 0, 0}}}, {false, {{2000, 1, 0}}}}), 5.0, 1000,
-             [](ScriptedServices& s) { s.autoPlay = true; s.liteMode = true; });
+             [](ScriptedServices& s) {
+                 s.autoPlay = true;
+                 s.liteMode = true;
+             });
     CameraMovement& camera = *b.song->cameraMovement;
     camera.playerTwo = &b.song->GetGameObject().transform;
     camera.playerOne = &camera.GetGameObject().transform;

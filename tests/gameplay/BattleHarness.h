@@ -31,7 +31,12 @@ class ClockAudio : public BattleAudio {
  public:
     ClockAudio(const Platform::Clock& clock, double length) : clock_(clock), length_(length) {}
     void SetClip(const std::string& clip) override { clip_ = clip; }
-    void Play() override { playing_ = true; paused_ = false; startedAt_ = clock_.RealTime(); banked_ = 0; }
+    void Play() override {
+        playing_ = true;
+        paused_ = false;
+        startedAt_ = clock_.RealTime();
+        banked_ = 0;
+    }
     void Pause() override {
         if (!playing_ || paused_) return;
         banked_ = Time();
@@ -42,7 +47,11 @@ class ClockAudio : public BattleAudio {
         paused_ = false;
         startedAt_ = clock_.RealTime();
     }
-    void Stop() override { playing_ = false; paused_ = false; banked_ = 0; }
+    void Stop() override {
+        playing_ = false;
+        paused_ = false;
+        banked_ = 0;
+    }
     void SetLoop(bool) override {}
     void SetVolume(float v) override { volume = v; }
     bool IsPlaying() const override { return playing_ && !paused_ && Time() < length_; }
@@ -129,16 +138,21 @@ class ScriptedServices : public BattleServices {
     int ScorePlus(Rating rating, int player, Data::TypePlay t) override {
         const int h = DifficultyBonus(t);
         switch (rating) {
-            case Rating::Sick: return 10 + h;
-            case Rating::Good: return (player == 1 ? 7 : 5) + h;
-            case Rating::Bad: return 1 + h;
-            default: return 0;
+            case Rating::Sick:
+                return 10 + h;
+            case Rating::Good:
+                return (player == 1 ? 7 : 5) + h;
+            case Rating::Bad:
+                return 1 + h;
+            default:
+                return 0;
         }
     }
     int DifficultyBonus(Data::TypePlay t) override { return static_cast<int>(t); }
     float SetRatioRating(int total) override {
         ratioBase = total;
-        const float perfect = static_cast<float>(maxScore) * static_cast<float>(10 + DifficultyBonus(selection.typePlay));
+        const float perfect =
+            static_cast<float>(maxScore) * static_cast<float>(10 + DifficultyBonus(selection.typePlay));
         maxScore = 0;
         return static_cast<float>(total) / perfect * 100.0f;
     }
@@ -192,12 +206,14 @@ class Battle {
         BattleSceneParts parts;
         parts.services = &services;
         parts.makeAudio = [this, musicLength](const std::string& role) {
-            auto audio = std::make_unique<ClockAudio>(engine_.GetClock(), role == "music" || role == "voices" ? musicLength : 0.0);
+            auto audio = std::make_unique<ClockAudio>(engine_.GetClock(),
+                                                      role == "music" || role == "voices" ? musicLength : 0.0);
             audios[role] = audio.get();
             return audio;
         };
-        engine_.Scenes().RegisterScene(Data::NameScene::SceneGameplay, "SceneGameplay",
-                                       [this, parts](Platform::Scene& scene) { song = &BuildGameplayScene(scene, engine_, parts); });
+        engine_.Scenes().RegisterScene(
+            Data::NameScene::SceneGameplay, "SceneGameplay",
+            [this, parts](Platform::Scene& scene) { song = &BuildGameplayScene(scene, engine_, parts); });
         engine_.Scenes().LoadScene(Data::NameScene::SceneGameplay);
         engine_.RunFrame();  // the load happens at the end of the first frame
         song->onEnded = [this](BattleEnding how) { ended = how; };

@@ -117,9 +117,8 @@ TEST(BattleNoteGeneration, CrowdedNotesAboveTheScreenAreCleanedUpForModSongs) {
     EXPECT_LT(left, taps.size());
     EXPECT_GE(left, 1u);
 
-    Battle plain(MakeChart(150, 1.0f, {{true, taps}}), 8.0, 1000, [](ScriptedServices& s) {
-        s.selection.isCutNoteHorizon = true;
-    });
+    Battle plain(MakeChart(150, 1.0f, {{true, taps}}), 8.0, 1000,
+                 [](ScriptedServices& s) { s.selection.isCutNoteHorizon = true; });
     plain.UntilPlaying();
     plain.UntilClock(2400);
     EXPECT_EQ(Count(plain.song->player1NotesObjects), taps.size());

@@ -9,10 +9,11 @@ using namespace BattleTest;
 namespace {
 // bpm 150: a sixteenth is 100 ms. Player taps in every lane, opponent taps, a player hold.
 std::string MixedChart() {
-    return MakeChart(150, 1.0f, {
-        {true, {{1000, 0, 0}, {1500, 1, 0}, {2000, 2, 0}, {2500, 3, 0}, {3000, 0, 390}}},
-        {false, {{4000, 0, 0}, {4500, 1, 0}, {5000, 6, 0}}},
-    });
+    return MakeChart(150, 1.0f,
+                     {
+                         {true, {{1000, 0, 0}, {1500, 1, 0}, {2000, 2, 0}, {2500, 3, 0}, {3000, 0, 390}}},
+                         {false, {{4000, 0, 0}, {4500, 1, 0}, {5000, 6, 0}}},
+                     });
 }
 }  // namespace
 
@@ -53,17 +54,17 @@ TEST(BattlePlay, AKeyHeldForManyFramesAfterAHitCostsNoMiss) {
 TEST(BattlePlay, AHoldIsPlayedThroughByKeepingTheKeyDown) {
     // A hold of 3.9 sixteenths: three pieces, judged as they pass just below the line.
     {
-    Battle b(MakeChart(150, 1.0f, {{true, {{1000, 2, 390}}}}), 3.0);
-    b.UntilPlaying();
-    b.UntilClock(990);
-    b.Press(2);
-    b.UntilClock(1500);
-    const PlayerStat& p = b.song->playerOneStats;
-    EXPECT_EQ(p.hitNotes, 1);
-    EXPECT_EQ(p.totalSicks, 1 + 3);
-    EXPECT_EQ(p.missedHits, 0);
-    EXPECT_EQ(p.currentScore, 4 * 11);
-    EXPECT_TRUE(b.song->player1NotesObjects[2].empty());
+        Battle b(MakeChart(150, 1.0f, {{true, {{1000, 2, 390}}}}), 3.0);
+        b.UntilPlaying();
+        b.UntilClock(990);
+        b.Press(2);
+        b.UntilClock(1500);
+        const PlayerStat& p = b.song->playerOneStats;
+        EXPECT_EQ(p.hitNotes, 1);
+        EXPECT_EQ(p.totalSicks, 1 + 3);
+        EXPECT_EQ(p.missedHits, 0);
+        EXPECT_EQ(p.currentScore, 4 * 11);
+        EXPECT_TRUE(b.song->player1NotesObjects[2].empty());
     }
 
     // Released early, the remaining pieces pass the line: each breaks the combo, none
@@ -122,8 +123,7 @@ TEST(BattlePlay, TwoEmptyPressesTogetherChargeAMissEach) {
 TEST(BattlePlay, OpponentHitsNeverFinishThePlayer) {
     std::vector<std::array<double, 3>> opponent;
     for (int i = 0; i < 80; ++i) opponent.push_back({500.0 + i * 50.0, 0, 0});
-    Battle b(MakeChart(150, 1.0f, {{false, opponent}}), 6.0, 1000,
-             [](ScriptedServices& s) { s.autoPlay = true; });
+    Battle b(MakeChart(150, 1.0f, {{false, opponent}}), 6.0, 1000, [](ScriptedServices& s) { s.autoPlay = true; });
     b.UntilEnded();
     EXPECT_EQ(b.ended, BattleEnding::Win);
     EXPECT_EQ(b.song->playerTwoStats.totalSicks, 80);

@@ -30,7 +30,8 @@ fs::path Scratch(const std::string& name) {
 nlohmann::json Play(const fs::path& dir, const std::string& args) {
     const fs::path exe = fs::path(BEATCLASH_BINARY_DIR) / "src" / "app" / "beatclash";
     const std::string command = exe.string() + " --headless --fps 1000 --data-dir " + (dir / "data").string() + " " +
-                                args + " --report " + (dir / "report.json").string() + " 2>" + (dir / "log.txt").string();
+                                args + " --report " + (dir / "report.json").string() + " 2>" +
+                                (dir / "log.txt").string();
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(dir / "report.json");
     std::stringstream text;
@@ -52,7 +53,8 @@ std::pair<int, int> TabPlace(const std::string& song) {
 
 // Reads the saved state the runs left behind.
 struct SavedState {
-    explicit SavedState(const fs::path& dir) : store(Platform::Store::Open(Platform::DataDirectory(dir / "data").StoreFile())) {
+    explicit SavedState(const fs::path& dir)
+        : store(Platform::Store::Open(Platform::DataDirectory(dir / "data").StoreFile())) {
         CustomPlayerPrefs::AttachStore(*store);
     }
     ~SavedState() { CustomPlayerPrefs::DetachStore(); }

@@ -12,7 +12,8 @@ TEST(BattleReplayFile, ParsesSortsAndDeliversEventsOnce) {
     std::string error;
     auto replay = Replay::Parse(R"({"events": [{"t": 200, "lane": 1, "down": false},
                                                {"t": 100.5, "lane": 1, "down": true},
-                                               {"t": 200, "lane": 2, "down": true}]})", error);
+                                               {"t": 200, "lane": 2, "down": true}]})",
+                                error);
     ASSERT_TRUE(replay) << error;
     std::vector<ReplayEvent> seen;
     replay->Deliver(100.0, [&](const ReplayEvent& e) { seen.push_back(e); });
@@ -31,7 +32,11 @@ TEST(BattleReplayFile, ParsesSortsAndDeliversEventsOnce) {
 
 TEST(BattleReplayFile, RejectsMalformedReplays) {
     const char* bad[] = {
-        "", "[]", "{}", R"({"events": 3})", R"({"events": [1]})",
+        "",
+        "[]",
+        "{}",
+        R"({"events": 3})",
+        R"({"events": [1]})",
         R"({"events": [{"t": 1, "lane": 4, "down": true}]})",
         R"({"events": [{"t": "1", "lane": 0, "down": true}]})",
         R"({"events": [{"t": 1, "lane": 0}]})",

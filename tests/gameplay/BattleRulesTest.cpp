@@ -9,12 +9,23 @@
 using namespace Beatclash::GamePlay;
 
 TEST(BattleRules, SideAndDirectionOfAChartLane) {
-    struct Case { bool mustHit; double lane; bool player; int direction; };
+    struct Case {
+        bool mustHit;
+        double lane;
+        bool player;
+        int direction;
+    };
     const Case cases[] = {
-        {true, 0, true, 0},   {true, 3, true, 3},   {true, 4, false, 0},  {true, 6, false, 2},
-        {false, 1, false, 1}, {false, 7, true, 3},  {false, 5, true, 1},
+        {true, 0, true, 0},
+        {true, 3, true, 3},
+        {true, 4, false, 0},
+        {true, 6, false, 2},
+        {false, 1, false, 1},
+        {false, 7, true, 3},
+        {false, 5, true, 1},
         // Out-of-range lanes fall back to the left lane; a negative remainder stays negative.
-        {true, -1, true, 0},  {true, 8, false, 0},
+        {true, -1, true, 0},
+        {true, 8, false, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NoteRules::IsPlayerNote(c.mustHit, c.lane), c.player) << c.lane << " " << c.mustHit;
@@ -71,14 +82,26 @@ TEST(BattleRules, ReceptorRowLayout) {
 }
 
 TEST(BattleRules, RatingWindowsAroundTheLine) {
-    struct Case { float height; float line; Rating want; };
+    struct Case {
+        float height;
+        float line;
+        Rating want;
+    };
     // The note is rated 0.25 above its height: a height of 0.15 rates at 0.4.
     const Case cases[] = {
-        {0.15f, 0, Rating::Sick},  {0.16f, 0, Rating::Good},   {-0.65f, 0, Rating::Sick},
-        {-0.66f, 0, Rating::Good}, {0.5f, 0, Rating::Good},    {0.51f, 0, Rating::Bad},
-        {0.75f, 0, Rating::Bad},   {0.76f, 0, Rating::Shit},   {-1.25f, 0, Rating::Bad},
-        {-1.26f, 0, Rating::Shit}, {-0.25f, 0, Rating::Sick},
-        {4.45f + 0.15f, 4.45f, Rating::Sick}, {4.45f + 0.16f, 4.45f, Rating::Good},
+        {0.15f, 0, Rating::Sick},
+        {0.16f, 0, Rating::Good},
+        {-0.65f, 0, Rating::Sick},
+        {-0.66f, 0, Rating::Good},
+        {0.5f, 0, Rating::Good},
+        {0.51f, 0, Rating::Bad},
+        {0.75f, 0, Rating::Bad},
+        {0.76f, 0, Rating::Shit},
+        {-1.25f, 0, Rating::Bad},
+        {-1.26f, 0, Rating::Shit},
+        {-0.25f, 0, Rating::Sick},
+        {4.45f + 0.15f, 4.45f, Rating::Sick},
+        {4.45f + 0.16f, 4.45f, Rating::Good},
     };
     for (const auto& c : cases) EXPECT_EQ(Judgement::RateNote(c.height, c.line), c.want) << c.height;
 }
@@ -129,7 +152,11 @@ TEST(BattleRules, MissesChargeScoreAndNeverGoBelowZero) {
     EXPECT_EQ(opponent.currentScore, -10);
     EXPECT_EQ(player.currentScore, 0);
 
-    struct HealthCase { float health; bool noDie; float want; };
+    struct HealthCase {
+        float health;
+        bool noDie;
+        float want;
+    };
     const HealthCase cases[] = {{5 - 8, false, 0}, {5 - 8, true, 1}, {0, false, 0}, {12, false, 12}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(Judgement::HealthAfterPlayerMiss(c.health, c.noDie), c.want) << c.health;

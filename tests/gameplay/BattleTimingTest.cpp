@@ -46,8 +46,9 @@ struct Rated {
 double ErrorMs(const Song& song, const NoteObject& note, float height, double ms) {
     const float exact = NoteRules::NoteHeight(0.0f, song.receptorHeight, ms, note.strumTime, Player::visualOffset,
                                               note._scrollSpeed, song.speedDifference);
-    const float perMs = std::abs(NoteRules::NoteHeight(0.0f, song.receptorHeight, ms + 1.0, note.strumTime, Player::visualOffset,
-                                                       note._scrollSpeed, song.speedDifference) - exact);
+    const float perMs = std::abs(NoteRules::NoteHeight(0.0f, song.receptorHeight, ms + 1.0, note.strumTime,
+                                                       Player::visualOffset, note._scrollSpeed, song.speedDifference) -
+                                 exact);
     return std::abs(height - exact) / perMs;
 }
 
@@ -68,7 +69,8 @@ TEST(BattleTiming, APressIsRatedAtItsOwnTimeAtAnyFrameRate) {
             const int lane = static_cast<int>(pressAt.size() - 1) % 4;
             if (text.back() == '}') text += ",";
             text += "{\"t\": " + std::to_string(at) + ", \"lane\": " + std::to_string(lane) + ", \"down\": true},";
-            text += "{\"t\": " + std::to_string(at + 60.0) + ", \"lane\": " + std::to_string(lane) + ", \"down\": false}";
+            text +=
+                "{\"t\": " + std::to_string(at + 60.0) + ", \"lane\": " + std::to_string(lane) + ", \"down\": false}";
         }
         text += "]}";
         std::string error;
@@ -161,7 +163,8 @@ TEST(BattleTiming, TheSongClockFollowsADriftingSoundDevice) {
         largestStep = std::max(largestStep, std::abs(clock.CorrectionMs() - previousCorrection));
         previousCorrection = clock.CorrectionMs();
         if (*heard - firstHeardAt < 1.0) continue;
-        worstAfterOneSecond = std::max(worstAfterOneSecond, std::abs(b.song->SongClockMs() - (*heard * 1000.0 + offsetMs)));
+        worstAfterOneSecond =
+            std::max(worstAfterOneSecond, std::abs(b.song->SongClockMs() - (*heard * 1000.0 + offsetMs)));
     }
     ASSERT_GE(firstHeardAt, 0.0) << "the music was heard";
     EXPECT_GT(frames, 60 * 110) << "the whole song was followed";

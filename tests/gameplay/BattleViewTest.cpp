@@ -45,7 +45,8 @@ TEST(BattleView, TheNoteFieldKeepsItsReceptorRowLowAndNotesEnterFromAbove) {
         EXPECT_GT(rowAt, 0.1f) << "downscroll " << downscroll;
         EXPECT_LT(rowAt, 0.3f) << "the receptors stand near the lower edge";
         EXPECT_GE(field.WorldToViewport({0.0f, row + 8.0f}).y, 1.0f) << "a note 8 units up is off screen";
-        EXPECT_GT(field.WorldToViewport({0.0f, row - 1.25f}).y, 0.0f) << "a note passing the line is seen until it is missed";
+        EXPECT_GT(field.WorldToViewport({0.0f, row - 1.25f}).y, 0.0f)
+            << "a note passing the line is seen until it is missed";
         for (int d = 0; d < 4; ++d) {
             const float x = field.WorldToViewport({b.song->ReceptorX(d), row}).x;
             EXPECT_GT(x, 0.05f);
@@ -142,7 +143,8 @@ TEST(BattleView, TheDisplayShowsHealthScoreAndTheIconsOfTheMoment) {
     // Two Sicks: health 120 of 200; the opponent's share from the left, the player's from the right.
     EXPECT_FLOAT_EQ(image("battleCanvas/healthBar/enemyHealthBar")->FillAmount(), 0.4f);
     EXPECT_FLOAT_EQ(image("battleCanvas/healthBar/boyfriendHealthBar")->FillAmount(), 0.6f);
-    const auto* playerIcon = FindInScene(b, "battleCanvas/healthBar/boyfriendHealthIconRect")->GetComponent<Platform::RectTransform>();
+    const auto* playerIcon =
+        FindInScene(b, "battleCanvas/healthBar/boyfriendHealthIconRect")->GetComponent<Platform::RectTransform>();
     EXPECT_FLOAT_EQ(playerIcon->AnchoredPosition().x, 40.0f - (0.6f * 320.0f - 160.0f));
     const BattleArt& art = FindInScene(b, "BattleArt")->GetComponent<BattleArtHolder>()->art;
     EXPECT_EQ(image("battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon")->GetSprite(),

@@ -25,7 +25,8 @@ inline std::shared_ptr<const Platform::SkeletonData> CharacterData() {
     std::string animations;
     const auto add = [&](const std::string& name, float seconds, const std::string& extra = "") {
         if (!animations.empty()) animations += ",";
-        animations += R"({"name": ")" + name + R"(", "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
+        animations += R"({"name": ")" + name +
+                      R"(", "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
                       std::to_string(seconds) + R"(, "angle": 10}]}})" + extra + "}";
     };
     add("idle", IDLE_SECONDS);
@@ -46,7 +47,8 @@ inline std::shared_ptr<const Platform::SkeletonData> CharacterData() {
         {"name": "Skin_Gold", "attachments": {"face": {"calm": {"image": "calm_gold.svg", "width": 10, "height": 10}}}}
       ],
       "events": [{"name": "Cheer"}],
-      "animations": [)" + animations + "]}";
+      "animations": [)" + animations +
+                             "]}";
     auto result = Platform::ParseSkeletonJson(text, "skeletons/character/");
     EXPECT_TRUE(result.data) << result.error;
     return std::make_shared<const Platform::SkeletonData>(std::move(*result.data));

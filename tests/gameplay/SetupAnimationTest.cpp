@@ -21,7 +21,8 @@ struct LogCapture {
     std::vector<std::string> lines;
     int handle;
     LogCapture()
-        : handle(Platform::AddLogListener([this](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
+        : handle(Platform::AddLogListener(
+              [this](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
     ~LogCapture() { Platform::RemoveLogListener(handle); }
 };
 

@@ -7,9 +7,12 @@
 using namespace Beatclash::Platform;
 
 TEST(AssetRoots, RefusesPathsThatLeaveTheRoot) {
-    struct Case { const char* path; bool safe; };
+    struct Case {
+        const char* path;
+        bool safe;
+    };
     const Case cases[] = {{"ui/title.svg", true}, {"a/b/../c", false}, {"../secret", false},
-                          {"/etc/passwd", false}, {"", false}, {"SourceData/Song/DataSongs", true}};
+                          {"/etc/passwd", false}, {"", false},         {"SourceData/Song/DataSongs", true}};
     for (auto [path, safe] : cases) EXPECT_EQ(IsSafeAssetPath(path), safe) << path;
 }
 

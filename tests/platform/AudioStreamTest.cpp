@@ -22,7 +22,8 @@ namespace {
 std::shared_ptr<const AudioClip> OpenFixture(const std::string& file) {
     const auto path = std::filesystem::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio" / file;
     std::ifstream in(path, std::ios::binary);
-    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return AudioClip::Open(bytes, file);
 }
 
@@ -46,7 +47,8 @@ float MaxDifference(const float* a, const float* b, std::size_t count) {
 }  // namespace
 
 TEST(AudioStreamTest, OpeningALongClipReadsItsLengthAndDecodesNothing) {
-    for (const auto& [file, rate, channels] : {std::tuple{"long48k.ogg", 48000, 2}, std::tuple{"long44k.ogg", 44100, 1}}) {
+    for (const auto& [file, rate, channels] :
+         {std::tuple{"long48k.ogg", 48000, 2}, std::tuple{"long44k.ogg", 44100, 1}}) {
         auto clip = OpenFixture(file);
         ASSERT_NE(clip, nullptr) << file;
         EXPECT_TRUE(clip->IsStreamed()) << file;
@@ -65,7 +67,8 @@ TEST(AudioStreamTest, StreamedBlocksMatchTheWholeDecodeFromAnyStart) {
         auto clip = OpenFixture(file);
         ASSERT_NE(clip, nullptr);
         auto streamed = ReadAll(*clip->OpenDecoder(0));
-        ASSERT_EQ(streamed.size(), static_cast<std::size_t>(clip->Frames()) * 2) << file << ": exactly the clip's length";
+        ASSERT_EQ(streamed.size(), static_cast<std::size_t>(clip->Frames()) * 2)
+            << file << ": exactly the clip's length";
         const float* whole = clip->Samples();
         EXPECT_EQ(MaxDifference(streamed.data(), whole, streamed.size()), 0.0f) << file;
 
@@ -113,7 +116,8 @@ TEST(AudioStreamTest, AStreamedSourceSoundsRightWhenHeardAndDecodesNothingWhenNo
     {
         AudioSystem system(AudioSystem::Output::Simulated);
         std::vector<float> output;
-        system.Simulated()->SetListener([&](std::span<const float> block) { output.insert(output.end(), block.begin(), block.end()); });
+        system.Simulated()->SetListener(
+            [&](std::span<const float> block) { output.insert(output.end(), block.begin(), block.end()); });
         system.AfterClock(0.0);
         auto clip = OpenFixture("long48k.ogg");
         AudioSource source;
@@ -158,7 +162,8 @@ TEST(AudioStreamTest, SilenceIsALengthWithoutSamples) {
 
     AudioSystem system(AudioSystem::Output::Simulated);
     std::vector<float> output;
-    system.Simulated()->SetListener([&](std::span<const float> block) { output.insert(output.end(), block.begin(), block.end()); });
+    system.Simulated()->SetListener(
+        [&](std::span<const float> block) { output.insert(output.end(), block.begin(), block.end()); });
     system.AfterClock(0.0);
     AudioSource source;
     source.SetClip(silence);

@@ -1,7 +1,7 @@
+#include "platform/AssetRoots.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
-#include "platform/AssetRoots.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -20,7 +20,9 @@ namespace {
 constexpr int FPS = 60;
 constexpr std::int64_t FRAMES_PER_TICK = AudioMixer::SAMPLE_RATE / FPS;  // 800
 
-std::filesystem::path ToneDir() { return std::filesystem::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio"; }
+std::filesystem::path ToneDir() {
+    return std::filesystem::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio";
+}
 
 // A clip whose every frame is (value, value): easy to recognise in the mixed output.
 std::shared_ptr<const AudioClip> Constant(float value, std::int64_t frames) {
@@ -37,11 +39,10 @@ std::shared_ptr<const AudioClip> Ramp(std::int64_t frames, float sign = 1.0f) {
 // The main loop as far as sound goes: the clock advances 1/60 s of real time per frame and the
 // simulated device follows it. Every mixed sample is kept for inspection.
 class AudioTest : public ::testing::Test {
-protected:
+ protected:
     AudioTest() {
-        system_.Simulated()->SetListener([this](std::span<const float> block) {
-            output_.insert(output_.end(), block.begin(), block.end());
-        });
+        system_.Simulated()->SetListener(
+            [this](std::span<const float> block) { output_.insert(output_.end(), block.begin(), block.end()); });
         system_.AfterClock(0.0);
     }
     void RunFrames(int count) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/AssetRoots.h"
@@ -62,7 +62,9 @@ inline std::string Describe(Rgba p) {
 }
 
 // The bounding box of pixels close to `colour`: {minX, minY, maxX, maxY}, or all -1 when none.
-struct Box { int minX = -1, minY = -1, maxX = -1, maxY = -1; };
+struct Box {
+    int minX = -1, minY = -1, maxX = -1, maxY = -1;
+};
 inline Box BoxOf(const PixelImage& image, Rgba colour, int tolerance = 8) {
     Box box;
     for (int y = 0; y < image.height; ++y) {

@@ -111,8 +111,10 @@ TEST_F(WorldDrawing, SortingOrderThenHierarchyDecidesWhatIsOnTop) {
 
 TEST_F(WorldDrawing, SlicedSpritesKeepTheirBordersAtAnySize) {
     // A 30x30 picture: a 10-pixel blue frame round a red middle.
-    assets_.Write("framed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
-                                R"(<rect width="30" height="30" fill="#0000ff"/><rect x="10" y="10" width="10" height="10" fill="#ff0000"/></svg>)");
+    assets_.Write(
+        "framed.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+        R"(<rect width="30" height="30" fill="#0000ff"/><rect x="10" y="10" width="10" height="10" fill="#ff0000"/></svg>)");
     BuildOneSprite({0, 0}, "framed.svg");
     Sprite framed = *Sprite::Load("framed.svg");
     framed.border = {10, 10, 10, 10};
@@ -122,10 +124,14 @@ TEST_F(WorldDrawing, SlicedSpritesKeepTheirBordersAtAnySize) {
     const auto frame = DrawAndRead();
     // 200 x 100 centred on (360, 640): x 260..459, y 590..689; the frame stays 10 pixels
     // wide while the middle stretches (its first pixels blend with the frame's edge).
-    struct Probe { int x, y; Rgba want; };
-    const Probe probes[] = {{264, 640, BLUE}, {300, 640, RED}, {420, 640, RED}, {455, 640, BLUE},
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    const Probe probes[] = {{264, 640, BLUE}, {300, 640, RED}, {420, 640, RED},  {455, 640, BLUE},
                             {360, 594, BLUE}, {360, 640, RED}, {360, 685, BLUE}, {250, 640, BACKGROUND}};
-    for (auto [x, y, want] : probes) EXPECT_TRUE(Near(frame.At(x, y), want)) << x << "," << y << " " << Describe(frame.At(x, y));
+    for (auto [x, y, want] : probes)
+        EXPECT_TRUE(Near(frame.At(x, y), want)) << x << "," << y << " " << Describe(frame.At(x, y));
 }
 
 TEST_F(WorldDrawing, TheInterfaceDrawsOverTheWorldInAWiderWindowLetterboxed) {

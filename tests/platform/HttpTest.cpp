@@ -21,7 +21,7 @@ namespace {
 
 // A local server on a free port of 127.0.0.1 with one route per kind of answer.
 class HttpTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("héllo", "text/plain; charset=utf-8");
@@ -102,7 +102,11 @@ TEST_F(HttpTest, AnswersAreToldApartBySuccessStatusAndNetworkError) {
     EXPECT_EQ(ok.Text(), "héllo");
     EXPECT_TRUE(ok.error.empty());
 
-    struct Case { const char* path; long status; const char* body; };
+    struct Case {
+        const char* path;
+        long status;
+        const char* body;
+    };
     const Case errors[] = {{"/missing", 404, "no such page"}, {"/broken", 500, "it broke"}};
     for (auto [path, status, body] : errors) {
         auto response = RunGet(path);

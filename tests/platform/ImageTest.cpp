@@ -51,10 +51,13 @@ TEST_F(ImageDrawing, FilledImagesShowTheirShareFromTheirOrigin) {
         {"right half", FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, false, true, false, true},
         {"bottom half", FillMethod::Vertical, FillOrigin::Bottom, true, 0.5f, false, false, true, true},
         {"top half", FillMethod::Vertical, FillOrigin::Top, true, 0.5f, true, true, false, false},
-        {"radial from the top, clockwise", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.5f, false, true, false, true},
-        {"radial from the top, anticlockwise", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.5f, true, false, true, false},
+        {"radial from the top, clockwise", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.5f, false, true, false,
+         true},
+        {"radial from the top, anticlockwise", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.5f, true, false,
+         true, false},
         {"radial quarter", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, false, true, false, false},
-        {"radial from the bottom, three quarters", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.75f, true, true, true, false},
+        {"radial from the bottom, three quarters", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.75f, true,
+         true, true, false},
         {"empty", FillMethod::Horizontal, FillOrigin::Left, true, 0.0f, false, false, false, false},
         {"full", FillMethod::Radial360, FillOrigin::RadialLeft, true, 1.0f, true, true, true, true},
     };
@@ -138,7 +141,8 @@ TEST_F(ImageDrawing, HierarchyCanvasOrderAndGroupsDecideWhatShows) {
 
     group->SetAlpha(0.5f);
     frame = DrawAndRead();
-    EXPECT_TRUE(Near(PixelAtCanvas(frame, {0, 0}), Rgba{128, 0, 127, 255}, 3)) << Describe(PixelAtCanvas(frame, {0, 0}));
+    EXPECT_TRUE(Near(PixelAtCanvas(frame, {0, 0}), Rgba{128, 0, 127, 255}, 3))
+        << Describe(PixelAtCanvas(frame, {0, 0}));
 
     group->GetGameObject().SetActive(false);
     frame = DrawAndRead();
@@ -146,8 +150,10 @@ TEST_F(ImageDrawing, HierarchyCanvasOrderAndGroupsDecideWhatShows) {
 }
 
 TEST_F(ImageDrawing, SlicedImagesKeepTheirBordersInCanvasUnits) {
-    assets_.Write("framed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
-                                R"(<rect width="32" height="32" fill="#0000ff"/><rect x="8" y="8" width="16" height="16" fill="#ff0000"/></svg>)");
+    assets_.Write(
+        "framed.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+        R"(<rect width="32" height="32" fill="#0000ff"/><rect x="8" y="8" width="16" height="16" fill="#ff0000"/></svg>)");
     Image& image = BuildImage();
     Sprite framed = *Sprite::Load("framed.svg");
     framed.border = {8, 8, 8, 8};

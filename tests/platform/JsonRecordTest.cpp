@@ -42,7 +42,8 @@ TEST(JsonRecord, WritesFieldsInDeclaredOrderAndReadsThemBack) {
 }
 
 TEST(JsonRecord, MissingAndNullMembersTakeDefaultsAndUnknownOnesAreIgnored) {
-    auto record = ParseRecord<Outer>(R"({"name": "Ann", "values": null, "extra": [1, {"x": 2}], "inner": {"label": "L"}})");
+    auto record =
+        ParseRecord<Outer>(R"({"name": "Ann", "values": null, "extra": [1, {"x": 2}], "inner": {"label": "L"}})");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->name, "Ann");
     EXPECT_EQ(record->volume, 0.8f);
@@ -54,19 +55,20 @@ TEST(JsonRecord, MissingAndNullMembersTakeDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(JsonRecord, TextThatDoesNotFitIsRefusedWithoutThrowing) {
     const char* cases[] = {
-        "not json",
-        R"({"volume": "loud"})",
-        R"({"inner": 5})",
-        R"([1, 2, 3])",
-        "",
+        "not json", R"({"volume": "loud"})", R"({"inner": 5})", R"([1, 2, 3])", "",
     };
     for (const char* text : cases) EXPECT_FALSE(ParseRecord<Outer>(text).has_value()) << text;
 }
 
 TEST(JsonRecord, InvalidUtf8IsWrittenWithReplacementCharacters) {
     Outer record;
-    record.name = std::string("a\xff" "b");
+    record.name = std::string(
+        "a\xff"
+        "b");
     std::string text;
     ASSERT_NO_THROW(text = RecordToText(record));
-    EXPECT_NE(text.find("a\xEF\xBF\xBD" "b"), std::string::npos) << text;
+    EXPECT_NE(text.find("a\xEF\xBF\xBD"
+                        "b"),
+              std::string::npos)
+        << text;
 }

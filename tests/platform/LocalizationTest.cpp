@@ -1,9 +1,9 @@
 #include "platform/Localization.h"
 
 #include "platform/AssetRoots.h"
+#include "platform/FontLibrary.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
-#include "platform/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 // The fixture's translations: English and Vietnamese, and a German file that is no object.
 class LocalizationTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         saved_ = AssetRootList();
         SetAssetRoots({std::filesystem::path(BEATCLASH_SOURCE_DIR) / "tests/platform/fixtures/i18n"});
@@ -30,19 +30,19 @@ protected:
 }  // namespace
 
 TEST_F(LocalizationTest, TermsFallBackToEnglishThenToThemselves) {
-    struct Case { const char* language; const char* term; const char* want; };
+    struct Case {
+        const char* language;
+        const char* term;
+        const char* want;
+    };
     const Case cases[] = {
-        {"English", "Eazy", "Easy"},
-        {"English", "Unknown term", "Unknown term"},
-        {"English", "count", "count"},  // not text: ignored
-        {"Vietnamese", "Loading", "Đang tải"},
-        {"Vietnamese", "Eazy", "Easy"},  // missing in Vietnamese
-        {"Vietnamese", "Nope", "Nope"},
-        {"German", "Eazy", "Easy"},  // a broken file behaves as an empty one
-        {"Japanese", "Loading", "Loading"},  // a shipped language without a file yet
+        {"English", "Eazy", "Easy"},           {"English", "Unknown term", "Unknown term"},
+        {"English", "count", "count"},                                          // not text: ignored
+        {"Vietnamese", "Loading", "Đang tải"}, {"Vietnamese", "Eazy", "Easy"},  // missing in Vietnamese
+        {"Vietnamese", "Nope", "Nope"},        {"German", "Eazy", "Easy"},      // a broken file behaves as an empty one
+        {"Japanese", "Loading", "Loading"},                                     // a shipped language without a file yet
         {"Klingon", "Eazy", "Eazy"},  // not a language of the game: the term itself
-        {"../i18n/English", "Eazy", "Eazy"},
-        {"", "Eazy", "Eazy"},
+        {"../i18n/English", "Eazy", "Eazy"},   {"", "Eazy", "Eazy"},
     };
     for (auto [language, term, want] : cases) {
         localization_.SetLanguage(language);
@@ -55,9 +55,20 @@ TEST_F(LocalizationTest, UpperCaseCoversTheShippedScripts) {
     localization_.SetLanguage("Vietnamese");
     EXPECT_EQ(localization_.TranslateUpper("LANGUAGE"), "NGÔN NGỮ");
     EXPECT_EQ(localization_.TranslateUpper("Loading"), "ĐANG TẢI");
-    struct Case { const char* text; const char* upper; };
-    const Case cases[] = {{"coins x2", "COINS X2"}, {"привет", "ПРИВЕТ"}, {"ação", "AÇÃO"}, {"größe", "GRÖßE"},
-                          {"日本語", "日本語"}, {"مرحبا", "مرحبا"}, {"a\xff" "b", "A\xff" "B"}};
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {{"coins x2", "COINS X2"},
+                          {"привет", "ПРИВЕТ"},
+                          {"ação", "AÇÃO"},
+                          {"größe", "GRÖßE"},
+                          {"日本語", "日本語"},
+                          {"مرحبا", "مرحبا"},
+                          {"a\xff"
+                           "b",
+                           "A\xff"
+                           "B"}};
     for (auto [text, upper] : cases) EXPECT_EQ(Localization::ToUpper(text), upper) << text;
 }
 

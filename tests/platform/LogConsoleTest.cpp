@@ -16,7 +16,7 @@ namespace {
 constexpr Vec2 POPUP_CENTRE{360 - 16 - 44, 640 - 16 - 28};
 
 class LogConsoleTest : public DrawSceneFixture {
-protected:
+ protected:
     LogConsoleTest() {
         console_ = &LogConsole::Install(engine_);
         Build([](Scene& scene) { scene.CreateObject("Nothing"); });
@@ -79,7 +79,10 @@ TEST_F(LogConsoleTest, OnlyTheLatestLinesAreKeptAndShown) {
 }
 
 TEST(LogConsoleMarkup, RichTextTagsAreRemovedAndOtherAngleBracketsKept) {
-    struct Case { const char* text; const char* plain; };
+    struct Case {
+        const char* text;
+        const char* plain;
+    };
     const Case cases[] = {
         {"<color=#0092cc>Response-Send: ok</color>", "Response-Send: ok"},
         {"<b>bold</b> and <i>it</i> <size=20>big</size>", "bold and it big"},

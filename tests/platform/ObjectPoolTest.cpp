@@ -12,17 +12,18 @@ namespace {
 
 // Counts how often its copies wake, to show that a reused copy is the same object.
 class Marker : public CloneableComponent<Marker> {
-public:
+ public:
     int enables = 0;
     int value = 0;
     void OnEnable() override { ++enables; }
 };
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+ protected:
     ObjectPoolTest() {
         prototype_->AddComponent<Marker>().value = 7;
-        engine_.Scenes().RegisterScene(0, "ScenePool", [this](Scene& scene) { parent_ = &scene.CreateObject("Notes"); });
+        engine_.Scenes().RegisterScene(0, "ScenePool",
+                                       [this](Scene& scene) { parent_ = &scene.CreateObject("Notes"); });
         engine_.Scenes().LoadScene(0);
         engine_.RunFrame();
     }

@@ -14,7 +14,7 @@ using namespace Beatclash::Platform::DrawTest;
 namespace {
 
 class ParticleTest : public DrawSceneFixture {
-protected:
+ protected:
     // A camera at the origin and an emitter at `position`, set up by `setup` before it wakes.
     ParticleSystem& BuildEmitter(Vec2 position, std::function<void(ParticleSystem&)> setup = {}) {
         Build([=, this](Scene& scene) {
@@ -118,7 +118,8 @@ TEST_F(ParticleTest, CopiesTakeTheSettingsAndTheSameSeedRepeatsTheSameParticles)
         p.startColor = Color{0, 1, 0, 1};
     });
     ASSERT_EQ(original.ParticleCount(), 5) << "played when it woke";
-    GameObject& copy = GameObject::Instantiate(original.GetGameObject(), *engine_.Scenes().ActiveScene()->Find("Main Camera"));
+    GameObject& copy =
+        GameObject::Instantiate(original.GetGameObject(), *engine_.Scenes().ActiveScene()->Find("Main Camera"));
     auto* copied = copy.GetComponent<ParticleSystem>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->startColor, (Color{0, 1, 0, 1}));

@@ -81,9 +81,15 @@ TEST_F(PointerRouting, WhatIsVisiblyOnTopTakesThePressUnlessItLetsThePointerThro
     const Step steps[] = {
         {"an open pop-up's backdrop swallows the press", [] {}, {0, 0}, 0, 0},
         {"a backdrop that catches no pointer lets it through to the button beneath",
-         [&] { backdrop->SetRaycastTarget(false); }, {0, 0}, 0, 1},
-        {"a non-interactable button on top swallows the press", [&] { cover.button->SetInteractable(false); },
-         {0, 0}, 0, 1},
+         [&] { backdrop->SetRaycastTarget(false); },
+         {0, 0},
+         0,
+         1},
+        {"a non-interactable button on top swallows the press",
+         [&] { cover.button->SetInteractable(false); },
+         {0, 0},
+         0,
+         1},
         {"beside the greyed button the target takes it", [] {}, {80, 0}, 1, 1},
         {"a hidden pop-up and a hidden button block nothing",
          [&] {
@@ -91,13 +97,17 @@ TEST_F(PointerRouting, WhatIsVisiblyOnTopTakesThePressUnlessItLetsThePointerThro
              cover.button->GetGameObject().SetActive(false);
              backdrop->GetGameObject().SetActive(false);
          },
-         {0, 0}, 2, 1},
+         {0, 0},
+         2,
+         1},
         {"a canvas group that lets the pointer through",
          [&] {
              backdrop->GetGameObject().SetActive(true);
              group->SetBlocksRaycasts(false);
          },
-         {0, 0}, 3, 1},
+         {0, 0},
+         3,
+         1},
     };
     for (const auto& step : steps) {
         step.arrange();

@@ -17,8 +17,8 @@ using namespace Beatclash::Platform;
 
 namespace {
 
-constexpr int W = 96, H = 80;        // the frame
-constexpr int TW = 24, TH = 16;      // the picture
+constexpr int W = 96, H = 80;    // the frame
+constexpr int TW = 24, TH = 16;  // the picture
 
 std::uint32_t Argb(int a, int r, int g, int b) {
     return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
@@ -64,7 +64,7 @@ struct Case {
     std::string name;
     float degrees;
     float width, height;
-    bool mirror;     // the quad reflected (unit x mirrored) before turning
+    bool mirror;  // the quad reflected (unit x mirrored) before turning
     UvRect uv;
     Tint8 tint;
     QuadSampling sampling;
@@ -107,7 +107,8 @@ Reference ReferencePixel(const Case& c, const Matrix2D& m, const std::vector<std
     const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
     const double s = (m.d * px - m.c * py) / det, t = (-m.b * px + m.a * py) / det;
     constexpr double EDGE = 1e-4;
-    if (std::abs(s) < EDGE || std::abs(s - 1) < EDGE || std::abs(t) < EDGE || std::abs(t - 1) < EDGE) out.ambiguous = true;
+    if (std::abs(s) < EDGE || std::abs(s - 1) < EDGE || std::abs(t) < EDGE || std::abs(t - 1) < EDGE)
+        out.ambiguous = true;
     if (!(s >= 0 && s < 1 && t >= 0 && t < 1)) return out;
     out.covered = true;
     double sr = c.tint.r / 255.0, sg = c.tint.g / 255.0, sb = c.tint.b / 255.0, sa = c.tint.a / 255.0;
@@ -126,7 +127,8 @@ Reference ReferencePixel(const Case& c, const Matrix2D& m, const std::vector<std
             const double X = u * TW, Y = v * TH;
             constexpr double BOUNDARY = 2e-3;
             if (std::abs(X - std::round(X)) < BOUNDARY || std::abs(Y - std::round(Y)) < BOUNDARY) out.ambiguous = true;
-            for (int i = 0; i < 4; ++i) channels[i] = texel(static_cast<int>(std::floor(X)), static_cast<int>(std::floor(Y)), shifts[i]);
+            for (int i = 0; i < 4; ++i)
+                channels[i] = texel(static_cast<int>(std::floor(X)), static_cast<int>(std::floor(Y)), shifts[i]);
         } else {
             const double X = u * TW - 0.5, Y = v * TH - 0.5;
             const int x0 = static_cast<int>(std::floor(X)), y0 = static_cast<int>(std::floor(Y));
@@ -191,7 +193,8 @@ TEST_P(QuadRasterizerMatchesReference, WithinTwoLevelsPerChannel) {
     const Matrix2D m = Placement(c);
     std::vector<std::uint32_t> frame = backdrop;
     const PixelSource source{picture.data(), TW, TW, TH, extents.data()};
-    RasterizeQuad(PixelView{frame.data(), W, W, H}, c.bounds, c.textured ? &source : nullptr, c.uv, m, c.tint, c.sampling);
+    RasterizeQuad(PixelView{frame.data(), W, W, H}, c.bounds, c.textured ? &source : nullptr, c.uv, m, c.tint,
+                  c.sampling);
 
     int compared = 0, changed = 0, worst = 0;
     for (int y = 0; y < H; ++y) {

@@ -58,7 +58,8 @@ TEST(Renderer, QuadLandsWhereItsMatrixPutsIt) {
 TEST(Renderer, TheLastFramesDrawCallsAreKeptPastItsPresent) {
     auto renderer = Renderer::CreateOffscreen(100, 100);
     for (int frame : {3, 1}) {
-        for (int i = 0; i < frame; ++i) renderer->DrawQuad(nullptr, {}, RectMatrix(10.0f * i, 0, 5, 5), Color{1, 0, 0, 1});
+        for (int i = 0; i < frame; ++i)
+            renderer->DrawQuad(nullptr, {}, RectMatrix(10.0f * i, 0, 5, 5), Color{1, 0, 0, 1});
         EXPECT_EQ(renderer->DrawCalls(), static_cast<std::uint64_t>(frame));
         renderer->Present();
         EXPECT_EQ(renderer->LastFrameDrawCalls(), static_cast<std::uint64_t>(frame));
@@ -138,7 +139,8 @@ TEST(Renderer, ClipKeepsDrawingInsideTheFrameRectangle) {
 }
 
 TEST(Renderer, PngRoundTripKeepsThePixelsAndIsTheSameEveryTime) {
-    auto dir = std::filesystem::temp_directory_path() / ("beatclash-draw-png-" + std::to_string(static_cast<long>(getpid())));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("beatclash-draw-png-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(dir);
     auto draw = [](const std::filesystem::path& file) {
         auto renderer = Renderer::CreateOffscreen(64, 48);

@@ -17,7 +17,7 @@ namespace {
 
 // Points the asset roots at the test fixtures for one test and collects the error lines.
 class ResourcesTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         saved_ = AssetRootList();
         SetAssetRoots({std::filesystem::path(BEATCLASH_SOURCE_DIR) / "tests/platform/fixtures/resources"});
@@ -68,7 +68,10 @@ TEST_F(ResourcesTest, ServesTheCachedCopyUntilTheCacheIsCleared) {
 }
 
 TEST_F(ResourcesTest, MissingRefusedAndBrokenAssetsAreErrorsNamingThePath) {
-    struct Case { const char* path; const char* wantInError; };
+    struct Case {
+        const char* path;
+        const char* wantInError;
+    };
     const Case cases[] = {
         {"SourceData/NoSuchThing", "Missing asset: SourceData/NoSuchThing"},
         {"../resources/SourceData/DataSongs", "Refused asset path"},

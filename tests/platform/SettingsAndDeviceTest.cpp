@@ -19,7 +19,7 @@ namespace {
 
 // A fresh folder per test, removed afterwards; the settings of the run go back to defaults.
 class DeviceFolderTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("beatclash-device-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -96,9 +96,13 @@ TEST_F(DeviceFolderTest, TheIdentifierIsMadeOnceAndKept) {
 }
 
 TEST(Device, RegionComesFromTheLocaleAndTimeZoneFromTheSystem) {
-    struct Case { const char* locale; const char* region; };
-    const Case cases[] = {{"vi_VN.UTF-8", "VN"}, {"pt_br", "BR"}, {"de_DE@euro", "DE"}, {"en_US", "US"},
-                          {"C", "US"}, {"POSIX", "US"}, {"ja", "US"}, {"", "US"}, {"zh_Hans_CN", "US"}};
+    struct Case {
+        const char* locale;
+        const char* region;
+    };
+    const Case cases[] = {{"vi_VN.UTF-8", "VN"}, {"pt_br", "BR"}, {"de_DE@euro", "DE"},
+                          {"en_US", "US"},       {"C", "US"},     {"POSIX", "US"},
+                          {"ja", "US"},          {"", "US"},      {"zh_Hans_CN", "US"}};
     for (auto [locale, region] : cases) EXPECT_EQ(Device::RegionCodeOf(locale), region) << locale;
 
     ::setenv("LC_ALL", "", 1);
@@ -118,7 +122,10 @@ TEST_F(DeviceFolderTest, OnlyWebAddressesAreHandedToTheBrowser) {
         opened.push_back(url);
         return true;
     });
-    struct Case { const char* url; bool opens; };
+    struct Case {
+        const char* url;
+        bool opens;
+    };
     const Case cases[] = {
         {"https://example.org/store?id=1&x=2", true},
         {"HTTP://example.org", true},
@@ -140,7 +147,8 @@ TEST_F(DeviceFolderTest, TheOfflineSettingForcesNoNetworkAndQuitStopsTheEngine) 
     Device device(dir_, &engine);
     Settings::SetCurrent(Settings(nlohmann::json{{Settings::FORCE_OFFLINE, true}}));
     EXPECT_EQ(device.InternetReachability(), NetworkReachability::NotReachable);
-    Settings::SetCurrent(Settings(nlohmann::json{{Settings::APP_VERSION, "3.1"}, {Settings::PACKAGE_ID, "org.example.x"}}));
+    Settings::SetCurrent(
+        Settings(nlohmann::json{{Settings::APP_VERSION, "3.1"}, {Settings::PACKAGE_ID, "org.example.x"}}));
     EXPECT_EQ(Device::AppVersion(), "3.1");
     EXPECT_EQ(Device::PackageIdentifier(), "org.example.x");
     EXPECT_EQ(Device::Current(), &device);

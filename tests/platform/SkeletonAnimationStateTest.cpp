@@ -23,9 +23,7 @@ struct Recorder {
         state.AddEventListener([this](SkeletonTrackEntry&, const EventData& event) { seen.push_back(event.name); });
         state.AddCompleteListener([this](SkeletonTrackEntry&) { seen.push_back("complete"); });
     }
-    int Count(const std::string& what) const {
-        return static_cast<int>(std::count(seen.begin(), seen.end(), what));
-    }
+    int Count(const std::string& what) const { return static_cast<int>(std::count(seen.begin(), seen.end(), what)); }
 };
 
 void RunFor(SkeletonAnimationState& state, float seconds, float step = FRAME) {
@@ -173,7 +171,7 @@ TEST(SkeletonAnimationStateTest, CrossFadeBlendsThenSettles) {
     SkeletonAnimationState state(data);
     state.SetDefaultMix(0.2f);
     state.SetAnimation(0, "swing", false);
-    state.Update(1.0f);  // arm at 90
+    state.Update(1.0f);                                // arm at 90
     auto* beat = state.SetAnimation(0, "beat", true);  // keys no bone: the arm eases back to 0
     ASSERT_TRUE(beat->mixingFrom);
     state.Update(0.1f);

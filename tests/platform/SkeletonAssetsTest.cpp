@@ -57,9 +57,17 @@ TEST(SkeletonAssetsTest, CharactersHaveEveryAnimationTheBattleAsksFor) {
 }
 
 TEST(SkeletonAssetsTest, SkinsTheMenusNameExist) {
-    const struct { const char* skeleton; const char* skin; } skins[] = {
-        {"boy", "Skin_AfterTheWeek"}, {"girl", "Skin_AfterTheWeek"}, {"Boss00", "Skin_AfterTheWeek"},
-        {"Boss04", "Skin_AfterTheWeek"}, {"Boss03", "Normal"}, {"Boss30", "Boss30"}, {"Boss31", "Boss31"},
+    const struct {
+        const char* skeleton;
+        const char* skin;
+    } skins[] = {
+        {"boy", "Skin_AfterTheWeek"},
+        {"girl", "Skin_AfterTheWeek"},
+        {"Boss00", "Skin_AfterTheWeek"},
+        {"Boss04", "Skin_AfterTheWeek"},
+        {"Boss03", "Normal"},
+        {"Boss30", "Boss30"},
+        {"Boss31", "Boss31"},
         {"Boss32", "Boss32"},
     };
     for (const auto& [skeleton, skin] : skins) {

@@ -98,7 +98,8 @@ TEST_F(SkeletonDrawing, ARegionShowsOnlyItsPartOfThePicture) {
     auto result = ParseSkeletonJson(R"({"bones": [{"name": "root"}],
       "slots": [{"name": "part", "bone": "root", "attachment": "blue"}],
       "skins": [{"name": "default", "attachments": {"part": {"blue": {
-        "image": "halves.svg", "width": 20, "height": 20, "region": [0.5, 0, 1, 1]}}}}]})", "skeletons/arm/");
+        "image": "halves.svg", "width": 20, "height": 20, "region": [0.5, 0, 1, 1]}}}}]})",
+                                    "skeletons/arm/");
     ASSERT_TRUE(result.data) << result.error;
     Build([&](Scene& scene) {
         scene.CreateObject("Main Camera").AddComponent<Camera>();

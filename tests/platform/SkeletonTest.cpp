@@ -12,8 +12,8 @@
 namespace Beatclash::Platform {
 namespace {
 
-using Testing::LoadFixture;
 using ::testing::HasSubstr;
+using Testing::LoadFixture;
 
 TEST(SkeletonJsonTest, LoadsBonesSlotsSkinsAndDurations) {
     const auto data = LoadFixture();
@@ -33,13 +33,18 @@ TEST(SkeletonJsonTest, LoadsBonesSlotsSkinsAndDurations) {
     EXPECT_EQ(data->events[0].intValue, 3);
 
     // Durations: the last key or event, or the file's longer one.
-    const struct { const char* name; float want; } durations[] = {
-        {"swing", 1.0f}, {"sing", 2.0f}, {"beat", 1.0f}, {"eased", 1.0f}, {"missing", 0.0f}};
+    const struct {
+        const char* name;
+        float want;
+    } durations[] = {{"swing", 1.0f}, {"sing", 2.0f}, {"beat", 1.0f}, {"eased", 1.0f}, {"missing", 0.0f}};
     for (const auto& [name, want] : durations) EXPECT_FLOAT_EQ(data->GetAnimationDuration(name), want) << name;
 }
 
 TEST(SkeletonJsonTest, ReportsFaultsNamingTheElement) {
-    const struct { const char* text; const char* error; } cases[] = {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
         {"not json", "not a JSON object"},
         {R"({"bones": []})", "at least the root bone"},
         {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}]})", "parent \"c\" is not defined before it"},
@@ -51,16 +56,19 @@ TEST(SkeletonJsonTest, ReportsFaultsNamingTheElement) {
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
              "skins": [{"name": "default", "attachments": {"s": {"p": {"image": "p.svg", "width": 0, "height": 1}}}}]})",
          "width and height must be positive"},
-        {R"({"bones": [{"name": "a"}], "skins": [{"name": "k", "attachments": {"nope": {}}}]})", "unknown slot \"nope\""},
+        {R"({"bones": [{"name": "a"}], "skins": [{"name": "k", "attachments": {"nope": {}}}]})",
+         "unknown slot \"nope\""},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": [{"name": "default",
              "attachments": {"s": {"p": {"image": "p.svg", "width": 1, "height": 1, "region": [0.5, 0, 0.5, 1]}}}}]})",
          "u0 < u1"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [
-             {"time": 1, "angle": 0}, {"time": 0.5, "angle": 1}]}}}]})", "not in time order"},
+             {"time": 1, "angle": 0}, {"time": 0.5, "angle": 1}]}}}]})",
+         "not in time order"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"spin": []}}}]})",
          "unknown timeline \"spin\""},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [
-             {"time": 0, "curve": [2, 0, 0.5, 1]}]}}}]})", "curve x values must lie within 0..1"},
+             {"time": 0, "curve": [2, 0, 0.5, 1]}]}}}]})",
+         "curve x values must lie within 0..1"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "events": [{"time": 0, "name": "Boom"}]}]})",
          "unknown event \"Boom\""},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": -1}]}}}]})",
@@ -115,10 +123,10 @@ TEST(SkeletonPoseTest, InterpolatesKeyframesAtKnownTimes) {
     const PoseCase cases[] = {
         // Rotation is added to the set-up angle, translation to the set-up offset, scale multiplies.
         {"swing", 0.0f, {10, 0, 0, 1, 1}, {20, 0, 0, 2, 1}},
-        {"swing", 0.25f, {10, 0, 22.5f, 1, 1}, {20, 0, 0, 2.5f, 1.5f}},   // translate still stepped
-        {"swing", 0.5f, {10, 0, 45, 1, 1}, {24, -2, 0, 3, 2}},            // second translate key reached
+        {"swing", 0.25f, {10, 0, 22.5f, 1, 1}, {20, 0, 0, 2.5f, 1.5f}},  // translate still stepped
+        {"swing", 0.5f, {10, 0, 45, 1, 1}, {24, -2, 0, 3, 2}},           // second translate key reached
         {"swing", 1.0f, {10, 0, 90, 1, 1}, {24, -2, 0, 4, 3}},
-        {"swing", 3.0f, {10, 0, 90, 1, 1}, {24, -2, 0, 4, 3}},            // held after the end
+        {"swing", 3.0f, {10, 0, 90, 1, 1}, {24, -2, 0, 4, 3}},  // held after the end
     };
     for (const auto& c : cases) {
         Skeleton skeleton(data);
@@ -182,7 +190,7 @@ TEST(SkeletonPoseTest, PlacesAttachmentsByOffsetSizeAndPivot) {
     const auto& body = quads[0].corners;
     EXPECT_FLOAT_EQ(body[0][0], -10.0f);  // top-left
     EXPECT_FLOAT_EQ(body[0][1], 40.0f);
-    EXPECT_FLOAT_EQ(body[2][0], 10.0f);   // bottom-right
+    EXPECT_FLOAT_EQ(body[2][0], 10.0f);  // bottom-right
     EXPECT_FLOAT_EQ(body[2][1], 0.0f);
     // The head is centred on its offset (0, 50).
     EXPECT_FLOAT_EQ(quads[1].corners[0][1], 70.0f);
@@ -223,7 +231,8 @@ TEST(SkeletonSkinTest, HiddenAttachmentRemovesAPictureForOneSkin) {
     skeleton.ComputeQuads(quads);
     EXPECT_EQ(quads.size(), 1u);
     EXPECT_FALSE(ParseSkeletonJson(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
-      "skins": [{"name": "default", "attachments": {"s": {"a": {"hidden": false}}}}]})").data);
+      "skins": [{"name": "default", "attachments": {"s": {"a": {"hidden": false}}}}]})")
+                     .data);
 }
 
 TEST(SkeletonSkinTest, SetAttachmentShowsHidesAndRefusesUnknownNames) {

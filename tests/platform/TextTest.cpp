@@ -48,7 +48,10 @@ TEST_F(TextDrawing, AStaticTextRendersOnceHoweverManyFramesDrawIt) {
 
 TEST_F(TextDrawing, AlignmentPlacesTheWordsInTheirRectangle) {
     Text& text = BuildText("BEAT");
-    struct Case { TextAnchor anchor; bool left, right, top, bottom; };
+    struct Case {
+        TextAnchor anchor;
+        bool left, right, top, bottom;
+    };
     const Case cases[] = {
         {TextAnchor::UpperLeft, true, false, true, false},
         {TextAnchor::MiddleCenter, false, false, false, false},
@@ -59,12 +62,24 @@ TEST_F(TextDrawing, AlignmentPlacesTheWordsInTheirRectangle) {
         const auto box = BoxOf(DrawAndRead(), WHITE, 40);
         ASSERT_GE(box.minX, 0) << "something was drawn";
         const int anchor = static_cast<int>(c.anchor);
-        if (c.left) { EXPECT_LE(box.minX, 166) << anchor; }
-        if (c.right) { EXPECT_GE(box.maxX, 552) << anchor; }
-        if (c.top) { EXPECT_LE(box.minY, 552) << anchor; }
-        if (c.bottom) { EXPECT_GE(box.maxY, 725) << anchor; }
-        if (!c.left && !c.right) { EXPECT_NEAR((box.minX + box.maxX) / 2, 360, 3) << anchor; }
-        if (!c.top && !c.bottom) { EXPECT_NEAR((box.minY + box.maxY) / 2, 640, 6) << anchor; }
+        if (c.left) {
+            EXPECT_LE(box.minX, 166) << anchor;
+        }
+        if (c.right) {
+            EXPECT_GE(box.maxX, 552) << anchor;
+        }
+        if (c.top) {
+            EXPECT_LE(box.minY, 552) << anchor;
+        }
+        if (c.bottom) {
+            EXPECT_GE(box.maxY, 725) << anchor;
+        }
+        if (!c.left && !c.right) {
+            EXPECT_NEAR((box.minX + box.maxX) / 2, 360, 3) << anchor;
+        }
+        if (!c.top && !c.bottom) {
+            EXPECT_NEAR((box.minY + box.maxY) / 2, 640, 6) << anchor;
+        }
         EXPECT_GE(box.minX, 160) << anchor;
         EXPECT_LE(box.maxX, 559) << anchor;
         EXPECT_GE(box.minY, 540) << anchor;

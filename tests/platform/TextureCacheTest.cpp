@@ -11,9 +11,12 @@ using namespace Beatclash::Platform;
 using namespace Beatclash::Platform::DrawTest;
 
 TEST(TextureCache, RasterStepsGrowWithTheSize) {
-    struct Case { float pixels; int want; };
-    const Case cases[] = {{0.0f, 1}, {1.0f, 8}, {7.2f, 8}, {8.0f, 8}, {9.0f, 16}, {100.0f, 104},
-                          {128.0f, 128}, {129.0f, 144}, {720.0f, 768}, {5000.0f, 4096}};
+    struct Case {
+        float pixels;
+        int want;
+    };
+    const Case cases[] = {{0.0f, 1},     {1.0f, 8},     {7.2f, 8},     {8.0f, 8},     {9.0f, 16},
+                          {100.0f, 104}, {128.0f, 128}, {129.0f, 144}, {720.0f, 768}, {5000.0f, 4096}};
     for (auto [pixels, want] : cases) EXPECT_EQ(TextureCache::RasterStep(pixels), want) << pixels;
 }
 
@@ -76,13 +79,17 @@ TEST(TextureCache, OverBudgetForgetsRastersThatAreNoLongerDrawn) {
 TEST(Sprite, LoadReadsTheNaturalSizeOfSvgAndPng) {
     TemporaryAssets assets("sprite-load");
     assets.Write("sized.svg", SolidSvg(120, 80, "#ff4d8d"));
-    assets.Write("boxed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><rect width="64" height="32"/></svg>)");
+    assets.Write("boxed.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><rect width="64" height="32"/></svg>)");
     // Save a 3x5 PNG through the renderer's own writer.
     auto renderer = Renderer::CreateOffscreen(3, 5);
     renderer->Clear(Color::White());
     ASSERT_TRUE(renderer->SavePng(assets.Root() / "tiny.png"));
 
-    struct Case { const char* path; Vec2 size; };
+    struct Case {
+        const char* path;
+        Vec2 size;
+    };
     const Case cases[] = {{"sized.svg", {120, 80}}, {"boxed.svg", {64, 32}}, {"tiny.png", {3, 5}}};
     for (const auto& [path, size] : cases) {
         auto sprite = Sprite::Load(path);

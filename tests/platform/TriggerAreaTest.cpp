@@ -16,21 +16,23 @@ namespace {
 
 // Writes "enter:Other", "stay:Other", "exit:Other" (the other object's name) to a shared log.
 class Recorder : public CloneableComponent<Recorder>, public TriggerListener {
-public:
+ public:
     std::vector<std::string>* log = nullptr;
     void OnTriggerEnter2D(TriggerArea& other) override { Note("enter", other); }
     void OnTriggerStay2D(TriggerArea& other) override { Note("stay", other); }
     void OnTriggerExit2D(TriggerArea& other) override { Note("exit", other); }
 
-private:
+ private:
     void Note(const char* what, TriggerArea& other) {
-        if (log) log->push_back(GetGameObject().Name() + " " + what + ":" + other.GetGameObject().Name() + "/" + other.GetGameObject().Tag());
+        if (log)
+            log->push_back(GetGameObject().Name() + " " + what + ":" + other.GetGameObject().Name() + "/" +
+                           other.GetGameObject().Tag());
     }
 };
 
 // Moves its object during the update step, as game code does.
 class Mover : public CloneableComponent<Mover> {
-public:
+ public:
     std::function<void(GameObject&)> move;
     void Update() override {
         if (move) move(GetGameObject());
@@ -38,7 +40,7 @@ public:
 };
 
 class TriggerAreaTest : public ::testing::Test {
-protected:
+ protected:
     TriggerAreaTest() {
         engine_.Scenes().RegisterScene(0, "SceneTriggers", [this](Scene& scene) {
             receptor_ = &Make(scene, "Receptor", "Untagged", {0, 0});
@@ -116,7 +118,15 @@ TEST_F(TriggerAreaTest, AnAreaThatGoesAwayEndsItsPairsAtOnce) {
 }
 
 TEST_F(TriggerAreaTest, BoxesFollowScaleRotationOffsetAndParents) {
-    struct Case { const char* what; Vec2 position; Vec2 scale; float degrees; Vec2 size; Vec2 offset; bool overlaps; };
+    struct Case {
+        const char* what;
+        Vec2 position;
+        Vec2 scale;
+        float degrees;
+        Vec2 size;
+        Vec2 offset;
+        bool overlaps;
+    };
     // The receptor is the unit box at the origin, spanning -0.5 to 0.5.
     const Case cases[] = {
         {"apart", {2, 0}, {1, 1}, 0, {1, 1}, {0, 0}, false},
@@ -135,7 +145,8 @@ TEST_F(TriggerAreaTest, BoxesFollowScaleRotationOffsetAndParents) {
         auto* area = holder.GetComponent<TriggerArea>();
         area->size = c.size;
         area->offset = c.offset;
-        EXPECT_EQ(area->WorldBounds().Overlaps(receptor_->GetComponent<TriggerArea>()->WorldBounds()), c.overlaps) << c.what;
+        EXPECT_EQ(area->WorldBounds().Overlaps(receptor_->GetComponent<TriggerArea>()->WorldBounds()), c.overlaps)
+            << c.what;
     }
 
     GameObject& parent = engine_.Scenes().ActiveScene()->CreateObject("Row");
@@ -171,7 +182,8 @@ TEST(TriggerWorldTest, TheSweepFindsExactlyThePairsACompleteCheckFinds) {
     engine.RunFrame();
     std::size_t expected = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        for (std::size_t j = i + 1; j < areas.size(); ++j) expected += areas[i]->WorldBounds().Overlaps(areas[j]->WorldBounds());
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            expected += areas[i]->WorldBounds().Overlaps(areas[j]->WorldBounds());
     }
     ASSERT_GT(expected, 50u) << "the fixture must crowd the boxes";
     EXPECT_EQ(world.OverlapCount(), expected);

@@ -14,7 +14,7 @@ namespace {
 const Rgba RED{255, 0, 0, 255};
 
 class VibrationTest : public DrawSceneFixture {
-protected:
+ protected:
     VibrationTest() : assets_("vibration") {
         assets_.Write("red.svg", SolidSvg(40, 40, "#ff0000"));
         Build([this](Scene& scene) {

@@ -19,9 +19,9 @@ using Beatclash::Platform::Image;
 namespace {
 
 void WritePng(const fs::path& file, int width, int height) {
-  Beatclash::Platform::PixelImage picture{width, height, std::vector<std::uint8_t>(width * height * 4, 200)};
-  fs::create_directories(file.parent_path());
-  ASSERT_TRUE(Beatclash::Platform::SavePng(picture, file));
+    Beatclash::Platform::PixelImage picture{width, height, std::vector<std::uint8_t>(width * height * 4, 200)};
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(Beatclash::Platform::SavePng(picture, file));
 }
 
 const char* LIST = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -35,161 +35,163 @@ const char* LIST = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class CC_PushMoreGamesTest : public NetFixture {
  protected:
-  void SetUp() override {
-    NetFixture::SetUp();
-    WriteFile(dir / "server/more_game/files/android.xml", LIST);
-    WritePng(dir / "server/icons/a.png", 64, 64);
-    WritePng(dir / "server/icons/self.png", 64, 64);
-    WritePng(dir / "server/icons/big.png", 600, 40);
-    WriteFile(dir / "server/icons/text.png", "not a picture");
-    WritePng(dir / "server/icons/push.png", 32, 32);
-  }
-  void TearDown() override {
-    Beatclash::Platform::MemoryPictures::Clear();
-    NetFixture::TearDown();
-  }
-  nlohmann::json Settings() const {
-    nlohmann::json settings = SettingsFor();
-    settings["moreGamesUrl"] = server->BaseUrl();
-    return settings;
-  }
-  // A run of the game: the component downloads the list 1 s after it starts.
-  CC_PushMoreGames& Run() {
-    StartGame(Settings());
-    device->SetUrlLauncher([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-    CC_PushMoreGames::CreateIn(engine->Scenes().PersistentScene());
-    for (int i = 0; i < 70; ++i) engine->RunFrame();
-    Settle();
-    return *CC_PushMoreGames::current.Get();
-  }
-  int IconRequests(const std::string& name) const {
-    int n = 0;
-    for (auto& line : server->Log().Lines()) n += line["path"] == "/icons/" + name;
-    return n;
-  }
-  std::vector<std::string> opened;
+    void SetUp() override {
+        NetFixture::SetUp();
+        WriteFile(dir / "server/more_game/files/android.xml", LIST);
+        WritePng(dir / "server/icons/a.png", 64, 64);
+        WritePng(dir / "server/icons/self.png", 64, 64);
+        WritePng(dir / "server/icons/big.png", 600, 40);
+        WriteFile(dir / "server/icons/text.png", "not a picture");
+        WritePng(dir / "server/icons/push.png", 32, 32);
+    }
+    void TearDown() override {
+        Beatclash::Platform::MemoryPictures::Clear();
+        NetFixture::TearDown();
+    }
+    nlohmann::json Settings() const {
+        nlohmann::json settings = SettingsFor();
+        settings["moreGamesUrl"] = server->BaseUrl();
+        return settings;
+    }
+    // A run of the game: the component downloads the list 1 s after it starts.
+    CC_PushMoreGames& Run() {
+        StartGame(Settings());
+        device->SetUrlLauncher([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        CC_PushMoreGames::CreateIn(engine->Scenes().PersistentScene());
+        for (int i = 0; i < 70; ++i) engine->RunFrame();
+        Settle();
+        return *CC_PushMoreGames::current.Get();
+    }
+    int IconRequests(const std::string& name) const {
+        int n = 0;
+        for (auto& line : server->Log().Lines()) n += line["path"] == "/icons/" + name;
+        return n;
+    }
+    std::vector<std::string> opened;
 };
 
 }  // namespace
 
 TEST_F(CC_PushMoreGamesTest, TheListSkipsThisGameAndBrokenEntriesAndKeepsItsListsTogether) {
-  StartServer();
-  CC_PushMoreGames& promo = Run();
-  EXPECT_EQ(promo.IdGame, "org.beatclash.game");
-  EXPECT_EQ(promo.lstNamegames, (std::vector<std::string>{"Not us, only a longer id", "Big icon", "Plain link"}));
-  EXPECT_EQ(promo.linkIcon.size(), promo.linkApp.size());
-  EXPECT_EQ(promo.iconList.size(), promo.linkApp.size());
+    StartServer();
+    CC_PushMoreGames& promo = Run();
+    EXPECT_EQ(promo.IdGame, "org.beatclash.game");
+    EXPECT_EQ(promo.lstNamegames, (std::vector<std::string>{"Not us, only a longer id", "Big icon", "Plain link"}));
+    EXPECT_EQ(promo.linkIcon.size(), promo.linkApp.size());
+    EXPECT_EQ(promo.iconList.size(), promo.linkApp.size());
 
-  // A second read replaces the lists rather than appending to them.
-  promo.ReadMoreGames(
-      "<moregames><app><link>https://s/x?id=a.b</link><icon>https://s/i.png</icon><name>One</name></app></moregames>");
-  EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"});
-  promo.ReadMoreGames("<moregames><app><link>");
-  EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"}) << "malformed text leaves the lists";
-  promo.ReadMoreGames("Page not found");
-  EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"});
+    // A second read replaces the lists rather than appending to them.
+    promo.ReadMoreGames(
+        "<moregames><app><link>https://s/x?id=a.b</link><icon>https://s/i.png</icon><name>One</name></app></"
+        "moregames>");
+    EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"});
+    promo.ReadMoreGames("<moregames><app><link>");
+    EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"}) << "malformed text leaves the lists";
+    promo.ReadMoreGames("Page not found");
+    EXPECT_EQ(promo.lstNamegames, std::vector<std::string>{"One"});
 
-  std::string many = "<moregames>";
-  for (int i = 0; i < 60; ++i) many += "<app><link>https://s/x?id=g" + std::to_string(i) + "</link><icon>i</icon><name>n</name></app>";
-  promo.ReadMoreGames(many + "</moregames>");
-  EXPECT_EQ(promo.linkApp.size(), CC_PushMoreGames::MAX_GAMES);
+    std::string many = "<moregames>";
+    for (int i = 0; i < 60; ++i)
+        many += "<app><link>https://s/x?id=g" + std::to_string(i) + "</link><icon>i</icon><name>n</name></app>";
+    promo.ReadMoreGames(many + "</moregames>");
+    EXPECT_EQ(promo.linkApp.size(), CC_PushMoreGames::MAX_GAMES);
 }
 
 TEST_F(CC_PushMoreGamesTest, IconsAreDownloadedOnceAndOnlySmallPngsAreShown) {
-  StartServer();
-  CC_PushMoreGames& promo = Run();
-  auto& hub = engine->Scenes().PersistentScene().CreateObject("icon");
-  Image& img = hub.AddComponent<Image>();
+    StartServer();
+    CC_PushMoreGames& promo = Run();
+    auto& hub = engine->Scenes().PersistentScene().CreateObject("icon");
+    Image& img = hub.AddComponent<Image>();
 
-  // Each game chosen three times: one download each, one sprite each.
-  for (int round = 0; round < 30; ++round) {
-    promo.GeneralIcon(img);
-    Settle();
-    ASSERT_GE(promo.numb, 0);
-    ASSERT_LT(promo.numb, static_cast<int>(promo.linkApp.size()));
-  }
-  EXPECT_EQ(IconRequests("a.png"), 1);
-  EXPECT_EQ(IconRequests("self.png"), 0);
-  ASSERT_TRUE(promo.iconList[0]);
-  EXPECT_EQ(promo.iconList[0]->Size().x, 64.0f);
-  EXPECT_FALSE(promo.iconList[1]) << "wider than 512 pixels";
-  EXPECT_FALSE(promo.iconList[2]) << "not a PNG";
+    // Each game chosen three times: one download each, one sprite each.
+    for (int round = 0; round < 30; ++round) {
+        promo.GeneralIcon(img);
+        Settle();
+        ASSERT_GE(promo.numb, 0);
+        ASSERT_LT(promo.numb, static_cast<int>(promo.linkApp.size()));
+    }
+    EXPECT_EQ(IconRequests("a.png"), 1);
+    EXPECT_EQ(IconRequests("self.png"), 0);
+    ASSERT_TRUE(promo.iconList[0]);
+    EXPECT_EQ(promo.iconList[0]->Size().x, 64.0f);
+    EXPECT_FALSE(promo.iconList[1]) << "wider than 512 pixels";
+    EXPECT_FALSE(promo.iconList[2]) << "not a PNG";
 
-  // The button opens the shown game's page only when it is https.
-  promo.urlMoregames = promo.linkApp[0];
-  promo.OnClickMoreGame();
-  promo.urlMoregames = promo.linkApp[2];
-  promo.OnClickMoreGame();
-  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=org.beatclash.game.extra"});
+    // The button opens the shown game's page only when it is https.
+    promo.urlMoregames = promo.linkApp[0];
+    promo.OnClickMoreGame();
+    promo.urlMoregames = promo.linkApp[2];
+    promo.OnClickMoreGame();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=org.beatclash.game.extra"});
 }
 
 TEST_F(CC_PushMoreGamesTest, ThePromotedGameIsFollowedOnceAndStaysFollowedAfterARestart) {
-  WriteFile(dir / "server/config/RELEASED.json",
-            R"({"code":"200","msg":"ok","data":{"Push_Adr_isOpenShow":true,"Push_Adr_nameGame":"Drum Rally",)"
-            R"("Push_Adr_linkGame":"https://store.example/details?id=org.maker.drums&hl=en",)"
-            R"("Push_Adr_linkIcon":"{{base}}/icons/push.png"}})");
-  StartServer();
-  CC_PushMoreGames& first = Run();
-  EXPECT_TRUE(first.CheckDownloadedGame()) << "nothing is promoted before a download is accepted";
-  NetMonobehavior::CreateIn(engine->Scenes().PersistentScene());
-  Settle();
-  Settle();
-  EXPECT_EQ(first.nameGame, "Drum Rally");
-  EXPECT_EQ(first.packagePush, "org.maker.drums");
-  EXPECT_FALSE(first.CheckDownloadedGame());
+    WriteFile(dir / "server/config/RELEASED.json",
+              R"({"code":"200","msg":"ok","data":{"Push_Adr_isOpenShow":true,"Push_Adr_nameGame":"Drum Rally",)"
+              R"("Push_Adr_linkGame":"https://store.example/details?id=org.maker.drums&hl=en",)"
+              R"("Push_Adr_linkIcon":"{{base}}/icons/push.png"}})");
+    StartServer();
+    CC_PushMoreGames& first = Run();
+    EXPECT_TRUE(first.CheckDownloadedGame()) << "nothing is promoted before a download is accepted";
+    NetMonobehavior::CreateIn(engine->Scenes().PersistentScene());
+    Settle();
+    Settle();
+    EXPECT_EQ(first.nameGame, "Drum Rally");
+    EXPECT_EQ(first.packagePush, "org.maker.drums");
+    EXPECT_FALSE(first.CheckDownloadedGame());
 
-  EXPECT_TRUE(Beatclash::Platform::MemoryPictures::IsMemoryPath(first.iconPushPath))
-      << "the promoted icon is fetched when the game is named";
-  auto& panel = engine->Scenes().PersistentScene().CreateObject("imgPush");
-  Image& img = panel.AddComponent<Image>();
-  first.CreateIconPush(img);
-  Settle();
-  EXPECT_TRUE(Beatclash::Platform::MemoryPictures::IsMemoryPath(img.GetSprite().path));
+    EXPECT_TRUE(Beatclash::Platform::MemoryPictures::IsMemoryPath(first.iconPushPath))
+        << "the promoted icon is fetched when the game is named";
+    auto& panel = engine->Scenes().PersistentScene().CreateObject("imgPush");
+    Image& img = panel.AddComponent<Image>();
+    first.CreateIconPush(img);
+    Settle();
+    EXPECT_TRUE(Beatclash::Platform::MemoryPictures::IsMemoryPath(img.GetSprite().path));
 
-  // A store that cannot be opened does not count as followed.
-  device->SetUrlLauncher([](const std::string&) { return false; });
-  first.OnDownloadedGame();
-  EXPECT_FALSE(first.CheckDownloadedGame());
-  device->SetUrlLauncher([this](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
-  first.OnDownloadedGame();
-  EXPECT_TRUE(first.CheckDownloadedGame());
-  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=org.maker.drums&hl=en"});
-  EXPECT_EQ(CustomPlayerPrefs::GetInt("pushDownloaded_org.maker.drums", 0), 1);
+    // A store that cannot be opened does not count as followed.
+    device->SetUrlLauncher([](const std::string&) { return false; });
+    first.OnDownloadedGame();
+    EXPECT_FALSE(first.CheckDownloadedGame());
+    device->SetUrlLauncher([this](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    first.OnDownloadedGame();
+    EXPECT_TRUE(first.CheckDownloadedGame());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=org.maker.drums&hl=en"});
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("pushDownloaded_org.maker.drums", 0), 1);
 
-  // The next run: the store keeps the flag, the next accepted download names the same game.
-  device.reset();
-  http.reset();
-  engine.reset();
-  RemoteConfigManager::ResetCache();
-  CC_PushMoreGames& second = Run();
-  NetMonobehavior::CreateIn(engine->Scenes().PersistentScene());
-  Settle();
-  Settle();
-  EXPECT_EQ(second.packagePush, "org.maker.drums");
-  EXPECT_TRUE(second.CheckDownloadedGame());
+    // The next run: the store keeps the flag, the next accepted download names the same game.
+    device.reset();
+    http.reset();
+    engine.reset();
+    RemoteConfigManager::ResetCache();
+    CC_PushMoreGames& second = Run();
+    NetMonobehavior::CreateIn(engine->Scenes().PersistentScene());
+    Settle();
+    Settle();
+    EXPECT_EQ(second.packagePush, "org.maker.drums");
+    EXPECT_TRUE(second.CheckDownloadedGame());
 }
 
 TEST(PackageFromLinkTest, ThePackageIsTheIdValueMadeOfSafeCharacters) {
-  struct Case {
-    const char* link;
-    const char* want;
-  };
-  const Case cases[] = {
-      {"https://store.example/details?id=org.maker.drums", "org.maker.drums"},
-      {"https://store.example/details?id=org.maker.drums&hl=en", "org.maker.drums"},
-      {"https://store.example/details?id=org.maker_2#top", "org.maker_2"},
-      {"https://store.example/details?hl=en&id=org.maker.x", "org.maker.x"},
-      {"https://store.example/details?id=../../etc", ""},
-      {"https://store.example/details?id=a%20b", ""},
-      {"https://store.example/details?id=", ""},
-      {"https://store.example/app/id12345", ""},
-      {"", ""},
-  };
-  for (auto [link, want] : cases) EXPECT_EQ(CC_PushMoreGames::PackageFromLink(link), want) << link;
+    struct Case {
+        const char* link;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"https://store.example/details?id=org.maker.drums", "org.maker.drums"},
+        {"https://store.example/details?id=org.maker.drums&hl=en", "org.maker.drums"},
+        {"https://store.example/details?id=org.maker_2#top", "org.maker_2"},
+        {"https://store.example/details?hl=en&id=org.maker.x", "org.maker.x"},
+        {"https://store.example/details?id=../../etc", ""},
+        {"https://store.example/details?id=a%20b", ""},
+        {"https://store.example/details?id=", ""},
+        {"https://store.example/app/id12345", ""},
+        {"", ""},
+    };
+    for (auto [link, want] : cases) EXPECT_EQ(CC_PushMoreGames::PackageFromLink(link), want) << link;
 }

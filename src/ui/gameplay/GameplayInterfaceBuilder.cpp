@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/ObjectMrect.h"
 #include "economy/StoreCoin.h"
 #include "economy/StoreHeart.h"
 #include "gameplay/Song.h"
@@ -18,7 +19,6 @@
 #include "platform/Text.h"
 #include "ui/gameplay/GameplayWidgets.h"
 #include "ui/gameplay/LuckyCoinZones.h"
-#include "ads/ObjectMrect.h"
 #include "ui/gameplay/PanelLose.h"
 #include "ui/gameplay/PanelLuckyCoin.h"
 #include "ui/gameplay/PanelPause.h"
@@ -65,13 +65,16 @@ PanelPause& BuildPause(GameObject& root) {
     GameObject& frame = Frame(object, {0, 20}, {560, 600});
     panel.objMenu = &frame;
     Label(frame, "txtTitle", Term("Paused"), {0, 230}, {500, 90}, 64.0f, GOLD);
-    panel.btnContinue = &MakeButton(frame, "btnContinue", ART + "button_green.svg", {0, 90}, {380, 110},
-                                    [&panel] { panel.OnClickContinue(); }, Term("Continue"));
-    panel.btnRestart = &MakeButton(frame, "btnRestart", ART + "button_orange.svg", {0, -50}, {380, 110},
-                                   [&panel] { panel.OnClickRestartSong(); }, Term("Restart"));
+    panel.btnContinue = &MakeButton(
+        frame, "btnContinue", ART + "button_green.svg", {0, 90}, {380, 110}, [&panel] { panel.OnClickContinue(); },
+        Term("Continue"));
+    panel.btnRestart = &MakeButton(
+        frame, "btnRestart", ART + "button_orange.svg", {0, -50}, {380, 110}, [&panel] { panel.OnClickRestartSong(); },
+        Term("Restart"));
     panel.imgADS = &Picture(*panel.btnRestart, "imgADS", ART + "video_icon.svg", {150, 30}, {64, 64}).GetGameObject();
-    panel.btnQuit = &MakeButton(frame, "btnQuit", ART + "button_pink.svg", {0, -190}, {380, 110},
-                                [&panel] { panel.OnClickQuitSong(); }, Term("Quit"));
+    panel.btnQuit = &MakeButton(
+        frame, "btnQuit", ART + "button_pink.svg", {0, -190}, {380, 110}, [&panel] { panel.OnClickQuitSong(); },
+        Term("Quit"));
     // Under the battle's own PAUSED label, which stays up while the battle is held.
     panel.txtCount = &Label(object, "txtCount", "3", {0, -90}, {400, 260}, 220.0f, GOLD);
     panel.txtCount->GetGameObject().SetActive(false);
@@ -113,23 +116,25 @@ PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
     Image& arrow = Picture(bar, "imgArrowLuckyWin", ART + "lucky_arrow.svg", {LUCKY_ARROW_SWING, 66}, {44, 56});
     panel.imgArrowLuckyWin = arrow.GetGameObject().GetComponent<RectTransform>();
 
-    GameObject& ads = MakeButton(frame, "btnAds", ART + "button_green.svg", {0, -40}, {420, 120},
-                                 [&panel] { panel.OnClickADS(); });
+    GameObject& ads =
+        MakeButton(frame, "btnAds", ART + "button_green.svg", {0, -40}, {420, 120}, [&panel] { panel.OnClickADS(); });
     panel.btnAds = &ads;
     Picture(ads, "imgVideo", ART + "video_icon.svg", {-150, 4}, {64, 64});
     panel.imgCoinBtnAds = Picture(ads, "imgCoinBtnAds", "art/icons/coin.svg", {-80, 4}, {60, 60})
                               .GetGameObject()
                               .GetComponent<RectTransform>();
-    panel.txtCoinBtnAds = &Label(ads, "txtCoinBtnAds", "+0", {60, 4}, {240, 80}, 50.0f, Color::White(), TextAnchor::MiddleLeft);
+    panel.txtCoinBtnAds =
+        &Label(ads, "txtCoinBtnAds", "+0", {60, 4}, {240, 80}, 50.0f, Color::White(), TextAnchor::MiddleLeft);
 
     Label(frame, "txtOr", Term("Or take"), {0, -140}, {400, 50}, 30.0f);
-    GameObject& back = MakeButton(frame, "btnBack", ART + "button_blue.svg", {0, -225}, {320, 100},
-                                  [&panel] { panel.OnClickBack(); });
+    GameObject& back =
+        MakeButton(frame, "btnBack", ART + "button_blue.svg", {0, -225}, {320, 100}, [&panel] { panel.OnClickBack(); });
     panel.btnBack = &back;
     panel.imgCoinGift = Picture(back, "imgCoinGift", "art/icons/coin.svg", {-90, 4}, {56, 56})
                             .GetGameObject()
                             .GetComponent<RectTransform>();
-    panel.txtCoinGift = &Label(back, "txtCoinGift", "0", {30, 4}, {200, 70}, 44.0f, Color::White(), TextAnchor::MiddleLeft);
+    panel.txtCoinGift =
+        &Label(back, "txtCoinGift", "0", {30, 4}, {200, 70}, 44.0f, Color::White(), TextAnchor::MiddleLeft);
     object.SetActive(false);
     return panel;
 }
@@ -146,10 +151,12 @@ WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
     panel.txtScore = &Label(frame, "txtScore", "0", {-130, -80}, {260, 70}, 54.0f);
     Label(frame, "txtComboTitle", Term("Combo"), {130, -20}, {240, 50}, 34.0f, GOLD);
     panel.txtCombo = &Label(frame, "txtCombo", "0", {130, -80}, {260, 70}, 54.0f);
-    MakeButton(frame, "btnListSong", ART + "button_green.svg", {-140, -260}, {260, 100}, [&panel] { panel.OnClickListSong(); },
-               Term("Song list"), 34.0f);
-    MakeButton(frame, "btnBackHome", ART + "button_blue.svg", {140, -260}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
-               Term("Home"), 34.0f);
+    MakeButton(
+        frame, "btnListSong", ART + "button_green.svg", {-140, -260}, {260, 100}, [&panel] { panel.OnClickListSong(); },
+        Term("Song list"), 34.0f);
+    MakeButton(
+        frame, "btnBackHome", ART + "button_blue.svg", {140, -260}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
+        Term("Home"), 34.0f);
     object.SetActive(false);
     return panel;
 }
@@ -174,15 +181,19 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     GameObject& rowTemplate = Group(rows, "elementTotalScoreStoryMode", {0, 0}, {500, 56});
     Picture(rowTemplate, "imgRow", ART + "row.svg", {0, 0}, {500, 56});
     auto& element = rowTemplate.AddComponent<ElementTotalScoreStoryMode>();
-    element.txtNameSong = &Label(rowTemplate, "txtNameSong", "", {-60, 0}, {340, 50}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
-    element.txtScoreSong = &Label(rowTemplate, "txtScoreSong", "0", {150, 0}, {160, 50}, 30.0f, GOLD, TextAnchor::MiddleRight);
+    element.txtNameSong =
+        &Label(rowTemplate, "txtNameSong", "", {-60, 0}, {340, 50}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    element.txtScoreSong =
+        &Label(rowTemplate, "txtScoreSong", "0", {150, 0}, {160, 50}, 30.0f, GOLD, TextAnchor::MiddleRight);
     rowTemplate.SetActive(false);
     panel.elementTotalScoreStoryMode = &rowTemplate;
 
-    MakeButton(frame, "btnListSong", ART + "button_green.svg", {-140, -340}, {260, 100}, [&panel] { panel.OnClickListSong(); },
-               Term("Song list"), 34.0f);
-    MakeButton(frame, "btnBackHome", ART + "button_blue.svg", {140, -340}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
-               Term("Home"), 34.0f);
+    MakeButton(
+        frame, "btnListSong", ART + "button_green.svg", {-140, -340}, {260, 100}, [&panel] { panel.OnClickListSong(); },
+        Term("Song list"), 34.0f);
+    MakeButton(
+        frame, "btnBackHome", ART + "button_blue.svg", {140, -340}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
+        Term("Home"), 34.0f);
     object.SetActive(false);
     return panel;
 }
@@ -230,12 +241,15 @@ PanelLose& BuildLose(GameObject& root) {
     panel.objTotalScoreStoryMode = &story;
     panel.skeletonBoss = &BossView(story, {0, -220});
 
-    panel.btnReplay = &MakeButton(object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110},
-                                  [&panel] { panel.OnClickReplay(); }, Term("Replay"));
+    panel.btnReplay = &MakeButton(
+        object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110}, [&panel] { panel.OnClickReplay(); },
+        Term("Replay"));
     Picture(*panel.btnReplay, "imgHeart", "art/icons/heart.svg", {-150, 4}, {56, 56});
-    panel.btnSongList = &MakeButton(object, "btnSongList", ART + "button_blue.svg", {0, -530}, {380, 100},
-                                    [&panel] { panel.OnClickReturnListSong(); }, Term("Song list"), 36.0f);
-    MakeButton(object, "btnBackHome", ART + "button_home.svg", {-290, 560}, {96, 96}, [&panel] { panel.OnClickBackHome(); });
+    panel.btnSongList = &MakeButton(
+        object, "btnSongList", ART + "button_blue.svg", {0, -530}, {380, 100},
+        [&panel] { panel.OnClickReturnListSong(); }, Term("Song list"), 36.0f);
+    MakeButton(object, "btnBackHome", ART + "button_home.svg", {-290, 560}, {96, 96},
+               [&panel] { panel.OnClickBackHome(); });
     object.SetActive(false);
     return panel;
 }
@@ -261,8 +275,9 @@ PanelPush& BuildPush(GameObject& root) {
     Label(frame, "txtTitle", Term("Try our game"), {0, 220}, {560, 70}, 44.0f, GOLD);
     panel.imgPush = &Picture(frame, "imgPush", "", {0, 60}, {200, 200});
     panel.txtPush = &Label(frame, "txtPush", "", {0, -90}, {560, 60}, 40.0f);
-    MakeButton(frame, "btnDownload", ART + "button_green.svg", {0, -190}, {320, 100}, [&panel] { panel.OnClickDownload(); },
-               Term("Play"), 38.0f);
+    MakeButton(
+        frame, "btnDownload", ART + "button_green.svg", {0, -190}, {320, 100}, [&panel] { panel.OnClickDownload(); },
+        Term("Play"), 38.0f);
     MakeButton(frame, "btnBack", ART + "button_home.svg", {250, 250}, {80, 80}, [&panel] { panel.OnClickBack(); });
     object.SetActive(false);
     return panel;
@@ -286,8 +301,9 @@ UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song
 
     manager.btnPause = &MakeButton(root, "btnPause", ART + "button_pause.svg", {-300, 588}, {84, 84},
                                    [&manager] { manager.OnClickShowPause(); });
-    manager.btnHackWin = &MakeButton(root, "btnHackWin", ART + "button_orange.svg", {290, 450}, {110, 70},
-                                     [&manager] { manager.OnClickWinHack(); }, "WIN", 30.0f);
+    manager.btnHackWin = &MakeButton(
+        root, "btnHackWin", ART + "button_orange.svg", {290, 450}, {110, 70}, [&manager] { manager.OnClickWinHack(); },
+        "WIN", 30.0f);
     manager.btnHackWin->SetActive(false);
 
     // The coin and heart bar: shown with the results.

@@ -1,8 +1,8 @@
 #include "ui/gameplay/GameplayNavigation.h"
 
-#include "platform/Engine.h"
 #include "ads/MrecManager.h"
 #include "data/NameScene.h"
+#include "platform/Engine.h"
 #include "platform/SceneManager.h"
 
 namespace Beatclash::UI::GamePlayUI {

@@ -13,7 +13,7 @@ namespace Beatclash::Platform {
 class GameObject;
 class Image;
 class RectTransform;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI::Widgets {
 
@@ -30,12 +30,13 @@ Platform::GameObject& Group(Platform::GameObject& parent, const std::string& nam
                             Platform::Vec2 size = {0, 0});
 Platform::GameObject& FullScreen(Platform::GameObject& parent, const std::string& name);
 // A picture that lets presses through.
-Platform::Image& Picture(Platform::GameObject& parent, const std::string& name, const std::string& sprite, Platform::Vec2 at,
-                         Platform::Vec2 size);
+Platform::Image& Picture(Platform::GameObject& parent, const std::string& name, const std::string& sprite,
+                         Platform::Vec2 at, Platform::Vec2 size);
 // A backdrop "imgBackground" that covers the scene and takes the presses meant for what lies under it.
 Platform::Image& Backdrop(Platform::GameObject& parent, float alpha);
-Platform::Text& Label(Platform::GameObject& parent, const std::string& name, const std::string& words, Platform::Vec2 at,
-                      Platform::Vec2 size, float fontSize, Platform::Color colour = Platform::Color::White(),
+Platform::Text& Label(Platform::GameObject& parent, const std::string& name, const std::string& words,
+                      Platform::Vec2 at, Platform::Vec2 size, float fontSize,
+                      Platform::Color colour = Platform::Color::White(),
                       Platform::TextAnchor anchor = Platform::TextAnchor::MiddleCenter);
 // A button that shrinks while held, with an optional caption "txtLabel".
 Platform::GameObject& MakeButton(Platform::GameObject& parent, const std::string& name, const std::string& sprite,

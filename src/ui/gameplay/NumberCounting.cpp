@@ -16,7 +16,8 @@ int CountedValue(const NumberCounting& counting, int target, float elapsed) {
     return static_cast<int>(shaped * static_cast<float>(target));
 }
 
-Platform::TaskHandle CountNumber(Platform::GameObject& owner, Platform::Text& text, int target, NumberCounting counting) {
+Platform::TaskHandle CountNumber(Platform::GameObject& owner, Platform::Text& text, int target,
+                                 NumberCounting counting) {
     Platform::Engine& engine = Platform::Engine::Current();
     Platform::GameObject& textObject = text.GetGameObject();
     textObject.SetActive(true);

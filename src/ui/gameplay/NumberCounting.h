@@ -13,7 +13,7 @@
 namespace Beatclash::Platform {
 class GameObject;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 
@@ -28,6 +28,7 @@ struct NumberCounting {
 int CountedValue(const NumberCounting& counting, int target, float elapsed);
 
 // Starts the counting; it ends with `owner`.
-Platform::TaskHandle CountNumber(Platform::GameObject& owner, Platform::Text& text, int target, NumberCounting counting);
+Platform::TaskHandle CountNumber(Platform::GameObject& owner, Platform::Text& text, int target,
+                                 NumberCounting counting);
 
 }  // namespace Beatclash::UI::GamePlayUI

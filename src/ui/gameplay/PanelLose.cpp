@@ -48,10 +48,9 @@ void PanelLose::Show() {
     nameBoss = Data::StoryMode::GetNameBoss(currentWeek, currentSong);
     Sound::MusicGameOver();
 
-    for (Platform::GameObject* hidden : {txtCombo ? &txtCombo->GetGameObject() : nullptr,
-                                         txtScore ? &txtScore->GetGameObject() : nullptr,
-                                         imgRating ? &imgRating->GetGameObject() : nullptr, btnReplay, btnSongList,
-                                         objTotalScoreStoryMode}) {
+    for (Platform::GameObject* hidden :
+         {txtCombo ? &txtCombo->GetGameObject() : nullptr, txtScore ? &txtScore->GetGameObject() : nullptr,
+          imgRating ? &imgRating->GetGameObject() : nullptr, btnReplay, btnSongList, objTotalScoreStoryMode}) {
         if (hidden) hidden->SetActive(false);
     }
 
@@ -90,7 +89,8 @@ void PanelLose::FreeModeSequence() {
         Tweens().Scale(rating->transform, 1.0f, 0.5f).SetEase(Platform::Ease::OutCirc).OnComplete([this] {
             ShowNumber(txtScore, totalScore);
             ShowNumber(txtCombo, totalCombo);
-            Platform::Engine::Current().Tasks().After(timeTotal, [this] { ConfigButton(); }, &GetGameObject());
+            Platform::Engine::Current().Tasks().After(
+                timeTotal, [this] { ConfigButton(); }, &GetGameObject());
         });
     });
 }
@@ -127,13 +127,15 @@ void PanelLose::LoadBoss() {
         skeletonBoss->initialSkinName = "Normal";
     } else if (nameBoss == Data::NameBoss::Boss30 || nameBoss == Data::NameBoss::Boss31 ||
                nameBoss == Data::NameBoss::Boss32) {
-        skeletonBoss->initialSkinName = std::string(Data::EnumNames<Data::NameBoss>::names[static_cast<std::size_t>(nameBoss)]);
+        skeletonBoss->initialSkinName =
+            std::string(Data::EnumNames<Data::NameBoss>::names[static_cast<std::size_t>(nameBoss)]);
     } else {
         skeletonBoss->initialSkinName.clear();
     }
     skeletonBoss->Initialize(true);
     if (nameBoss == Data::NameBoss::Boss10) {
-        if (auto* rect = skeletonBoss->GetGameObject().GetComponent<Platform::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+        if (auto* rect = skeletonBoss->GetGameObject().GetComponent<Platform::RectTransform>())
+            rect->SetAnchoredPosition({0, 0});
     }
 }
 
@@ -169,7 +171,8 @@ void PanelLose::OnClickReturnListSong() {
 void PanelLose::OnClickBackHome() {
     if (left_) return;
     left_ = true;
-    if (auto* manager = UIGameplayManager::instance.Get(); manager && manager->panelNextSong) manager->panelNextSong->StopCounting();
+    if (auto* manager = UIGameplayManager::instance.Get(); manager && manager->panelNextSong)
+        manager->panelNextSong->StopCounting();
     Sound::ClickExit();
     LoadSceneHome();
 }
@@ -189,7 +192,8 @@ void PanelNextSong::Show() {
 
 void PanelNextSong::ShowCount() {
     if (txtCount) {
-        txtCount->SetText(Platform::Localization::Instance().TranslateUpper("Next song in") + "\n" + std::to_string(timeCurrent));
+        txtCount->SetText(Platform::Localization::Instance().TranslateUpper("Next song in") + "\n" +
+                          std::to_string(timeCurrent));
     }
 }
 

@@ -15,7 +15,7 @@ class GameObject;
 class Image;
 class SkeletonInterfaceComponent;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 

@@ -82,7 +82,8 @@ void PanelLuckyCoin::OnOffFrameChooseObjectLuckyWin(int idObj) {
         if (frame) frame->SetActive(false);
     }
     shownZone_ = idObj;
-    if (idObj >= 0 && idObj < static_cast<int>(listObjFrameChoose.size()) && listObjFrameChoose[static_cast<std::size_t>(idObj)]) {
+    if (idObj >= 0 && idObj < static_cast<int>(listObjFrameChoose.size()) &&
+        listObjFrameChoose[static_cast<std::size_t>(idObj)]) {
         listObjFrameChoose[static_cast<std::size_t>(idObj)]->SetActive(true);
     }
 }
@@ -105,9 +106,10 @@ void PanelLuckyCoin::OnClickADS() {
     videoPending_ = true;
     SetButton(btnAds, false);
     const int asked = opening_;
-    ActionHelper::ShowRewardAds("WinGame_" + GamePlayUI::ModeName(typeMode), levelCurrent, [this, asked](bool isComplete) {
-        if (asked == opening_) Reward(isComplete);
-    });
+    ActionHelper::ShowRewardAds("WinGame_" + GamePlayUI::ModeName(typeMode), levelCurrent,
+                                [this, asked](bool isComplete) {
+                                    if (asked == opening_) Reward(isComplete);
+                                });
 }
 
 void PanelLuckyCoin::Reward(bool isComplete) {
@@ -141,16 +143,20 @@ void PanelLuckyCoin::VisualCoin(int multiplier) {
     }
     GameObject* owner = &GetGameObject();
     Beatclash::Platform::TimedTasks& tasks = Engine::Current().Tasks();
-    tasks.After(timeTotal, [this, from, owner, &tasks] {
-        StoreCoin* display = panelWin ? panelWin->storeCoin : nullptr;
-        if (display && from) {
-            display->SpawnCoinRandomPosition({0.0f, 0.0f}, from, {40.0f, 40.0f}, from->SizeDelta(), valueAds, 10, 2.0f, 0.1f,
-                                             true);
-        } else if (display) {
-            display->InitCoin();
-        }
-        tasks.After(CLOSE_AFTER_COINS, [this] { Hide(); }, owner);
-    }, owner);
+    tasks.After(
+        timeTotal,
+        [this, from, owner, &tasks] {
+            StoreCoin* display = panelWin ? panelWin->storeCoin : nullptr;
+            if (display && from) {
+                display->SpawnCoinRandomPosition({0.0f, 0.0f}, from, {40.0f, 40.0f}, from->SizeDelta(), valueAds, 10,
+                                                 2.0f, 0.1f, true);
+            } else if (display) {
+                display->InitCoin();
+            }
+            tasks.After(
+                CLOSE_AFTER_COINS, [this] { Hide(); }, owner);
+        },
+        owner);
 }
 
 void PanelLuckyCoin::Hide() {

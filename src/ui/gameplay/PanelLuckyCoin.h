@@ -15,7 +15,7 @@ namespace Beatclash::Platform {
 class GameObject;
 class RectTransform;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 class PanelWin;

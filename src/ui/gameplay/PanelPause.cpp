@@ -161,19 +161,32 @@ void PanelPause::RestartSequence() {
     // Longer while the app-open ad's loading cover is up, so the count is seen after it.
     const PanelLoadingAOA* cover = PanelLoadingAOA::instance.Get();
     const double first = cover && cover->isShow ? 3.0 : 1.0;
-    tasks.After(first, [=, &tasks] {
-        say("3");
-        tasks.After(0.5, [=, &tasks] {
-            say("2");
-            tasks.After(0.5, [=, &tasks] {
-                say("1");
-                tasks.After(0.5, [=, &tasks] {
-                    say(Platform::Localization::Instance().TranslateUpper("READY!"));
-                    tasks.After(0.1, [] { ReloadGameplay(); }, owner);
-                }, owner);
-            }, owner);
-        }, owner);
-    }, owner);
+    tasks.After(
+        first,
+        [=, &tasks] {
+            say("3");
+            tasks.After(
+                0.5,
+                [=, &tasks] {
+                    say("2");
+                    tasks.After(
+                        0.5,
+                        [=, &tasks] {
+                            say("1");
+                            tasks.After(
+                                0.5,
+                                [=, &tasks] {
+                                    say(Platform::Localization::Instance().TranslateUpper("READY!"));
+                                    tasks.After(
+                                        0.1, [] { ReloadGameplay(); }, owner);
+                                },
+                                owner);
+                        },
+                        owner);
+                },
+                owner);
+        },
+        owner);
 }
 
 void PanelPause::OnClickQuitSong() {

@@ -14,7 +14,7 @@ namespace Beatclash::Platform {
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 
@@ -31,7 +31,7 @@ class PanelPause : public Platform::CloneableComponent<PanelPause, PanelBase> {
     Platform::GameObject* btnQuit = nullptr;
     Platform::GameObject* loadingRestartGamePanel = nullptr;
     Platform::Text* areYouReadyTxt = nullptr;
-    Platform::Image* background = nullptr;  // the panel's own backdrop
+    Platform::Image* background = nullptr;    // the panel's own backdrop
     Platform::GameObject* objMenu = nullptr;  // the frame holding the title and the buttons
     bool isCount = false;
     int timeCurrent = 0;
@@ -67,8 +67,8 @@ class PanelPause : public Platform::CloneableComponent<PanelPause, PanelBase> {
     void RestartSequence();
 
     bool isTrial_ = false;
-    bool acted_ = false;          // restart or quit chosen: nothing more this opening
-    bool videoPending_ = false;   // a restart video was asked for and has not answered
+    bool acted_ = false;         // restart or quit chosen: nothing more this opening
+    bool videoPending_ = false;  // a restart video was asked for and has not answered
     bool restarting_ = false;
 };
 

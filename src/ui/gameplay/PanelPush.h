@@ -11,7 +11,7 @@
 namespace Beatclash::Platform {
 class Image;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 

@@ -5,10 +5,10 @@
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/SongKeys.h"
 #include "data/StoryMode.h"
 #include "economy/ActionHelper.h"
 #include "economy/CounterLayout.h"
-#include "data/SongKeys.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -126,7 +126,8 @@ void WinStoryMode::TotalScoreStoryMode() {
     const int songCount = static_cast<int>(StoryRunRows(currentWeek).size());
     if (elementTotalScoreStoryMode && parentSpawn) {
         for (int index = 0; index <= songCount; ++index) {
-            Platform::GameObject& copy = Platform::GameObject::Instantiate(*elementTotalScoreStoryMode, parentSpawn->GetGameObject());
+            Platform::GameObject& copy =
+                Platform::GameObject::Instantiate(*elementTotalScoreStoryMode, parentSpawn->GetGameObject());
             copy.SetName("elementTotalScoreStoryMode" + std::to_string(index));
             copy.SetActive(true);
             if (auto* rect = copy.GetComponent<Platform::RectTransform>()) {
@@ -254,7 +255,8 @@ void PanelWin::ShowWin() {
     }
 }
 
-Platform::TaskHandle PanelWin::TotalText(Platform::Text& txtChange, int valueWant, float timeInit, const std::string& strPlus) {
+Platform::TaskHandle PanelWin::TotalText(Platform::Text& txtChange, int valueWant, float timeInit,
+                                         const std::string& strPlus) {
     NumberCounting counting;
     counting.curve = &curve;
     counting.duration = timeInit;

@@ -21,7 +21,7 @@ class Image;
 class RectTransform;
 class SkeletonInterfaceComponent;
 class Text;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::GamePlayUI {
 
@@ -88,7 +88,8 @@ class WinStoryMode : public Platform::CloneableComponent<WinStoryMode, PanelBase
     WinStoryMode() = default;
     WinStoryMode(const WinStoryMode& other) = default;
 
-    void SetData(int score, Data::NameBoss nameBoss, Data::TypePlay typePlay, const std::string& nameSong, int currentWeek);
+    void SetData(int score, Data::NameBoss nameBoss, Data::TypePlay typePlay, const std::string& nameSong,
+                 int currentWeek);
     void TotalScoreStoryMode();
     void Show() override;
     void OnClickBackHome();
@@ -129,7 +130,8 @@ class PanelWin : public Platform::CloneableComponent<PanelWin, PanelBase> {
     // When the lucky coin closes: the summary of the mode.
     void ShowWin();
     // Counts `txtChange` up to `valueWant` over `timeInit` seconds, a tick as it moves.
-    Platform::TaskHandle TotalText(Platform::Text& txtChange, int valueWant, float timeInit, const std::string& strPlus);
+    Platform::TaskHandle TotalText(Platform::Text& txtChange, int valueWant, float timeInit,
+                                   const std::string& strPlus);
     void CheckQuest();
 
     // The coins this win offers before any bonus.

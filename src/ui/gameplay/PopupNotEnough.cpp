@@ -15,7 +15,8 @@ namespace Beatclash::UI {
 
 namespace Sound = GamePlayUI::Sound;
 
-void PopupNotEnough::ShowPopup(TypeNotEnough typeNotEnough, StoreCoin* coinDisplay, Platform::RectTransform* spawnFrom) {
+void PopupNotEnough::ShowPopup(TypeNotEnough typeNotEnough, StoreCoin* coinDisplay,
+                               Platform::RectTransform* spawnFrom) {
     storeCoin = coinDisplay;
     parentSpawnCoin = spawnFrom;
     ++opening_;
@@ -45,7 +46,8 @@ void PopupNotEnough::OnClickAdsCoin() {
     if (videoPending_) return;
     Sound::Click();
     videoPending_ = true;
-    if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr) button->SetInteractable(false);
+    if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr)
+        button->SetInteractable(false);
     const int asked = opening_;
     ActionHelper::ShowRewardAds("GetCoinWhenNotEnough", 0, [this, asked](bool isComplete) {
         if (asked != opening_) return;  // an answer for an earlier opening
@@ -57,14 +59,15 @@ void PopupNotEnough::CallBackRewardCoin(bool isComplete) {
     if (!videoPending_) return;
     videoPending_ = false;
     if (!isComplete) {
-        if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr) button->SetInteractable(true);
+        if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr)
+            button->SetInteractable(true);
         return;
     }
     CoinRules::AddCoinsNotEarned(valueCoinAds);
     ActionHelper::LogRewardShow("GetCoinWhenNotEnough_", "InHome");
     if (storeCoin && parentSpawnCoin) {
-        storeCoin->SpawnCoinRandomPosition({0.0f, 0.0f}, parentSpawnCoin, {40.0f, 40.0f},
-                                           {70.0f, 70.0f}, valueCoinAds, 10, 1.0f, 0.1f, true);
+        storeCoin->SpawnCoinRandomPosition({0.0f, 0.0f}, parentSpawnCoin, {40.0f, 40.0f}, {70.0f, 70.0f}, valueCoinAds,
+                                           10, 1.0f, 0.1f, true);
     } else if (storeCoin) {
         storeCoin->InitCoin();
     }
@@ -100,10 +103,12 @@ PopupNotEnough& BuildPopupNotEnough(Platform::GameObject& parent, std::function<
                                    [&popup] { popup.OnClickAdsCoin(); });
     Picture(*popup.btnAdsCoin, "imgVideo", ART + "video_icon.svg", {-130, 4}, {60, 60});
     popup.txtValueAdsCoin = &Label(*popup.btnAdsCoin, "txtValueAdsCoin", "", {30, 4}, {240, 70}, 44.0f);
-    popup.btnHeart = &MakeButton(frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110},
-                                 [&popup] { popup.OnClickGetHeart(); }, Term("Get hearts"), 38.0f);
-    MakeButton(frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
-               Term("Close"), 34.0f);
+    popup.btnHeart = &MakeButton(
+        frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110}, [&popup] { popup.OnClickGetHeart(); },
+        Term("Get hearts"), 38.0f);
+    MakeButton(
+        frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
+        Term("Close"), 34.0f);
     object.SetActive(false);
     return popup;
 }

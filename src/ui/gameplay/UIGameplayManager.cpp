@@ -89,7 +89,8 @@ void UIGameplayManager::RandomBackground() {
             ShowBackground(0);
             return;
         }
-        if (Data::FreeMode::GetTypeSong(VariableSystem::IdTabSelected(), VariableSystem::CurrentSong()) == Data::TypeSong::Mod) {
+        if (Data::FreeMode::GetTypeSong(VariableSystem::IdTabSelected(), VariableSystem::CurrentSong()) ==
+            Data::TypeSong::Mod) {
             ShowBackgroundsNamed(special);
             return;
         }
@@ -200,7 +201,8 @@ void UIGameplayManager::OnClickWinHack() {
 
 void UIGameplayManager::CheckRate() {
     const GameplayRemote remote = GameplayRemote::Current();
-    if (GamePlayUI::CheckRate({remote.Rate_levelStartShow, remote.Rate_indexShow}, ActionHelper::IsAPKNoADS) && panelRate) {
+    if (GamePlayUI::CheckRate({remote.Rate_levelStartShow, remote.Rate_indexShow}, ActionHelper::IsAPKNoADS) &&
+        panelRate) {
         panelRate->Show();
     }
 }

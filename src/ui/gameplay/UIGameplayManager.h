@@ -17,7 +17,7 @@ class PanelLuckyCoin;
 namespace Beatclash::Platform {
 class Camera;
 class GameObject;
-}
+}  // namespace Beatclash::Platform
 
 namespace Beatclash::GamePlay {
 class Song;

@@ -56,7 +56,8 @@ std::vector<WeekRow> StoryRunRows(int week) {
     std::vector<WeekRow> rows;
     const auto weeks = Data::StoryMode::GetListSongConfig(week);
     if (weeks.empty()) return rows;
-    for (const auto& song : weeks.front().listSongStoryMode) rows.push_back({song.nameSong, StoryRunScore(song.nameSong)});
+    for (const auto& song : weeks.front().listSongStoryMode)
+        rows.push_back({song.nameSong, StoryRunScore(song.nameSong)});
     return rows;
 }
 

@@ -14,7 +14,8 @@ Image* ActionToolAnimation::Target() {
 void ActionToolAnimation::Start() {
     started_ = true;
     Run();
-    Engine::Current().Tasks().After(FIRST_RUN_SECONDS, [this] { ATPause(); }, &GetGameObject());
+    Engine::Current().Tasks().After(
+        FIRST_RUN_SECONDS, [this] { ATPause(); }, &GetGameObject());
 }
 
 void ActionToolAnimation::OnEnable() {

@@ -158,7 +158,9 @@ void CalibrationScreen::Update() {
     if (imgArrow) {
         // The arrow shows for a moment from each beat, shifted by the visual offset.
         const double shifted = now - visualOffsetMs_;
-        const double since = shifted - taps_->BeatTime(static_cast<long>(std::floor((shifted - taps_->FirstBeatMs()) / taps_->BeatMs())));
+        const double since =
+            shifted -
+            taps_->BeatTime(static_cast<long>(std::floor((shifted - taps_->FirstBeatMs()) / taps_->BeatMs())));
         const bool lit = step_ == Step::Visual && shifted >= taps_->FirstBeatMs() && since >= 0.0 && since < FLASH_MS;
         imgArrow->GetGameObject().SetActive(lit);
     }
@@ -185,8 +187,9 @@ void CalibrationScreen::Refresh() {
     if (txtVisualOffset) txtVisualOffset->SetText("VISUAL OFFSET: " + Milliseconds(visualOffsetMs_, true));
     if (txtLatency) {
         const auto latency = ReportedOutputLatencyMs();
-        txtLatency->SetText(latency ? "SOUND OUTPUT LATENCY (DEVICE): " + Milliseconds(*latency, false) + ", ALLOWED FOR"
-                                    : "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
+        txtLatency->SetText(latency
+                                ? "SOUND OUTPUT LATENCY (DEVICE): " + Milliseconds(*latency, false) + ", ALLOWED FOR"
+                                : "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
     }
     if (tapControls) tapControls->SetActive(step_ == Step::Tapping);
     if (visualControls) visualControls->SetActive(step_ == Step::Visual);
@@ -203,8 +206,8 @@ CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void
     screen.imgArrow = &Picture(root, "imgArrow", ARROW, {0.0f, 170.0f}, {180.0f, 180.0f});
     screen.txtInputOffset = &Label(root, "txtInputOffset", "", {0.0f, 0.0f}, {600.0f, 50.0f}, 28.0f);
     screen.txtVisualOffset = &Label(root, "txtVisualOffset", "", {0.0f, -55.0f}, {600.0f, 50.0f}, 28.0f);
-    screen.txtLatency = &Label(root, "txtLatency", "", {0.0f, -110.0f}, {600.0f, 50.0f}, 22.0f,
-                               Color::FromHex(0xc9c3ee));
+    screen.txtLatency =
+        &Label(root, "txtLatency", "", {0.0f, -110.0f}, {600.0f, 50.0f}, 22.0f, Color::FromHex(0xc9c3ee));
     screen.txtMessage = &Label(root, "txtMessage", "", {0.0f, -160.0f}, {600.0f, 50.0f}, 24.0f, GOLD);
 
     GameObject& tap = Child(root, "tapControls", {0.0f, -260.0f}, {600.0f, 120.0f});
@@ -215,7 +218,8 @@ CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void
             if (e.phase == PointerPhase::Down) screen.Tap(e.timeMs);
         }
     });
-    CaptionButton(tap, "btnNext", BUTTON_GREEN, "NEXT", {150.0f, 0.0f}, {260.0f, 100.0f}, [&screen] { screen.GoToVisualStep(); });
+    CaptionButton(tap, "btnNext", BUTTON_GREEN, "NEXT", {150.0f, 0.0f}, {260.0f, 100.0f},
+                  [&screen] { screen.GoToVisualStep(); });
     screen.tapControls = &tap;
 
     GameObject& visual = Child(root, "visualControls", {0.0f, -260.0f}, {600.0f, 120.0f});
@@ -223,11 +227,14 @@ CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void
                   [&screen] { screen.MoveVisual(-CalibrationScreen::VISUAL_STEP_MS); });
     CaptionButton(visual, "btnLater", BUTTON_BLUE, "LATER", {190.0f, 0.0f}, {200.0f, 100.0f},
                   [&screen] { screen.MoveVisual(CalibrationScreen::VISUAL_STEP_MS); });
-    CaptionButton(visual, "btnRetap", BUTTON_GRAY, "RETAP", {0.0f, 0.0f}, {150.0f, 100.0f}, [&screen] { screen.BackToTapping(); });
+    CaptionButton(visual, "btnRetap", BUTTON_GRAY, "RETAP", {0.0f, 0.0f}, {150.0f, 100.0f},
+                  [&screen] { screen.BackToTapping(); });
     screen.visualControls = &visual;
 
-    CaptionButton(root, "btnSave", BUTTON_GREEN, "SAVE", {-150.0f, -420.0f}, {260.0f, 100.0f}, [&screen] { screen.Save(); });
-    CaptionButton(root, "btnBack", BUTTON_GRAY, "BACK", {150.0f, -420.0f}, {260.0f, 100.0f}, [&screen] { screen.OnClickBack(); });
+    CaptionButton(root, "btnSave", BUTTON_GREEN, "SAVE", {-150.0f, -420.0f}, {260.0f, 100.0f},
+                  [&screen] { screen.Save(); });
+    CaptionButton(root, "btnBack", BUTTON_GRAY, "BACK", {150.0f, -420.0f}, {260.0f, 100.0f},
+                  [&screen] { screen.OnClickBack(); });
     root.SetActive(false);
     return screen;
 }

@@ -30,9 +30,9 @@ class CalibrationScreen : public Platform::CloneableComponent<CalibrationScreen>
  public:
     enum class Step { Tapping, Visual };
 
-    static constexpr double LEAD_IN_MS = 1000.0;     // silence before the first click
-    static constexpr int TRACK_BEATS = 64;           // clicks in the track (then it loops)
-    static constexpr float VISUAL_STEP_MS = 5.0f;    // one press of earlier / later
+    static constexpr double LEAD_IN_MS = 1000.0;   // silence before the first click
+    static constexpr int TRACK_BEATS = 64;         // clicks in the track (then it loops)
+    static constexpr float VISUAL_STEP_MS = 5.0f;  // one press of earlier / later
     static constexpr float VISUAL_LIMIT_MS = 300.0f;
     static constexpr double FLASH_MS = 120.0;
 

@@ -36,8 +36,10 @@ void ElementDailyGift::Init() {
     if (txtGift) txtGift->SetText("+" + std::to_string(valueGift));
     if (txtDay) LocalizedText::Of(*txtDay).SetPieces({{"DAY", true}, {" " + std::to_string(idGift + 1), false}});
     if (imgGift) {
-        if (typeGift == TypeGift::Heart) imgGift->SetSprite(std::string_view(sprGiftHeart));
-        else if (typeGift == TypeGift::Coin) imgGift->SetSprite(std::string_view(sprGiftCoin));
+        if (typeGift == TypeGift::Heart)
+            imgGift->SetSprite(std::string_view(sprGiftHeart));
+        else if (typeGift == TypeGift::Coin)
+            imgGift->SetSprite(std::string_view(sprGiftCoin));
     }
 }
 
@@ -45,9 +47,12 @@ void ElementDailyGift::InitGift() {
     const DateTime today = DailyGiftCalendar::Today();
     DailyGiftCalendar::StartNewCycleIfDue(today);
     const int next = DailyGiftCalendar::NextCard();
-    if (idGift < next - 1) OnGifted();
-    else if (next == idGift + 1 && DailyGiftCalendar::IsCollectable(today)) OnSelect();
-    else OnNotGift();
+    if (idGift < next - 1)
+        OnGifted();
+    else if (next == idGift + 1 && DailyGiftCalendar::IsCollectable(today))
+        OnSelect();
+    else
+        OnNotGift();
 }
 
 void ElementDailyGift::OnGifted() {

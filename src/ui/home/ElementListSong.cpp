@@ -18,10 +18,10 @@
 #include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/RectTransform.h"
+#include "platform/Skeleton.h"
 #include "platform/SkeletonAnimationState.h"
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonInterfaceComponent.h"
-#include "platform/Skeleton.h"
 #include "platform/Text.h"
 #include "ui/home/HomeLaunch.h"
 #include "ui/home/HomeLayout.h"
@@ -208,7 +208,8 @@ void ElementListSong::OnClickBuy() {
     }
 
     VariableSystem::StoreCoin(SaturatingSubtract(VariableSystem::StoreCoin(), price));
-    VariableSystem::TotalCoinSpent(SaturateToInt32(static_cast<std::int64_t>(VariableSystem::TotalCoinSpent()) + price));
+    VariableSystem::TotalCoinSpent(
+        SaturateToInt32(static_cast<std::int64_t>(VariableSystem::TotalCoinSpent()) + price));
     if (manager && manager->coin) manager->coin->SetCoin(price, -1);
     Data::FreeMode::UnlockSong(idTab, idSong);
     MarkWeekWhenCompleted(nameSong);
@@ -266,9 +267,11 @@ ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list)
     GameObject& difficulty = object.CreateChild("objDifficul");
     Place(difficulty, {205.0f, 36.0f}, {260.0f, 60.0f});
     row.objDifficul = &difficulty;
-    row.btnBackDifficul = &AddButton(difficulty, "btnBackDifficul", "ui/home/arrow_left.svg", {-108.0f, 0.0f}, {46.0f, 50.0f});
+    row.btnBackDifficul =
+        &AddButton(difficulty, "btnBackDifficul", "ui/home/arrow_left.svg", {-108.0f, 0.0f}, {46.0f, 50.0f});
     row.txtDifficul = &AddText(difficulty, "txtDifficul", "", {0.0f, 0.0f}, {170.0f, 50.0f}, 26.0f);
-    row.btnNextDifficul = &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {108.0f, 0.0f}, {46.0f, 50.0f});
+    row.btnNextDifficul =
+        &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {108.0f, 0.0f}, {46.0f, 50.0f});
 
     row.btnPlay = &AddButton(object, "btnPlay", "ui/home/button_green.svg", {215.0f, -34.0f}, {200.0f, 66.0f});
     AddCaption(*row.btnPlay, "PLAY", 36.0f);

@@ -85,6 +85,7 @@ bool MarkWeekWhenCompleted(const std::string& nameSong);
 std::string MenuSkinOf(Data::NameBoss nameBoss, bool freeModeRow);
 // Places (from `base`, the spot the layout gives the figure) and scales a menu skeleton from
 // the catalogue's numbers for its list.
-void PlaceMenuSkeleton(Platform::SkeletonInterfaceComponent& skeleton, int idBoss, bool freeModeRow, Platform::Vec2 base);
+void PlaceMenuSkeleton(Platform::SkeletonInterfaceComponent& skeleton, int idBoss, bool freeModeRow,
+                       Platform::Vec2 base);
 
 }  // namespace Beatclash::UI::HomeUI

@@ -108,7 +108,8 @@ void ElementListSongStoryMode::InitScore() {
 void ElementListSongStoryMode::ConfigButton() {
     for (std::size_t i = 0; i < listTextContent.size() && i < idSong.size(); ++i) {
         const std::string name = StoryMode::GetNameSongByID(idWeek, idSong[i]);
-        if (GameObject* lock = listTextContent[i]->Child(0)) lock->SetActive(!StoryMode::CheckUnlockSong(LowerCase(name)));
+        if (GameObject* lock = listTextContent[i]->Child(0))
+            lock->SetActive(!StoryMode::CheckUnlockSong(LowerCase(name)));
     }
     if (objDifficul) objDifficul->SetActive(isUnLock);
     if (btnPlay) btnPlay->GetGameObject().SetActive(isUnLock);
@@ -146,7 +147,8 @@ bool ElementListSongStoryMode::OnClickPlay() {
     VariableSystem::TypePlay(typePlay);
     for (int song : idSong) StoryMode::SetTypePlay(idWeek, song, typePlay);
     if (HasNewMark()) {
-        for (int song : idSong) VariableSystem::SetUnlockAllSongStoryMode(LowerCase(StoryMode::GetNameSongByID(idWeek, song)), false);
+        for (int song : idSong)
+            VariableSystem::SetUnlockAllSongStoryMode(LowerCase(StoryMode::GetNameSongByID(idWeek, song)), false);
     }
     LoadSong();
     return true;
@@ -182,7 +184,8 @@ void ElementListSongStoryMode::OnClickTry() {
             owner->EndAction();
             return;
         }
-        ActionHelper::LogRewardShow(TRY_REWARD, LowerCase(StoryMode::GetNameSongByID(idWeek, idSong.empty() ? 0 : idSong.front())));
+        ActionHelper::LogRewardShow(TRY_REWARD,
+                                    LowerCase(StoryMode::GetNameSongByID(idWeek, idSong.empty() ? 0 : idSong.front())));
         isTry = true;
         if (!OnClickPlay()) owner->EndAction();
     });
@@ -196,8 +199,8 @@ ElementListSongStoryMode& ElementListSongStoryMode::Build(GameObject& carousel, 
     page.idWeek = idWeek;
     page.screen = &owner;
     AddImage(object, "imgFrame", "ui/home/week_frame.svg", {0.0f, 0.0f}, {640.0f, 980.0f});
-    page.txtNameSong = &AddText(object, "txtNameSong", "", {0.0f, 420.0f}, {560.0f, 80.0f}, 56.0f,
-                                TextAnchor::MiddleCenter, GOLD);
+    page.txtNameSong =
+        &AddText(object, "txtNameSong", "", {0.0f, 420.0f}, {560.0f, 80.0f}, 56.0f, TextAnchor::MiddleCenter, GOLD);
     GameObject& boss = object.CreateChild("skeletonBoss");
     Place(boss, BOSS_SPOT, {300.0f, 320.0f});
     page.skeletonBoss = &boss.AddComponent<SkeletonInterfaceComponent>();
@@ -205,13 +208,16 @@ ElementListSongStoryMode& ElementListSongStoryMode::Build(GameObject& carousel, 
     GameObject& list = object.CreateChild("objListSong");
     Place(list, page.anchorListSongShow, {420.0f, 3.0f * LINE_HEIGHT});
     page.objListSong = &list;
-    page.txtScore = &AddText(object, "txtScore", "", {0.0f, -210.0f}, {560.0f, 50.0f}, 34.0f, TextAnchor::MiddleCenter, GOLD);
+    page.txtScore =
+        &AddText(object, "txtScore", "", {0.0f, -210.0f}, {560.0f, 50.0f}, 34.0f, TextAnchor::MiddleCenter, GOLD);
     GameObject& difficulty = object.CreateChild("objDifficul");
     Place(difficulty, {0.0f, -290.0f}, {320.0f, 70.0f});
     page.objDifficul = &difficulty;
-    page.btnBackDifficul = &AddButton(difficulty, "btnBackDifficul", "ui/home/arrow_left.svg", {-130.0f, 0.0f}, {60.0f, 66.0f});
+    page.btnBackDifficul =
+        &AddButton(difficulty, "btnBackDifficul", "ui/home/arrow_left.svg", {-130.0f, 0.0f}, {60.0f, 66.0f});
     page.txtDifficul = &AddText(difficulty, "txtDifficul", "", {0.0f, 0.0f}, {190.0f, 60.0f}, 36.0f);
-    page.btnNextDifficul = &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {130.0f, 0.0f}, {60.0f, 66.0f});
+    page.btnNextDifficul =
+        &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {130.0f, 0.0f}, {60.0f, 66.0f});
     page.txtNoti = &AddText(object, "txtNoti", "UNLOCK EVERY SONG OF THIS WEEK IN FREE MODE TO PLAY IT",
                             {0.0f, -285.0f}, {520.0f, 80.0f}, 26.0f);
     page.txtNoti->SetWrap(true);

@@ -1,9 +1,9 @@
 #include "ui/home/ElementLuckyWheel.h"
 
 #include "platform/GameObject.h"
-#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
 
@@ -20,9 +20,15 @@ void ElementLuckyWheel::Init() {
     if (txtGift) txtGift->SetText(HasGift() ? "+" + std::to_string(valueGift) : "");
     if (imgGift) {
         switch (typeGift) {
-            case TypeGiftLuckyWheel::Coin: imgGift->SetSprite(std::string_view(sprCoin)); break;
-            case TypeGiftLuckyWheel::Heart: imgGift->SetSprite(std::string_view(sprHeart)); break;
-            default: imgGift->SetSprite(std::string_view(sprNone)); break;
+            case TypeGiftLuckyWheel::Coin:
+                imgGift->SetSprite(std::string_view(sprCoin));
+                break;
+            case TypeGiftLuckyWheel::Heart:
+                imgGift->SetSprite(std::string_view(sprHeart));
+                break;
+            default:
+                imgGift->SetSprite(std::string_view(sprNone));
+                break;
         }
     }
 }

@@ -29,8 +29,8 @@ ElementMoreGame& ElementMoreGame::Build(GameObject& content, std::size_t index, 
     const float middle = -(height - 12.0f) / 2.0f;
     element.imgIcon = &Picture(row, "imgIcon", PanelMoreGames::PLACEHOLDER_ICON, {-225.0f, middle}, {110.0f, 110.0f});
     element.imgIcon->GetGameObject().transform.Rect()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    element.txtName = &Label(row, "txtName", "", {-10.0f, middle}, {300.0f, 90.0f}, 32.0f, Color::White(),
-                             TextAnchor::MiddleLeft);
+    element.txtName =
+        &Label(row, "txtName", "", {-10.0f, middle}, {300.0f, 90.0f}, 32.0f, Color::White(), TextAnchor::MiddleLeft);
     element.txtName->GetGameObject().transform.Rect()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     element.btnOpen = &MakeButton(row, "btnOpen", "ui/panels/button_green.svg", {210.0f, middle}, {150.0f, 80.0f});
     element.btnOpen->GetGameObject().transform.Rect()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

@@ -2,9 +2,9 @@
 
 #include "data/DataQuest.h"
 #include "platform/GameObject.h"
-#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/home/HomeLayout.h"
 
 #include <string>
 
@@ -22,19 +22,28 @@ void ElementQuest::OnCloned(const CloneMap& copies) {
 std::vector<Piece> ElementQuest::QuestText(int idQuest, int amount) {
     const Piece count{" " + std::to_string(amount) + " ", false};
     switch (idQuest) {
-        case 0: return {{"Log in", true}};
-        case 1: return {{"Spin lucky wheel", true}, count, {"time", true}};
-        case 2: return {{"Win", true}, count, {"song in any level", true}};
-        case 3: return {{"Play", true}, count, {"song in normal level", true}};
-        case 4: return {{"Play", true}, count, {"song in hard level", true}};
-        case 5: return {{"Fight a boss in story mode", true}};
-        default: return {};
+        case 0:
+            return {{"Log in", true}};
+        case 1:
+            return {{"Spin lucky wheel", true}, count, {"time", true}};
+        case 2:
+            return {{"Win", true}, count, {"song in any level", true}};
+        case 3:
+            return {{"Play", true}, count, {"song in normal level", true}};
+        case 4:
+            return {{"Play", true}, count, {"song in hard level", true}};
+        case 5:
+            return {{"Fight a boss in story mode", true}};
+        default:
+            return {};
     }
 }
 
 void ElementQuest::Init() {
-    if (Data::DataQuest::GetFinishQuest(idQuest)) QuestFinish();
-    else QuestUnFinish();
+    if (Data::DataQuest::GetFinishQuest(idQuest))
+        QuestFinish();
+    else
+        QuestUnFinish();
     if (!txtQuest) return;
     const int amount = idQuest < Data::DataQuest::Count() ? Data::DataQuest::GetAmountFinishQuest(idQuest) : 1;
     LocalizedText::Of(*txtQuest).SetPieces(QuestText(idQuest, amount));

@@ -24,7 +24,8 @@ void ElementRate::SetActiveStar(bool isActive) {
 void ElementRate::SetParticleClickRate() {
     if (listParticleClickRate.empty()) return;
     const int last = static_cast<int>(listParticleClickRate.size()) - 1;
-    GameObject& particle = *listParticleClickRate[static_cast<std::size_t>(Engine::Current().GetRandom().Range(0, last + 1))];
+    GameObject& particle =
+        *listParticleClickRate[static_cast<std::size_t>(Engine::Current().GetRandom().Range(0, last + 1))];
     particle.SetActive(true);
     TweenManager& tweens = Engine::Current().Tweens();
     tweens.Scale(particle.transform, 1.4f, 0.6f).From(Vec2{0.4f, 0.4f}).SetEase(Ease::OutCubic);

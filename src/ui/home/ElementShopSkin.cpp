@@ -10,7 +10,6 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "ui/home/HomeLayout.h"
 #include "platform/Image.h"
 #include "platform/LocalizedText.h"
 #include "platform/Log.h"
@@ -21,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/TweenManager.h"
 #include "ui/home/GiftPayment.h"
+#include "ui/home/HomeLayout.h"
 #include "ui/home/PanelBase.h"
 #include "ui/home/PanelShopSkin.h"
 
@@ -82,8 +82,10 @@ void ElementShopSkin::Init() {
     }
     if (DataSkin::CheckUnlockSkin(iDSkin)) {
         Unlock();
-        if (iDSkin == DataSkin::GetIdSkinUsing()) Select();
-        else NotSelect();
+        if (iDSkin == DataSkin::GetIdSkinUsing())
+            Select();
+        else
+            NotSelect();
     } else {
         Lock();
         if (VariableSystem::StoreCoin() >= costSkin) EnoughCoin();
@@ -169,8 +171,10 @@ void ElementShopSkin::OnClickBuySkin() {
     if (DataSkin::CheckUnlockSkin(iDSkin)) return;
     if (VariableSystem::StoreCoin() < costSkin) {
         PanelBase::SoundClick();
-        if (panel && panel->links.showNotEnoughCoin) panel->links.showNotEnoughCoin(panel->storeCoin);
-        else LogInfo("Not enough coins for " + DataSkin::GetNameSkin(iDSkin));
+        if (panel && panel->links.showNotEnoughCoin)
+            panel->links.showNotEnoughCoin(panel->storeCoin);
+        else
+            LogInfo("Not enough coins for " + DataSkin::GetNameSkin(iDSkin));
         return;
     }
     if (!CoinRules::TrySpendCoins(costSkin)) return;

@@ -1,10 +1,10 @@
 #include "ui/home/GiftPayment.h"
 
+#include "economy/ActionHelper.h"
 #include "economy/CoinRules.h"
 #include "economy/SaturatingMath.h"
 #include "economy/StoreCoin.h"
 #include "economy/StoreHeart.h"
-#include "economy/ActionHelper.h"
 #include "persistence/VariableSystem.h"
 #include "platform/GameObject.h"
 

@@ -11,7 +11,7 @@ class StoreHeart;
 namespace Beatclash::UI::HomeUI {
 
 struct GiftFlight {
-    Platform::Vec2 from{};           // canvas position the icons start from
+    Platform::Vec2 from{};  // canvas position the icons start from
     Platform::Vec2 size{70.0f, 70.0f};
     int icons = 10;
     float moveTime = 0.5f;

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "ads/MrecManager.h"
+#include "data/NameScene.h"
 #include "economy/SaturatingMath.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
-#include "ads/MrecManager.h"
-#include "data/NameScene.h"
 #include "platform/Log.h"
 
 namespace Beatclash::UI::HomeUI {

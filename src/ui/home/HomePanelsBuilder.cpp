@@ -16,6 +16,7 @@
 #include "ui/home/ElementRate.h"
 #include "ui/home/ElementShopSkin.h"
 #include "ui/home/PanelDailygift.h"
+#include "ui/home/PanelHomeUI.h"
 #include "ui/home/PanelLuckyWheel.h"
 #include "ui/home/PanelMoreGames.h"
 #include "ui/home/PanelQuest.h"
@@ -24,7 +25,6 @@
 #include "ui/home/PanelShopSkin.h"
 #include "ui/home/PanelWidgets.h"
 #include "ui/home/PopupGiftLuckyWheel.h"
-#include "ui/home/PanelHomeUI.h"
 #include "ui/home/PopupOfferClaimX2.h"
 #include "ui/home/UIHomeManager.h"
 
@@ -101,8 +101,8 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
     panel.btnSpin_1 = &centre;
 
     // The video mark is the spin button's first child, shown when no free spin is held.
-    Button& spin = MakeButton(root, "btnSpin", BUTTON_GREEN, {0.0f, -330.0f}, {320.0f, 112.0f},
-                              [&panel] { panel.OnClickSpin(); });
+    Button& spin =
+        MakeButton(root, "btnSpin", BUTTON_GREEN, {0.0f, -330.0f}, {320.0f, 112.0f}, [&panel] { panel.OnClickSpin(); });
     Picture(spin.GetGameObject(), "imgVideo", VIDEO, {-116.0f, 0.0f}, {62.0f, 62.0f});
     TermLabel(spin.GetGameObject(), "txtCaption", "Spin", {20.0f, 0.0f}, {220.0f, 90.0f}, 46.0f);
     panel.btnSpin = &spin;
@@ -140,23 +140,23 @@ PanelDailygift& BuildPanelDailygift(GameObject& parent, const HomeLinks& links) 
     for (int i = 0; i < 7; ++i) {
         const bool last = i == 6;
         const Vec2 size = last ? Vec2{600.0f, 210.0f} : Vec2{190.0f, 236.0f};
-        const Vec2 position = last ? Vec2{0.0f, -260.0f} : Vec2{-205.0f + 205.0f * static_cast<float>(i % 3),
-                                                                 265.0f - 255.0f * static_cast<float>(i / 3)};
+        const Vec2 position =
+            last ? Vec2{0.0f, -260.0f}
+                 : Vec2{-205.0f + 205.0f * static_cast<float>(i % 3), 265.0f - 255.0f * static_cast<float>(i / 3)};
         const std::string wide = last ? "_wide" : "";
-        Button& card = MakeButton(cards, "day" + std::to_string(i + 1), "ui/panels/day_card" + wide + ".svg", position,
-                                  size);
+        Button& card =
+            MakeButton(cards, "day" + std::to_string(i + 1), "ui/panels/day_card" + wide + ".svg", position, size);
         GameObject& object = card.GetGameObject();
         auto& element = object.AddComponent<ElementDailyGift>();
         element.sprSelect = "ui/panels/day_select" + wide + ".svg";
         element.sprShadowDay = "ui/panels/day_shadow" + wide + ".svg";
-        element.imgSelect = &Picture(object, "imgSelect", element.sprSelect, {0.0f, 0.0f},
-                                     {size.x + 16.0f, size.y + 16.0f});
+        element.imgSelect =
+            &Picture(object, "imgSelect", element.sprSelect, {0.0f, 0.0f}, {size.x + 16.0f, size.y + 16.0f});
         element.imgSelect->SetPreserveAspect(false);
-        element.txtDay = &Label(object, "txtDay", "", {0.0f, size.y / 2.0f - 30.0f}, {size.x - 10.0f, 44.0f}, 30.0f,
-                                GOLD);
+        element.txtDay =
+            &Label(object, "txtDay", "", {0.0f, size.y / 2.0f - 30.0f}, {size.x - 10.0f, 44.0f}, 30.0f, GOLD);
         element.imgGift = &Picture(object, "imgGift", "", {0.0f, last ? -6.0f : 2.0f}, {96.0f, 96.0f});
-        element.txtGift = &Label(object, "txtGift", "", {0.0f, -size.y / 2.0f + 34.0f}, {size.x - 10.0f, 48.0f},
-                                 34.0f);
+        element.txtGift = &Label(object, "txtGift", "", {0.0f, -size.y / 2.0f + 34.0f}, {size.x - 10.0f, 48.0f}, 34.0f);
         element.imgCheck = &Picture(object, "imgCheck", "ui/panels/check.svg", {0.0f, 0.0f}, {110.0f, 110.0f});
         card.onClick.AddListener([&element] { element.OnClickButton(); });
         element.button = &card;
@@ -184,8 +184,8 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     strip.SetRaycastTarget(false);
     element.imgSquare = &Picture(*line, "imgSquare", "ui/panels/check_box.svg", {-250.0f, 0.0f}, {64.0f, 64.0f});
     element.imgCheck = &Picture(*line, "imgCheck", "ui/panels/check.svg", {-246.0f, 6.0f}, {70.0f, 70.0f});
-    element.txtQuest = &Label(*line, "txtQuest", "", {40.0f, 0.0f}, {480.0f, 80.0f}, 28.0f, Color::White(),
-                              TextAnchor::MiddleLeft);
+    element.txtQuest =
+        &Label(*line, "txtQuest", "", {40.0f, 0.0f}, {480.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
     panel.elementQuestSpawn = std::move(line);
     panel.parent = &Child(root, "listElementQuest", {0.0f, 345.0f}, {600.0f, 88.0f});
 
@@ -204,10 +204,10 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     Picture(popupRoot, "imgShine", "ui/panels/shine.svg", {0.0f, 130.0f}, {340.0f, 340.0f});
     popup.imgGift = &Picture(popupRoot, "imgGift", "", {0.0f, 130.0f}, {170.0f, 170.0f});
     popup.txtValueGift = &Label(popupRoot, "txtValueGift", "", {0.0f, 0.0f}, {400.0f, 80.0f}, 64.0f, GOLD);
-    popup.btnClaim = &CaptionButton(popupRoot, "btnClaim", BUTTON_BLUE, "Claim", {-128.0f, -150.0f},
-                                    {230.0f, 96.0f}, false, [&popup] { popup.OnClickClaim(); });
-    popup.btnClaimX2 = &CaptionButton(popupRoot, "btnClaimX2", BUTTON_GREEN, "x2", {128.0f, -150.0f},
-                                      {230.0f, 96.0f}, true, [&popup] { popup.OnClickClaimX2(); });
+    popup.btnClaim = &CaptionButton(popupRoot, "btnClaim", BUTTON_BLUE, "Claim", {-128.0f, -150.0f}, {230.0f, 96.0f},
+                                    false, [&popup] { popup.OnClickClaim(); });
+    popup.btnClaimX2 = &CaptionButton(popupRoot, "btnClaimX2", BUTTON_GREEN, "x2", {128.0f, -150.0f}, {230.0f, 96.0f},
+                                      true, [&popup] { popup.OnClickClaimX2(); });
     popup.btnExit = &MakeButton(popupRoot, "btnExit", BUTTON_CLOSE, {250.0f, 290.0f}, {84.0f, 84.0f},
                                 [&popup] { popup.OnClickExit(); });
     popup.coin = links.coin;
@@ -297,8 +297,10 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         void (PanelSetting::*click)();
     };
     const Row rows[] = {
-        {"btnChangeMusic", "Music", "ui/panels/icon_music.svg", &PanelSetting::imgIconMusic, &PanelSetting::ClickChangeMusic},
-        {"btnChangeSound", "Sound", "ui/panels/icon_sound.svg", &PanelSetting::imgIconSound, &PanelSetting::ClickChangeSound},
+        {"btnChangeMusic", "Music", "ui/panels/icon_music.svg", &PanelSetting::imgIconMusic,
+         &PanelSetting::ClickChangeMusic},
+        {"btnChangeSound", "Sound", "ui/panels/icon_sound.svg", &PanelSetting::imgIconSound,
+         &PanelSetting::ClickChangeSound},
         {"btnChangeVibration", "Vibration", "ui/panels/icon_vibration.svg", &PanelSetting::imgIconVibration,
          &PanelSetting::ClickChangeVibration},
         {"btnChangeOpponentNote", "Opponent notes", "ui/panels/icon_notes.svg", &PanelSetting::imgIconOpponentNote,
@@ -325,8 +327,8 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
         TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
         Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
                                     [&panel, click = row.click] { (panel.*click)(); });
-        Image& fill = Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f},
-                              {170.0f, 80.0f});
+        Image& fill =
+            Picture(toggle.GetGameObject(), "imgFill", "ui/panels/switch_fill.svg", {0.0f, 0.0f}, {170.0f, 80.0f});
         fill.SetPreserveAspect(false);
         fill.SetType(Image::Type::Filled);
         fill.SetFillMethod(FillMethod::Horizontal);
@@ -342,8 +344,8 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     drop.onValueChanged.AddListener([&panel](int) { panel.SelectLanguage(false); });
     panel.drop = &drop;
 
-    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 20.0f},
-                                      {340.0f, 100.0f}, false, [&panel] { panel.OnClickOptions(); });
+    panel.btnOptions = &CaptionButton(root, "btnOptions", BUTTON_BLUE, "Options", {0.0f, y - 20.0f}, {340.0f, 100.0f},
+                                      false, [&panel] { panel.OnClickOptions(); });
     BackButton(root, "btnBackHome", [&panel] { panel.OnClickBackHome(); });
     root.SetActive(false);
     return panel;
@@ -366,9 +368,9 @@ PanelRate& BuildPanelRate(GameObject& parent) {
         auto& element = star.GetGameObject().AddComponent<ElementRate>();
         element.imgStar = star.GetGameObject().GetComponent<Image>();
         for (int k = 0; k < 2; ++k) {
-            Image& burst = Picture(star.GetGameObject(), "particle" + std::to_string(k),
-                                   k == 0 ? "ui/panels/shine.svg" : "ui/panels/sparkle.svg", {0.0f, 0.0f},
-                                   {150.0f, 150.0f});
+            Image& burst =
+                Picture(star.GetGameObject(), "particle" + std::to_string(k),
+                        k == 0 ? "ui/panels/shine.svg" : "ui/panels/sparkle.svg", {0.0f, 0.0f}, {150.0f, 150.0f});
             burst.GetGameObject().SetActive(false);
             element.listParticleClickRate.push_back(&burst.GetGameObject());
         }
@@ -402,7 +404,9 @@ void BuildHomePanels(GameObject& canvas, UIHomeManager& manager) {
     links.showHomeUI = [home] { home->ShowPanelHomeUI(); };
     links.coin = manager.coin;
     links.heart = manager.heart;
-    links.showNotEnoughCoin = [home](StoreCoin* display) { home->ShowPopupNotEnough(0, display, home->parentSpawnCoin); };
+    links.showNotEnoughCoin = [home](StoreCoin* display) {
+        home->ShowPopupNotEnough(0, display, home->parentSpawnCoin);
+    };
     const HomePanels panels = BuildHomePanels(canvas, links);
     manager.panelLuckyWheel = panels.panelLuckyWheel;
     manager.panelDailygift = panels.panelDailygift;

@@ -48,7 +48,9 @@ void KeyBindingScreen::Choose(Key key) {
     }
     listening_.reset();
     bindings_.Save();
-    if (txtMessage) txtMessage->SetText(std::string(KeyBindings::Label(key)) + " is now " + (slot.lane == BindingSlot::PAUSE ? "the key for " : "") + KeyBindings::Describe(slot));
+    if (txtMessage)
+        txtMessage->SetText(std::string(KeyBindings::Label(key)) + " is now " +
+                            (slot.lane == BindingSlot::PAUSE ? "the key for " : "") + KeyBindings::Describe(slot));
     Refresh();
 }
 
@@ -106,19 +108,21 @@ KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()
     float y = 270.0f;
     for (int lane = 0; lane <= BindingSlot::PAUSE; ++lane) {
         GameObject& row = Child(root, names[lane], {0.0f, y}, {600.0f, 100.0f});
-        Label(row, "txtLane", rows[lane], {-210.0f, 0.0f}, {180.0f, 60.0f}, 32.0f, Color::White(), TextAnchor::MiddleLeft);
+        Label(row, "txtLane", rows[lane], {-210.0f, 0.0f}, {180.0f, 60.0f}, 32.0f, Color::White(),
+              TextAnchor::MiddleLeft);
         const int caps = lane == BindingSlot::PAUSE ? 1 : 2;
         for (int which = 0; which < caps; ++which) {
             const BindingSlot slot{lane, which == 1};
-            Button& cap = MakeButton(row, which == 0 ? "btnKey" : "btnSecondKey", KEY_CAP,
-                                     {which == 0 ? 0.0f : 180.0f, 0.0f}, {160.0f, 80.0f},
-                                     [&screen, slot] { screen.Listen(slot); });
+            Button& cap =
+                MakeButton(row, which == 0 ? "btnKey" : "btnSecondKey", KEY_CAP, {which == 0 ? 0.0f : 180.0f, 0.0f},
+                           {160.0f, 80.0f}, [&screen, slot] { screen.Listen(slot); });
             Text& label = Label(cap.GetGameObject(), "txtKey", "", {0.0f, 4.0f}, {150.0f, 60.0f}, 30.0f, INK);
             label.SetOutline(0.0f, INK);
             screen.keyLabels[static_cast<std::size_t>(lane)][static_cast<std::size_t>(which)] = &label;
         }
         if (lane != BindingSlot::PAUSE) {
-            MakeButton(row, "btnClear", BUTTON_CLOSE, {285.0f, 0.0f}, {50.0f, 50.0f}, [&screen, lane] { screen.ClearSecond(lane); });
+            MakeButton(row, "btnClear", BUTTON_CLOSE, {285.0f, 0.0f}, {50.0f, 50.0f},
+                       [&screen, lane] { screen.ClearSecond(lane); });
         }
         y -= 110.0f;
     }
@@ -126,7 +130,8 @@ KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()
     screen.txtMessage->SetWrap(true);
     CaptionButton(root, "btnDefaults", BUTTON_GRAY, "DEFAULTS", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.ResetToDefaults(); });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {150.0f, -420.0f}, {260.0f, 100.0f}, [&screen] { screen.OnClickBack(); });
+    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {150.0f, -420.0f}, {260.0f, 100.0f},
+                  [&screen] { screen.OnClickBack(); });
     root.SetActive(false);
     return screen;
 }

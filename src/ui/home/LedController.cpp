@@ -23,7 +23,8 @@ void LedController::Start() { Turn(); }
 
 void LedController::Turn() {
     const bool image = typeObject == TypeObject::Image;
-    GameObject* led = image ? (imgLed ? &imgLed->GetGameObject() : nullptr) : (sprLed ? &sprLed->GetGameObject() : nullptr);
+    GameObject* led =
+        image ? (imgLed ? &imgLed->GetGameObject() : nullptr) : (sprLed ? &sprLed->GetGameObject() : nullptr);
     if (!led) return;
     Random& random = Engine::Current().GetRandom();
     const float low = image ? angleBegin : angleBeginSpr;

@@ -3,8 +3,8 @@
 // Works on an interface image or on a world sprite.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Color.h"
+#include "platform/Component.h"
 
 namespace Beatclash::Platform {
 class Image;

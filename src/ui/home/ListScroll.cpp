@@ -38,8 +38,10 @@ void ListScroll::ScrollTo(float offset) {
     const float most = std::max(0.0f, contentLength - viewportLength);
     offset = std::clamp(offset, 0.0f, most);
     Vec2 position = content->AnchoredPosition();
-    if (axis == Axis::Vertical) position.y = offset;
-    else position.x = -offset;
+    if (axis == Axis::Vertical)
+        position.y = offset;
+    else
+        position.x = -offset;
     content->SetAnchoredPosition(position);
 }
 

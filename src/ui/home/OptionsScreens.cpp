@@ -5,13 +5,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/TextField.h"
 #include "platform/Toggle.h"
 #include "ui/home/CalibrationScreen.h"
 #include "ui/home/KeyBindingScreen.h"
-#include "platform/Scene.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelSetting.h"
 #include "ui/home/PanelWidgets.h"
@@ -161,15 +161,17 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         root.SetActive(false);
         calibration.Show();
     };
-    CaptionButton(root, "btnOffset", BUTTON_BLUE, "CALIBRATE", {-150.0f, -340.0f}, {300.0f, 90.0f}, [&options] { options.OpenOffset(); });
+    CaptionButton(root, "btnOffset", BUTTON_BLUE, "CALIBRATE", {-150.0f, -340.0f}, {300.0f, 90.0f},
+                  [&options] { options.OpenOffset(); });
     CaptionButton(root, "btnKeyBindings", BUTTON_BLUE, "KEYS", {150.0f, -340.0f}, {300.0f, 90.0f}, [&root, &keys] {
         root.SetActive(false);
         keys.Show();
     });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {0.0f, -450.0f}, {300.0f, 90.0f}, [&root, closed = std::move(onClosed)] {
-        root.SetActive(false);
-        if (closed) closed();
-    });
+    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {0.0f, -450.0f}, {300.0f, 90.0f},
+                  [&root, closed = std::move(onClosed)] {
+                      root.SetActive(false);
+                      if (closed) closed();
+                  });
     root.SetActive(false);
 
     screens.panelOptions = &root;

@@ -11,7 +11,7 @@
 namespace Beatclash::Platform {
 class GameObject;
 class Scene;
-}
+}  // namespace Beatclash::Platform
 
 class OptionsV2;
 class PanelBase;

@@ -14,7 +14,8 @@ using namespace Widgets;
 Button& CaptionButton(GameObject& parent, const std::string& name, const char* sprite, const std::string& caption,
                       Vec2 position, Vec2 size, std::function<void()> onClick) {
     Button& button = MakeButton(parent, name, sprite, position, size, std::move(onClick));
-    Text& text = Label(button.GetGameObject(), "txtCaption", caption, {0.0f, 4.0f}, {size.x - 20.0f, size.y - 20.0f}, 30.0f);
+    Text& text =
+        Label(button.GetGameObject(), "txtCaption", caption, {0.0f, 4.0f}, {size.x - 20.0f, size.y - 20.0f}, 30.0f);
     text.SetOutline(3.0f, INK);
     return button;
 }

@@ -13,8 +13,8 @@ PanelCountDown& PanelCountDown::Build(GameObject& parent) {
     GameObject& object = AddFull(parent, "panelCountDown");
     auto& panel = object.AddComponent<PanelCountDown>();
     AddFull(object, "imgBackdrop").AddComponent<Image>().SetColor(Color::FromHex(0x0d0a1a, 0.6f));
-    panel.txtCount = &AddText(object, "txtCount", "3", {0.0f, 60.0f}, {400.0f, 300.0f}, 220.0f,
-                              TextAnchor::MiddleCenter, GOLD);
+    panel.txtCount =
+        &AddText(object, "txtCount", "3", {0.0f, 60.0f}, {400.0f, 300.0f}, 220.0f, TextAnchor::MiddleCenter, GOLD);
     object.SetActive(false);
     return panel;
 }

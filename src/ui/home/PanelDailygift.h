@@ -3,9 +3,9 @@
 // one forward to today.
 #pragma once
 
+#include "ui/home/HomeLayout.h"
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
-#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <vector>

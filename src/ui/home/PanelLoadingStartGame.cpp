@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "data/NameScene.h"
 #include "economy/ActionHelper.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "ui/home/HomeClock.h"
 #include "ui/home/NetworkWatch.h"
 

@@ -105,8 +105,10 @@ std::string PanelLuckyWheel::CountdownText(int seconds) {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;
     char text[32];
-    if (hours != 0) std::snprintf(text, sizeof text, "%d : %d : %02d", hours, minutes, seconds % 60);
-    else std::snprintf(text, sizeof text, "%d : %02d", minutes, seconds % 60);
+    if (hours != 0)
+        std::snprintf(text, sizeof text, "%d : %d : %02d", hours, minutes, seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%d : %02d", minutes, seconds % 60);
     return text;
 }
 
@@ -170,7 +172,8 @@ float PanelLuckyWheel::WheelAngle() const {
 
 void PanelLuckyWheel::SpinFree(bool usesFreeSpin) {
     if (SoundMusicManager::instance) SoundMusicManager::instance->RotateLuckyWheel();
-    if (usesFreeSpin) VariableSystem::AmountFreeSpinLuckyWheel(std::max(0, VariableSystem::AmountFreeSpinLuckyWheel() - 1));
+    if (usesFreeSpin)
+        VariableSystem::AmountFreeSpinLuckyWheel(std::max(0, VariableSystem::AmountFreeSpinLuckyWheel() - 1));
     SetButtonsInteractable(false);
 
     startAngle_ = WheelAngle();
@@ -212,8 +215,10 @@ void PanelLuckyWheel::ShowEffectGift(int valueIncres) {
         const int amount = valueIncres * segment.valueGift;
         GiftFlight flight;
         if (segment.imgGift) flight.from = segment.imgGift->GetTransform().Position();
-        if (segment.typeGift == TypeGiftLuckyWheel::Heart) PayHearts(amount, links.heart, flight);
-        else if (segment.typeGift == TypeGiftLuckyWheel::Coin) PayCoins(amount, links.coin, flight);
+        if (segment.typeGift == TypeGiftLuckyWheel::Heart)
+            PayHearts(amount, links.heart, flight);
+        else if (segment.typeGift == TypeGiftLuckyWheel::Coin)
+            PayCoins(amount, links.coin, flight);
     }
     ActionHelper::StartAction([this] { BackInit(); }, IDLE_DELAY, false, &GetGameObject());
 }

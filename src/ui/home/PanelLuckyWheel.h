@@ -8,9 +8,9 @@
 // stays off for as long.
 #pragma once
 
+#include "ui/home/HomeLayout.h"
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
-#include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <array>

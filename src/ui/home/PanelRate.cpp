@@ -31,8 +31,10 @@ void PanelRate::CheckAmountStarRate(int indexStar) {
     }
     VariableSystem::IsRate(true);
     if (indexStar == static_cast<int>(listElementRate.size()) - 1) {
-        if (rateInApp) rateInApp();
-        else LogInfo("Rating: no store page is set, nothing to open");
+        if (rateInApp)
+            rateInApp();
+        else
+            LogInfo("Rating: no store page is set, nothing to open");
     }
     ActionHelper::StartAction([this] { OnClickBackHome(); }, CLOSE_DELAY, false, &GetGameObject());
 }

@@ -31,10 +31,14 @@ void SetTerm(Text* text, const char* term) {
 
 bool PanelSetting::IsOn(Switch which) {
     switch (which) {
-        case Switch::Music: return SoundMusicManager::GetMusic();
-        case Switch::Sound: return SoundMusicManager::GetSound();
-        case Switch::Vibration: return VariableSystem::Vibration();
-        case Switch::OpponentNote: return VariableSystem::OnNoteEnemy();
+        case Switch::Music:
+            return SoundMusicManager::GetMusic();
+        case Switch::Sound:
+            return SoundMusicManager::GetSound();
+        case Switch::Vibration:
+            return VariableSystem::Vibration();
+        case Switch::OpponentNote:
+            return VariableSystem::OnNoteEnemy();
     }
     return false;
 }
@@ -48,10 +52,14 @@ int PanelSetting::StoredLanguageIndex() {
 
 Image* PanelSetting::FillOf(Switch which) const {
     switch (which) {
-        case Switch::Music: return imgIconMusic;
-        case Switch::Sound: return imgIconSound;
-        case Switch::Vibration: return imgIconVibration;
-        case Switch::OpponentNote: return imgIconOpponentNote;
+        case Switch::Music:
+            return imgIconMusic;
+        case Switch::Sound:
+            return imgIconSound;
+        case Switch::Vibration:
+            return imgIconVibration;
+        case Switch::OpponentNote:
+            return imgIconOpponentNote;
     }
     return nullptr;
 }
@@ -114,9 +122,15 @@ void PanelSetting::Toggle(Switch which) {
             SoundMusicManager::SetMusic(on);
             if (SoundMusicManager::instance) SoundMusicManager::instance->MusicHome(true);
             break;
-        case Switch::Sound: SoundMusicManager::SetSound(on); break;
-        case Switch::Vibration: VariableSystem::Vibration(on); break;
-        case Switch::OpponentNote: VariableSystem::OnNoteEnemy(on); break;
+        case Switch::Sound:
+            SoundMusicManager::SetSound(on);
+            break;
+        case Switch::Vibration:
+            VariableSystem::Vibration(on);
+            break;
+        case Switch::OpponentNote:
+            VariableSystem::OnNoteEnemy(on);
+            break;
     }
     Redraw(which, true);
 }

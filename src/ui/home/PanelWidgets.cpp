@@ -3,8 +3,8 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/LocalizedText.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 
 namespace Beatclash::UI::HomeUI::Widgets {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "ui/home/HomeLayout.h"
 #include "platform/Text.h"
 #include "platform/Vec2.h"
+#include "ui/home/HomeLayout.h"
 
 #include <functional>
 #include <string>

@@ -42,14 +42,15 @@ void PopupGetHeart::OnClickWatch() {
     const int showing = showing_;
     bool answered = false;
     std::weak_ptr<const int> life = alive_.Watch();
-    ActionHelper::ShowRewardAds(PLACEMENT, VariableSystem::LevelCurrent(), [this, showing, answered, life](bool complete) mutable {
-        // A late answer (the pop-up was closed and opened again, or its scene is gone) or a
-        // repeated one is dropped.
-        if (answered || life.expired() || showing != showing_ || !GetGameObject().ActiveInHierarchy()) return;
-        answered = true;
-        if (!complete) requestOpen_ = true;  // nothing given: the player may try again
-        GetHeart(complete);
-    });
+    ActionHelper::ShowRewardAds(
+        PLACEMENT, VariableSystem::LevelCurrent(), [this, showing, answered, life](bool complete) mutable {
+            // A late answer (the pop-up was closed and opened again, or its scene is gone) or a
+            // repeated one is dropped.
+            if (answered || life.expired() || showing != showing_ || !GetGameObject().ActiveInHierarchy()) return;
+            answered = true;
+            if (!complete) requestOpen_ = true;  // nothing given: the player may try again
+            GetHeart(complete);
+        });
 }
 
 void PopupGetHeart::GetHeart(bool isComplete) {
@@ -78,8 +79,8 @@ PopupGetHeart& BuildPopupGetHeart(GameObject& parent, StoreHeart* heart) {
     auto& popup = object.AddComponent<PopupGetHeart>();
     popup.heart = heart;
     AddFull(object, "imgBackdrop").AddComponent<Image>().SetColor(Color::FromHex(0x0d0a1a, 0.7f));
-    GameObject& frame = AddImage(object, "imgFrame", "ui/home/popup_frame.svg", {0.0f, 40.0f}, {600.0f, 620.0f})
-                            .GetGameObject();
+    GameObject& frame =
+        AddImage(object, "imgFrame", "ui/home/popup_frame.svg", {0.0f, 40.0f}, {600.0f, 620.0f}).GetGameObject();
     AddText(frame, "txtTitle", "HEARTS", {0.0f, 265.0f}, {520.0f, 60.0f}, 46.0f, TextAnchor::MiddleCenter, GOLD);
     popup.imgPlayer = &AddImage(frame, "imgPlayer", popup.sprPlayer, {0.0f, 110.0f}, {180.0f, 180.0f});
     popup.imgPlayer->SetPreserveAspect(true);
@@ -88,8 +89,8 @@ PopupGetHeart& BuildPopupGetHeart(GameObject& parent, StoreHeart* heart) {
     Button& watch = AddButton(frame, "btnWatch", "ui/home/button_video.svg", {0.0f, -200.0f}, {300.0f, 100.0f});
     AddImage(watch.GetGameObject(), "imgHeart", "art/icons/heart.svg", {-70.0f, 0.0f}, {64.0f, 58.0f})
         .SetRaycastTarget(false);
-    popup.txtValueHeart_Inbutton = &AddText(watch.GetGameObject(), "txtValueHeart_Inbutton", "+1", {40.0f, 0.0f},
-                                            {140.0f, 80.0f}, 44.0f);
+    popup.txtValueHeart_Inbutton =
+        &AddText(watch.GetGameObject(), "txtValueHeart_Inbutton", "+1", {40.0f, 0.0f}, {140.0f, 80.0f}, 44.0f);
     watch.onClick.AddListener([&popup] { popup.OnClickWatch(); });
     Button& back = AddButton(frame, "btnBack", "ui/home/button_close.svg", {250.0f, 260.0f}, {84.0f, 84.0f});
     back.onClick.AddListener([&popup] { popup.OnClickBack(); });

@@ -21,12 +21,15 @@ void PopupGiftLuckyWheel::ShowPopup(TypeGiftLuckyWheel typeGift, int value, int 
     valueGift = value;
     PanelBase::Show();
     SetButtonsInteractable(true);
-    if (obj) Engine::Current().Tweens().Scale(obj->transform, 1.0f, 0.5f).From(Vec2{0.0f, 0.0f}).SetEase(Ease::OutBounce);
+    if (obj)
+        Engine::Current().Tweens().Scale(obj->transform, 1.0f, 0.5f).From(Vec2{0.0f, 0.0f}).SetEase(Ease::OutBounce);
     PanelBase::SoundShowPopup();
     if (txtGift) txtGift->SetText("+" + std::to_string(value));
     if (imgGift) {
-        if (typeGift == TypeGiftLuckyWheel::Heart) imgGift->SetSprite(std::string_view(sprHeartGift));
-        else if (typeGift == TypeGiftLuckyWheel::Coin) imgGift->SetSprite(std::string_view(sprCoinGift));
+        if (typeGift == TypeGiftLuckyWheel::Heart)
+            imgGift->SetSprite(std::string_view(sprHeartGift));
+        else if (typeGift == TypeGiftLuckyWheel::Coin)
+            imgGift->SetSprite(std::string_view(sprCoinGift));
     }
 }
 

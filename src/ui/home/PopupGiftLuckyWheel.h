@@ -4,8 +4,8 @@
 #pragma once
 
 #include "persistence/DataEnums.h"
-#include "ui/home/PanelBase.h"
 #include "ui/home/HomeLayout.h"
+#include "ui/home/PanelBase.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <memory>

@@ -36,11 +36,12 @@ PopupListSongFreemode& PopupListSongFreemode::Build(GameObject& parent) {
     Image& header = AddImage(object, "imgHeader", "ui/home/header.svg", {0.0f, HEADER_TOP - 50.0f}, {720.0f, 140.0f});
     AddText(header.GetGameObject(), "txtTitle", "FREE MODE", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
             TextAnchor::MiddleCenter, GOLD);
-    screen.btnBackHome = &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f},
-                                    {96.0f, 96.0f});
+    screen.btnBackHome =
+        &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
 
-    Image& barFrame = AddImage(object, "imgTabBar", "ui/home/tab_bar.svg", {0.0f, HEADER_TOP - 175.0f}, {720.0f, 116.0f});
+    Image& barFrame =
+        AddImage(object, "imgTabBar", "ui/home/tab_bar.svg", {0.0f, HEADER_TOP - 175.0f}, {720.0f, 116.0f});
     GameObject& bar = barFrame.GetGameObject().CreateChild("parentList");
     auto& barRect = bar.AddComponent<RectTransform>();
     barRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});

@@ -33,8 +33,8 @@ PopupListSongStoryMode& PopupListSongStoryMode::Build(GameObject& parent) {
     Image& header = AddImage(object, "imgHeader", "ui/home/header.svg", {0.0f, 570.0f}, {720.0f, 140.0f});
     AddText(header.GetGameObject(), "txtTitle", "STORY MODE", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
             TextAnchor::MiddleCenter, GOLD);
-    screen.btnBackHome = &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f},
-                                    {96.0f, 96.0f});
+    screen.btnBackHome =
+        &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
 
     screen.btnBack = &AddButton(object, "btnBack", "ui/home/carousel_button.svg", {-318.0f, 0.0f}, {76.0f, 150.0f});
@@ -65,7 +65,8 @@ void PopupListSongStoryMode::LoadElement() {
 void PopupListSongStoryMode::LayOutPages() {
     for (const auto& child : parentList->Children()) {
         if (RectTransform* rect = child->transform.Rect()) {
-            rect->SetAnchoredPosition({ElementListSongStoryMode::PAGE_WIDTH * (static_cast<float>(child->SiblingIndex()) + 0.5f), 0.0f});
+            rect->SetAnchoredPosition(
+                {ElementListSongStoryMode::PAGE_WIDTH * (static_cast<float>(child->SiblingIndex()) + 0.5f), 0.0f});
         }
     }
 }

@@ -34,8 +34,8 @@ PopupNoNetwork& BuildPopupNoNetwork(GameObject& parent) {
                             "THE GAME CANNOT REACH THE INTERNET. YOU CAN STILL PLAY EVERY SONG YOU OWN.",
                             {0.0f, -50.0f}, {500.0f, 150.0f}, 30.0f);
     message.SetWrap(true);
-    Button& close = AddButton(frame.GetGameObject(), "btnClose", "ui/home/button_green.svg", {0.0f, -190.0f},
-                              {260.0f, 96.0f});
+    Button& close =
+        AddButton(frame.GetGameObject(), "btnClose", "ui/home/button_green.svg", {0.0f, -190.0f}, {260.0f, 96.0f});
     AddCaption(close, "OK", 44.0f);
     close.onClick.AddListener([&popup] { popup.Hide(); });
     object.SetActive(false);

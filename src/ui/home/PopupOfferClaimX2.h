@@ -4,8 +4,8 @@
 // is refused.
 #pragma once
 
-#include "ui/home/PanelBase.h"
 #include "ui/home/HomeLayout.h"
+#include "ui/home/PanelBase.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/home/RewardedVideo.h"
 
-#include "economy/AdsGateway.h"
 #include "economy/ActionHelper.h"
+#include "economy/AdsGateway.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

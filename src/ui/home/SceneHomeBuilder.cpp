@@ -89,7 +89,8 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     shine.SetFillMethod(FillMethod::Horizontal);
     shine.SetFillOrigin(FillOrigin::Left);
     shine.GetGameObject().AddComponent<ActionToolAnimation>().timeAction = 1.2f;
-    panel.btnStoryMode = &ModeButton(hub, "btnStoryMode", "ui/home/button_mode_story.svg", "Story mode", {0.0f, -120.0f});
+    panel.btnStoryMode =
+        &ModeButton(hub, "btnStoryMode", "ui/home/button_mode_story.svg", "Story mode", {0.0f, -120.0f});
 
     panel.btnDailyGift = &FeatureButton(hub, "btnDailyGift", "ui/home/icon_gift.svg", "Gift", {-255.0f, -380.0f});
     panel.btnLuckyWheel = &FeatureButton(hub, "btnLuckyWheel", "ui/home/icon_wheel.svg", "Wheel", {-85.0f, -380.0f});
@@ -103,8 +104,8 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     AddImage(rate.GetGameObject(), "imgIcon", "ui/home/icon_rate.svg", {0.0f, 0.0f}, {62.0f, 62.0f})
         .SetRaycastTarget(false);
     Button& more = AddButton(hub, "btnMoregames", "ui/home/button_round.svg", {0.0f, -560.0f}, {96.0f, 96.0f});
-    panel.imgIconGame = &AddImage(more.GetGameObject(), "imgIconGame", "ui/home/icon_more_games.svg", {0.0f, 0.0f},
-                                  {66.0f, 66.0f});
+    panel.imgIconGame =
+        &AddImage(more.GetGameObject(), "imgIconGame", "ui/home/icon_more_games.svg", {0.0f, 0.0f}, {66.0f, 66.0f});
     panel.imgIconGame->SetRaycastTarget(false);
     MoreGamesIcon::AttachTo(panel.imgIconGame->GetGameObject());  // the listed games' icons in turn
     // Beside it, the whole list of the other games.

@@ -31,7 +31,8 @@ StoryPageOrder ArrangeStoryPages(const std::vector<bool>& unlocked, const std::v
     for (auto entry = weekSort.rbegin(); entry != weekSort.rend(); ++entry) {
         const int week = *entry;
         if (week < 0 || week >= count || !marked[static_cast<std::size_t>(week)]) continue;
-        result.page = static_cast<int>(std::find(result.weeks.begin(), result.weeks.end(), week) - result.weeks.begin());
+        result.page =
+            static_cast<int>(std::find(result.weeks.begin(), result.weeks.end(), week) - result.weeks.begin());
         result.jump = true;
         break;
     }

@@ -118,7 +118,8 @@ void UIHomeManager::OnClickHeartHack() {
     ++countClickHeart;
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(resetClickTask_);
-    resetClickTask_ = tasks.After(RESET_CLICK_SECONDS, [this] { ResetClick(); }, &GetGameObject(), TimeKind::Real);
+    resetClickTask_ = tasks.After(
+        RESET_CLICK_SECONDS, [this] { ResetClick(); }, &GetGameObject(), TimeKind::Real);
 }
 
 void UIHomeManager::OnClickCoinHack() {

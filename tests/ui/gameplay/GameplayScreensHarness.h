@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "economy/AdsGateway.h"
 #include "app/SceneWiring.h"
 #include "data/DataBoss.h"
-#include "data/NameScene.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/NameScene.h"
+#include "data/SongKeys.h"
 #include "data/StoryMode.h"
+#include "economy/AdsGateway.h"
 #include "gameplay/Song.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
@@ -25,11 +26,10 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Store.h"
-#include "platform/Image.h"
 #include "platform/Text.h"
-#include "data/SongKeys.h"
 #include "ui/gameplay/PanelLose.h"
 #include "ui/gameplay/PanelLuckyCoin.h"
 #include "ui/gameplay/PanelPause.h"
@@ -39,14 +39,15 @@
 namespace GameplayScreens {
 
 using namespace Beatclash;
-using Beatclash::UI::GamePlayUI::WinStoryMode;
 using Beatclash::UI::GamePlayUI::WinFreeMode;
+using Beatclash::UI::GamePlayUI::WinStoryMode;
 
 struct ScriptedAds : AdsPolicy {
     std::vector<std::string> interstitials;
     std::vector<std::pair<std::string, int>> videos;
     std::function<void(bool)> pending;
-    void CheckShowInterAds(const std::string& where, const std::string&, TypeInter, std::function<void(bool)>) override {
+    void CheckShowInterAds(const std::string& where, const std::string&, TypeInter,
+                           std::function<void(bool)>) override {
         interstitials.push_back(where);
     }
     void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override {
@@ -128,7 +129,9 @@ class GameplayRun {
         return done();
     }
     bool UntilPlaying() {
-        return Until([this] { return Battle() && Battle()->songStarted && Battle()->stopwatch.ElapsedMilliseconds() > 500; }, 30);
+        return Until(
+            [this] { return Battle() && Battle()->songStarted && Battle()->stopwatch.ElapsedMilliseconds() > 500; },
+            30);
     }
 
     GamePlay::Song* Battle() { return GamePlay::Song::instance.Get(); }
@@ -137,7 +140,9 @@ class GameplayRun {
         Platform::Scene* scene = engine_->Scenes().ActiveScene();
         return scene ? scene->Name() : std::string();
     }
-    Platform::GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneGameplay/UIGameplayManager/" + path); }
+    Platform::GameObject* Find(const std::string& path) {
+        return engine_->Scenes().Find("SceneGameplay/UIGameplayManager/" + path);
+    }
     // An object of any loaded scene, by its whole path ("SceneHome/...").
     bool VisibleAnywhere(const std::string& path) {
         Platform::GameObject* object = engine_->Scenes().Find(path);

@@ -106,19 +106,23 @@ TEST(NextSong, AWeekPlaysSongAfterSongWithOneHeartAndEndsOnItsResults) {
         std::vector<std::string> counted;
         // A new battle has no ending yet (it may reuse the old one's memory).
         ASSERT_EQ(run.Battle()->ending, GamePlay::BattleEnding::Win);
-        ASSERT_TRUE(run.Until([&] {
-            if (run.Battle() && run.Battle()->ending == GamePlay::BattleEnding::None) return true;
-            const std::string now = run.TextOf("PanelNextSong/txtCount");
-            const std::string number = now.substr(now.find('\n') + 1);
-            if (counted.empty() || counted.back() != number) counted.push_back(number);
-            return false;
-        }, 6)) << ::testing::PrintToString(counted);
+        ASSERT_TRUE(run.Until(
+            [&] {
+                if (run.Battle() && run.Battle()->ending == GamePlay::BattleEnding::None) return true;
+                const std::string now = run.TextOf("PanelNextSong/txtCount");
+                const std::string number = now.substr(now.find('\n') + 1);
+                if (counted.empty() || counted.back() != number) counted.push_back(number);
+                return false;
+            },
+            6))
+            << ::testing::PrintToString(counted);
         EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1", "0"}));
         run.Frames(2);
         EXPECT_EQ(VariableSystem::CurrentSong(), static_cast<int>(index + 1));
         EXPECT_EQ(VariableSystem::NameSong(), Data::SongKeys::ToLower(songs[index + 1].nameSong));
         EXPECT_EQ(VariableSystem::IDSong(), Data::DataSong::GetIdByNameSong(VariableSystem::NameSong()));
-        EXPECT_EQ(VariableSystem::IdBoss(), Data::DataBoss::GetIDByNameBoss(Data::StoryMode::GetNameBoss(0, static_cast<int>(index + 1))));
+        EXPECT_EQ(VariableSystem::IdBoss(),
+                  Data::DataBoss::GetIDByNameBoss(Data::StoryMode::GetNameBoss(0, static_cast<int>(index + 1))));
         EXPECT_EQ(VariableSystem::StoreHeart(), 1) << "the week's songs cost no heart";
     }
     ASSERT_TRUE(run.WinNow()) << "the week's last song ends on the win panel";
@@ -137,7 +141,10 @@ TEST(NotEnoughAtHome, TheHomeSceneShowsTheSamePopUpAndItsVideoPaysCoinsThatAreNo
     run.Frames(1);
     ASSERT_TRUE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin"));
     EXPECT_FALSE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnHeart"));
-    auto* button = run.Engine().Scenes().Find("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin")->GetComponent<Platform::Button>();
+    auto* button = run.Engine()
+                       .Scenes()
+                       .Find("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin")
+                       ->GetComponent<Platform::Button>();
     button->Click();
     button->Click();
     ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";

@@ -129,12 +129,14 @@ TEST_F(PausePanel, RestartTakesOneHeartHoweverOftenItIsPressedAndKeepsTheLevelCo
     EXPECT_TRUE(run.Visible("PanelPause/loadingRestartGamePanel"));
     // "3", "2", "1" half a second apart after a second, then "READY!" and the same song again.
     std::vector<std::string> said;
-    ASSERT_TRUE(run.Until([&] {
-        if (!run.Visible("PanelPause")) return true;  // the scene was loaded again
-        const std::string now = run.TextOf("PanelPause/loadingRestartGamePanel/areYouReadyTxt");
-        if (!now.empty() && (said.empty() || said.back() != now)) said.push_back(now);
-        return false;
-    }, 5));
+    ASSERT_TRUE(run.Until(
+        [&] {
+            if (!run.Visible("PanelPause")) return true;  // the scene was loaded again
+            const std::string now = run.TextOf("PanelPause/loadingRestartGamePanel/areYouReadyTxt");
+            if (!now.empty() && (said.empty() || said.back() != now)) said.push_back(now);
+            return false;
+        },
+        5));
     EXPECT_EQ(said, (std::vector<std::string>{"3", "2", "1", "READY!"}));
     run.Frames(2);
     EXPECT_EQ(run.SceneName(), "SceneGameplay");

@@ -73,7 +73,8 @@ TEST_F(WithStore, TheRatePromptTakesPrecedenceAndDoesNotAdvanceTheCrossPromotion
     struct Step {
         bool rate, push;
     };
-    const Step expected[] = {{false, false}, {false, true}, {true, false}, {false, false}, {true, false}, {false, true}};
+    const Step expected[] = {{false, false}, {false, true}, {true, false},
+                             {false, false}, {true, false}, {false, true}};
     for (int level = 1; level <= 6; ++level) {
         VariableSystem::LevelCurrent(level);
         const bool rateShown = CheckRate(rate, false);
@@ -118,7 +119,8 @@ TEST_F(WithStore, AWinMarksTheQuestsOfItsModeAndDifficulty) {
     for (const Case& c : cases) {
         for (int quest = 0; quest <= 5; ++quest) Data::DataQuest::SetFinishQuest(quest, false);
         CheckQuest(c.mode, c.play);
-        const std::string what = std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(static_cast<int>(c.play));
+        const std::string what =
+            std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(static_cast<int>(c.play));
         EXPECT_TRUE(Data::DataQuest::GetFinishQuest(2)) << what;
         EXPECT_EQ(Data::DataQuest::GetFinishQuest(3), c.normal) << what;
         EXPECT_EQ(Data::DataQuest::GetFinishQuest(4), c.hard) << what;

@@ -74,12 +74,14 @@ TEST_F(FreeWin, TheVideoClaimPaysTheMultiplierUnderTheStoppedArrow) {
     const float stoppedAt = lucky.imgArrowLuckyWin->AnchoredPosition().x;
     run.Seconds(1);
     EXPECT_EQ(lucky.imgArrowLuckyWin->AnchoredPosition().x, stoppedAt) << "the arrow waits for the video";
-    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnAds/txtCoinBtnAds"), "+" + std::to_string(multiplier * Offered()));
+    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnAds/txtCoinBtnAds"),
+              "+" + std::to_string(multiplier * Offered()));
     run.ads.Answer(true);
     EXPECT_EQ(VariableSystem::StoreCoin(), 100 + multiplier * Offered());
     // The amount counts up for a second and a half before the coins fly, then four seconds.
     run.Seconds(1.6);
-    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnBack/txtCoinGift"), "+" + std::to_string(multiplier * Offered()));
+    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnBack/txtCoinGift"),
+              "+" + std::to_string(multiplier * Offered()));
     run.Seconds(3.8);
     EXPECT_TRUE(run.Visible(LUCKY));
     run.Seconds(0.3);

@@ -35,23 +35,24 @@ TEST_F(DailyGift, TheNextCardIsCollectableByDayAndYear) {
         int card;
     };
     const Case cases[] = {
-        {1, 0, 0, Day(2026, 5, 1), true, 1},       // first launch
-        {4, 101, 2026, Day(2026, 4, 10), false, 4}, // day 100, card 3 taken today
-        {4, 101, 2026, Day(2026, 4, 11), true, 4},  // the next day
-        {4, 101, 0, Day(2026, 4, 11), true, 4},     // no year stored: this year
-        {2, 1, 2027, Day(2026, 12, 31), false, 2},  // taken on 31 December
-        {2, 1, 2027, Day(2027, 1, 1), true, 2},     // 1 January
-        {2, 200, 2025, Day(2026, 1, 3), true, 2},   // a year past
-        {0, 0, 0, Day(2026, 5, 1), true, 1},        // a corrupt card number reads as 1
-        {12, 0, 0, Day(2026, 5, 1), true, 1},
-        {-3, 0, 0, Day(2026, 5, 1), true, 1},
+        {1, 0, 0, Day(2026, 5, 1), true, 1},         // first launch
+        {4, 101, 2026, Day(2026, 4, 10), false, 4},  // day 100, card 3 taken today
+        {4, 101, 2026, Day(2026, 4, 11), true, 4},   // the next day
+        {4, 101, 0, Day(2026, 4, 11), true, 4},      // no year stored: this year
+        {2, 1, 2027, Day(2026, 12, 31), false, 2},   // taken on 31 December
+        {2, 1, 2027, Day(2027, 1, 1), true, 2},      // 1 January
+        {2, 200, 2025, Day(2026, 1, 3), true, 2},    // a year past
+        {0, 0, 0, Day(2026, 5, 1), true, 1},         // a corrupt card number reads as 1
+        {12, 0, 0, Day(2026, 5, 1), true, 1},       {-3, 0, 0, Day(2026, 5, 1), true, 1},
     };
     Start();
     for (const Case& c : cases) {
         VariableSystem::Date(c.date);
         VariableSystem::DateGift(c.dateGift);
-        if (c.year != 0) VariableSystem::DateGiftYear(c.year);
-        else GetStore().DeleteKey("DateGiftYear_KRT");
+        if (c.year != 0)
+            VariableSystem::DateGiftYear(c.year);
+        else
+            GetStore().DeleteKey("DateGiftYear_KRT");
         EXPECT_EQ(DailyGiftCalendar::IsCollectable(c.today), c.collectable) << c.date << " " << c.dateGift;
         EXPECT_EQ(DailyGiftCalendar::NextCard(), c.card) << c.date;
     }
@@ -94,7 +95,8 @@ TEST_F(DailyGift, HeartCardsAreCreditedWhenCollected) {
     VariableSystem::StoreHeart(1);
     Panel().Show();
     Panel().listElementDailyGifts[2]->button->Click();
-    EXPECT_EQ(VariableSystem::StoreHeart(), 1 + Beatclash::Data::DataDailyGift::Asset().listElementDailyGifts[2].valueGift);
+    EXPECT_EQ(VariableSystem::StoreHeart(),
+              1 + Beatclash::Data::DataDailyGift::Asset().listElementDailyGifts[2].valueGift);
 }
 
 TEST_F(DailyGift, CollectingOnTheLastDayOfTheYearOpensTheNextCardOnTheFirst) {

@@ -31,11 +31,11 @@ TEST(TabBarPosition, TheSelectedTabIsBroughtIntoViewSlidingOnlyWhereItShould) {
         {7, 9, 10, {677.25f - 1960.0f, false}},  // ... coming from the right: set at once
         {4, 0, 10, {56.0f - 784.0f, true}},      // a middle tab slides to second place
         {3, 9, 10, {56.0f - 588.0f, true}},
-        {1, 2, 10, {0.0f, true}},                // back to the start from further right
+        {1, 2, 10, {0.0f, true}},  // back to the start from further right
         {1, 0, 10, {0.0f, false}},
         {0, 9, 10, {0.0f, false}},
         {2, 2, 10, {0.0f, false}},
-        {3, 0, 4, {677.25f - 784.0f, false}},    // few tabs: the end at once
+        {3, 0, 4, {677.25f - 784.0f, false}},  // few tabs: the end at once
     };
     for (const auto& c : cases) {
         const TabBarMove got = TabBarTarget(c.selected, c.selecting, c.count);
@@ -50,7 +50,8 @@ TEST(HotTabOrder, TheFeaturedSongComesFirstAndEverySongOnceWhateverTheDraws) {
     for (int featured : {0, 3, 4, 9}) {
         for (int seed = 0; seed < 5; ++seed) {
             int state = seed;
-            const auto order = PopupListSong::HotOrder(5, featured, [&state](int n) { return (state = state * 7 + 3) % n; });
+            const auto order =
+                PopupListSong::HotOrder(5, featured, [&state](int n) { return (state = state * 7 + 3) % n; });
             ASSERT_EQ(order.size(), 5u);
             EXPECT_EQ(order.front(), featured < 5 ? featured : 0) << "a featured song outside the tab gives the first";
             std::vector<int> sorted = order;
@@ -77,11 +78,29 @@ TEST(StoryPages, NewlyCompletedWeeksComeFirstAndTheLatestMarkedOneIsShown) {
         {"nothing open: week order, the last page kept", none, {}, none, 2, {0, 1, 2, 3, 4}, 2, false},
         {"open weeks first, in week order", {false, true, false, true, false}, {}, none, 0, {1, 3, 0, 2, 4}, 0, false},
         {"two completed one after the other: the later one first and shown",
-         {true, false, true, true, false}, {2, 3}, {false, false, true, true, false}, 4, {3, 2, 0, 1, 4}, 0, true},
+         {true, false, true, true, false},
+         {2, 3},
+         {false, false, true, true, false},
+         4,
+         {3, 2, 0, 1, 4},
+         0,
+         true},
         {"the later one played: the earlier, still new, is shown",
-         {true, false, true, true, false}, {2, 3}, {false, false, true, false, false}, 0, {3, 2, 0, 1, 4}, 1, true},
+         {true, false, true, true, false},
+         {2, 3},
+         {false, false, true, false, false},
+         0,
+         {3, 2, 0, 1, 4},
+         1,
+         true},
         {"completed and played: no jump, the page kept in range",
-         {true, true, true, true, true}, {4}, none, 9, {4, 0, 1, 2, 3}, 4, false},
+         {true, true, true, true, true},
+         {4},
+         none,
+         9,
+         {4, 0, 1, 2, 3},
+         4,
+         false},
         {"a stored entry outside the weeks changes nothing", none, {7}, none, 0, {0, 1, 2, 3, 4}, 0, false},
     };
     for (const Case& c : cases) {

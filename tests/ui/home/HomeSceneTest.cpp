@@ -92,7 +92,8 @@ class HomeScene : public ::testing::Test {
         return object && object->ActiveInHierarchy();
     }
     ElementListSong& Row(int tab, const std::string& song) {
-        GameObject* object = Find("popupListSongFreeMode/parentListPopup/listSong" + std::to_string(tab) + "/content/" + song);
+        GameObject* object =
+            Find("popupListSongFreeMode/parentListPopup/listSong" + std::to_string(tab) + "/content/" + song);
         EXPECT_NE(object, nullptr) << song;
         return *object->GetComponent<ElementListSong>();
     }

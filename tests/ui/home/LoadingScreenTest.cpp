@@ -70,7 +70,8 @@ TEST_F(LoadingScreen, TheLoadingDotsCountUpEveryFifthOfASecond) {
     EXPECT_EQ(seen, (std::vector<std::string>{"LOADING.", "LOADING..", "LOADING...", "LOADING.", "LOADING.."}));
 
     // Hiding the panel stops both tasks.
-    auto* panel = engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame")->GetComponent<PanelLoadingStartGame>();
+    auto* panel =
+        engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame")->GetComponent<PanelLoadingStartGame>();
     panel->Hide();
     const std::string before = text->GetText();
     RunSeconds(1.0);
@@ -95,7 +96,9 @@ TEST(ScaleButtonClickTest, APressShrinksTheButtonAndTheReleaseRestoresIt) {
     engine.Scenes().LoadScene(0);
     engine.RunFrame();
     Transform& transform = button->GetTransform();
-    auto frames = [&](int n) { for (int i = 0; i < n; ++i) engine.RunFrame(); };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    };
 
     engine.GetInput().PushPointer(MOUSE_POINTER, PointerPhase::Down, {360, 640}, 0);
     frames(1);

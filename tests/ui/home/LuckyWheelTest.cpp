@@ -57,9 +57,12 @@ TEST_F(LuckyWheel, TheWeightedDrawFollowsTheWheelsWeights) {
 }
 
 TEST_F(LuckyWheel, TheCountdownShowsHoursOnlyWhenThereAreAny) {
-    struct Case { int seconds; const char* text; };
-    const Case cases[] = {{3725, "1 : 2 : 05"}, {125, "2 : 05"}, {59, "0 : 59"}, {0, "0 : 00"},
-                          {7200, "2 : 0 : 00"}, {-4, "0 : 00"}, {36000, "10 : 0 : 00"}};
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    const Case cases[] = {{3725, "1 : 2 : 05"}, {125, "2 : 05"}, {59, "0 : 59"},        {0, "0 : 00"},
+                          {7200, "2 : 0 : 00"}, {-4, "0 : 00"},  {36000, "10 : 0 : 00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(PanelLuckyWheel::CountdownText(seconds), text) << seconds;
 }
 
@@ -122,7 +125,10 @@ TEST_F(LuckyWheel, OnlyFreeSpinsUseUpTheCountAndVideosDecideTheRest) {
     Frames(1);
     EXPECT_TRUE(Wheel().btnSpin->GetGameObject().Children().front()->ActiveSelf()) << "the video mark shows";
 
-    struct Case { FakeAds::Answer answer; bool spins; };
+    struct Case {
+        FakeAds::Answer answer;
+        bool spins;
+    };
     const Case cases[] = {{FakeAds::Answer::Refused, false}, {FakeAds::Answer::Watched, true}};
     for (auto [answer, spins] : cases) {
         ads.answer = answer;

@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
@@ -18,7 +19,6 @@
 #include "platform/Text.h"
 #include "platform/TextField.h"
 #include "platform/Toggle.h"
-#include "platform/Image.h"
 #include "ui/home/CalibrationScreen.h"
 #include "ui/home/KeyBindingScreen.h"
 #include "ui/home/OptionsScreens.h"
@@ -97,9 +97,9 @@ TEST_F(OptionsScreensTest, TheScreenShowsTheStoredOptionsAndSavesEachChange) {
     Frames(1);
     OptionsV2& options = *screens.options;
     ASSERT_EQ(OptionsV2::instance.Get(), &options);
-    for (Toggle* toggle : {options.liteModeToggle, options.downscrollToggle, options.middleScrollToggle,
-                           options.debugModeToggle, options.ghostTappingToggle, options.desperateModeToggle,
-                           options.songDurationToggle}) {
+    for (Toggle* toggle :
+         {options.liteModeToggle, options.downscrollToggle, options.middleScrollToggle, options.debugModeToggle,
+          options.ghostTappingToggle, options.desperateModeToggle, options.songDurationToggle}) {
         ASSERT_NE(toggle, nullptr);
     }
     EXPECT_TRUE(Get<Toggle>("PanelOptions/windowDisplay/downscrollToggle").IsOn());

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/AdsGateway.h"
 #include "data/DataDailyGift.h"
 #include "data/DataLuckyWheel.h"
 #include "data/DataQuest.h"
 #include "data/DataSkin.h"
+#include "economy/AdsGateway.h"
 #include "economy/StoreCoin.h"
 #include "economy/StoreHeart.h"
 #include "persistence/CustomPlayerPrefs.h"

@@ -42,9 +42,9 @@ TEST_F(Quests, TheLinesShowTheirQuestsAndChecks) {
     EXPECT_TRUE(Panel().listElementQuest[0]->imgCheck->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Panel().listElementQuest[1]->imgCheck->GetGameObject().ActiveSelf());
     Localization& words = Localization::Instance();
-    EXPECT_EQ(Panel().listElementQuest[1]->txtQuest->GetText(),
-              words.TranslateUpper("Spin lucky wheel") + " " + std::to_string(DataQuest::GetAmountFinishQuest(1)) +
-                  " " + words.TranslateUpper("time"));
+    EXPECT_EQ(Panel().listElementQuest[1]->txtQuest->GetText(), words.TranslateUpper("Spin lucky wheel") + " " +
+                                                                    std::to_string(DataQuest::GetAmountFinishQuest(1)) +
+                                                                    " " + words.TranslateUpper("time"));
     EXPECT_EQ(Panel().listElementQuest[5]->txtQuest->GetText(), words.TranslateUpper("Fight a boss in story mode"));
     EXPECT_NE(Panel().listElementQuest[5]->txtQuest->GetText(), "");
     EXPECT_TRUE(ElementQuest::QuestText(9, 1).empty()) << "an id without a meaning has no text";
@@ -117,7 +117,11 @@ TEST_F(HomePanelsTest, TheFirstStarChosenWinsAndTheTopStarAsksForTheStore) {
     PanelRate& rate = *panels.panelRate;
     int storeAsked = 0;
     rate.rateInApp = [&] { ++storeAsked; };
-    struct Case { int first, second; int lit; int asked; };
+    struct Case {
+        int first, second;
+        int lit;
+        int asked;
+    };
     const Case cases[] = {{2, 4, 3, 0}, {4, 0, 5, 1}};
     for (auto [first, second, lit, asked] : cases) {
         VariableSystem::IsRate(false);

@@ -33,7 +33,10 @@ TEST_F(Shop, EveryCardShowsItsStateAgainstTheBalance) {
     const int price2 = DataSkin::GetCostSkin(2);
     const int price3 = DataSkin::GetCostSkin(3);
     ASSERT_LT(price2, price3);
-    struct Case { int balance; CardState card2, card3; };
+    struct Case {
+        int balance;
+        CardState card2, card3;
+    };
     const Case cases[] = {{0, CardState::Lock, CardState::Lock},
                           {price2 - 1, CardState::Lock, CardState::Lock},
                           {price2, CardState::EnoughCoin, CardState::Lock},

@@ -43,7 +43,7 @@ struct EngineConfig {
     bool headless = true;
     int fps = 60;
     std::uint64_t seed = 0;
-    std::optional<LocalDateTime> now;  // headless start date and time
+    std::optional<LocalDateTime> now{};  // headless start date and time
 };
 
 enum class FrameHook { AfterClock, InputEvents, PointerRouting, TriggerAreas, AfterUpdate, Draw, EndOfFrame };

@@ -33,9 +33,9 @@ namespace Beatclash::Server {
 
 struct ServerOptions {
     std::filesystem::path dataDir;
-    int port = 0;                   // 0: a free port
-    std::filesystem::path logFile;  // the request log; empty: in memory only
-    double slowSeconds = 6.0;       // how long a "slow" answer waits
+    int port = 0;                     // 0: a free port
+    std::filesystem::path logFile{};  // the request log; empty: in memory only
+    double slowSeconds = 6.0;         // how long a "slow" answer waits
 };
 
 class ReferenceServer {

@@ -38,11 +38,13 @@ class RecordingServices : public Beatclash::Platform::AnalyticsSdk, public Beatc
     void LogEvent(std::string_view name, std::span<const Beatclash::Platform::AnalyticsParameter> parameters) override {
         std::string line = "analytics event " + std::string(name);
         for (const auto& p : parameters) {
-            line += " " + p.key + "=";
-            if (auto* text = std::get_if<std::string>(&p.value))
+            // Appended piece by piece: a "#" + string temporary trips a false alarm of the compiler.
+            line.append(" ").append(p.key).append("=");
+            if (auto* text = std::get_if<std::string>(&p.value)) {
                 line += *text;
-            else
-                line += "#" + NumberText(std::get<double>(p.value));
+            } else {
+                line.append("#").append(NumberText(std::get<double>(p.value)));
+            }
         }
         lines.push_back(line);
     }

@@ -56,7 +56,9 @@ TEST_F(PausePanel, ContinueCountsThreeTwoOneZeroAndResumesAboutFourSecondsAfterT
         const std::string now = run.TextOf("PanelPause/txtCount");
         if (shown.empty() || shown.back() != now) shown.push_back(now);
         if (!run.Battle()->isPause) resumedAfter = frame;
-        if (run.Battle()->isPause) ASSERT_EQ(run.Battle()->stopwatch.ElapsedMilliseconds(), clock) << "frame " << frame;
+        if (run.Battle()->isPause) {
+            ASSERT_EQ(run.Battle()->stopwatch.ElapsedMilliseconds(), clock) << "frame " << frame;
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_NEAR(resumedAfter, 4 * GameplayRun::FPS, 2);

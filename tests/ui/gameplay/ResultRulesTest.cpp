@@ -82,7 +82,9 @@ TEST_F(WithStore, TheRatePromptTakesPrecedenceAndDoesNotAdvanceTheCrossPromotion
         const bool pushShown = CheckPush(push, false, false, rateShown);
         EXPECT_EQ(rateShown, expected[level - 1].rate) << "level " << level;
         EXPECT_EQ(pushShown, expected[level - 1].push) << "level " << level;
-        if (rateShown) EXPECT_EQ(VariableSystem::CountMatchShowPush(), countBefore) << "level " << level;
+        if (rateShown) {
+            EXPECT_EQ(VariableSystem::CountMatchShowPush(), countBefore) << "level " << level;
+        }
     }
 }
 

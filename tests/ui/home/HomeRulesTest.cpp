@@ -154,7 +154,9 @@ TEST_F(WithStore, TheNoNetworkPopUpShowsOncePerOfflineSpell) {
     int step = 0;
     for (const auto& look : looks) {
         EXPECT_EQ(NetworkWatch::Step(look.online), look.shown) << "look " << step;
-        if (look.shown) EXPECT_TRUE(VariableSystem::CheckNetWork()) << "open while shown";
+        if (look.shown) {
+            EXPECT_TRUE(VariableSystem::CheckNetWork()) << "open while shown";
+        }
         if (look.closeAfter) VariableSystem::CheckNetWork(false);  // what closing the pop-up does
         ++step;
     }

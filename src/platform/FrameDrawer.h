@@ -3,6 +3,7 @@
 // canvases on top.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,7 @@ class FrameDrawer {
     std::vector<WorldRenderer*> foundRenderers_;
     std::vector<Sorted> cameras_;
     std::vector<Sorted> renderers_;
+    std::uint64_t drawnActivation_ = 0;  // the scene activation the last frame showed
 };
 
 }  // namespace Beatclash::Platform

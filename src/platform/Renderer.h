@@ -75,6 +75,9 @@ class Renderer {
 
     // Shows the frame in the window (nothing offscreen) and ages the caches.
     void Present();
+    // Before the first frame of a new scene: the pictures and texts only the previous scene
+    // drew are let go, so the two are never held together.
+    void StartScene();
     std::uint64_t FrameNumber() const { return frame_; }
 
     // The drawn frame, or a rectangle of it.

@@ -2,6 +2,9 @@
 // A PNG has one texture at its own size. An SVG is rasterised at the size it is drawn,
 // rounded up to a size step (about an eighth of its size), so a picture drawn at a steady
 // size is rasterised once and a scale animation costs only a few rasterisations.
+// What is held follows what is on screen: a raster not drawn for IDLE_FRAMES frames goes, and
+// a new scene starts from what it draws itself (StartScene), so the pictures of two screens
+// are never held together.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +37,13 @@ class TextureCache {
     // The raster size an SVG's longer side gets when it is drawn `pixels` large.
     static int RasterStep(float pixels);
 
-    // Called once per frame: forgets rasters not drawn for a while when over budget.
+    // Called once per frame: forgets rasters not drawn for IDLE_FRAMES frames, and more of the
+    // least recently drawn ones while over budget.
     void EndFrame(std::uint64_t frame);
+    // A new scene is about to be drawn: forgets every raster not asked for since the last
+    // frame (those of the scene that went; asked for again, they load again).
+    void StartScene();
+    static constexpr std::uint64_t IDLE_FRAMES = 600;
     void SetBudgetBytes(long long bytes) { budgetBytes_ = bytes; }
 
     struct Stats {
@@ -62,6 +70,9 @@ class TextureCache {
 
     Picture* Find(std::string_view path);
     bool Rasterise(Picture& picture, int longSide, std::string_view path);
+    // Drops every raster last used before `frame`, and the PNGs left without one.
+    void ForgetUsedBefore(std::uint64_t frame);
+    void ForgetEmptyPngs();
 
     struct PathHash {
         using is_transparent = void;

@@ -19,9 +19,9 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 // The options that take a value.
 constexpr std::string_view VALUE_OPTIONS[] = {
-    "--fps",        "--seed", "--now",        "--data-dir",  "--settings",  "--assets", "--play",
-    "--mode",       "--week", "--difficulty", "--chart",     "--input",     "--report", "--script",
-    "--screenshot", "--at",   "--skeleton",   "--animation", "--log-level",
+    "--fps",        "--seed", "--now",        "--data-dir",  "--settings",  "--assets",    "--play",
+    "--mode",       "--week", "--difficulty", "--chart",     "--input",     "--report",    "--script",
+    "--screenshot", "--at",   "--skeleton",   "--animation", "--log-level", "--frame-log",
 };
 constexpr std::string_view FLAG_OPTIONS[] = {"--headless", "--autoplay", "--no-die", "--catalogue", "--help", "-h"};
 
@@ -168,6 +168,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
             if (!at || !(*at >= 0.0) || *at > 86400.0)
                 return Fail("--at wants seconds (0 to 86400), not '" + text + "'");
             o.at = *at;
+        } else if (name == "--frame-log") {
+            if (text.empty()) return Fail("--frame-log needs a file");
+            o.frameLog = text;
         } else if (name == "--skeleton") {
             if (text.empty()) return Fail("--skeleton needs a skeleton name");
             o.skeleton = text;
@@ -231,6 +234,7 @@ A rhythm battle game. Without options it opens the game window at the loading sc
   --catalogue                     print the content catalogue as JSON and exit
   --skeleton NAME[:SKIN] [--animation ANIM]  show one animated character (arrows: animations, skins)
   --log-level info|warning|error|off
+  --frame-log FILE                write each frame's real duration, step by step, to FILE
   --help                          this text
 )";
 }

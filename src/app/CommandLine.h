@@ -44,6 +44,8 @@ struct CommandLineOptions {
     std::optional<std::string> skeleton;   // the skeleton viewer: a skeleton by name
     std::optional<std::string> animation;  // and the animation it plays
 
+    std::optional<std::filesystem::path> frameLog;  // each frame's real duration, step by step
+
     Platform::LogLevel logLevel = Platform::LogLevel::Info;
     bool help = false;
 };

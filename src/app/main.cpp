@@ -1,4 +1,5 @@
 // Beatclash: reads the command line, sets up the engine and its scenes, and runs the game.
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "platform/Device.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/FrameLog.h"
 #include "platform/Http.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -42,6 +44,7 @@
 using namespace Beatclash;
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     const App::CommandLineResult parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) {
         std::cerr << "beatclash: " << parsed.error << "\nTry 'beatclash --help'.\n";
@@ -127,6 +130,13 @@ int main(int argc, char** argv) {
     if (!display) {
         std::cerr << "beatclash: cannot open the game's window; try --headless\n";
         return 1;
+    }
+    std::unique_ptr<Platform::FrameLog> frameLog;
+    if (options.frameLog) {
+        frameLog = std::make_unique<Platform::FrameLog>(engine, *options.frameLog);
+        std::optional<std::chrono::steady_clock::time_point> opened;
+        if (display->GetWindow()) opened = display->GetWindow()->OpenedAt();
+        frameLog->SetLaunchMoments(launched, opened);
     }
     App::RegisterScenes(engine.Scenes(), options);
 

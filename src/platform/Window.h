@@ -2,6 +2,7 @@
 // letterboxed into it, so any window shape shows the whole 9:16 frame.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,10 +33,13 @@ class Window {
     Vec2 WindowSize() const;
     std::uint32_t Id() const;
     SDL_Window* Native() const { return window_; }
+    // When the window was made and shown (the start of the wait for its first picture).
+    std::chrono::steady_clock::time_point OpenedAt() const { return openedAt_; }
 
  private:
-    explicit Window(SDL_Window* window) : window_(window) {}
+    explicit Window(SDL_Window* window) : window_(window), openedAt_(std::chrono::steady_clock::now()) {}
     SDL_Window* window_;
+    std::chrono::steady_clock::time_point openedAt_;
 };
 
 }  // namespace Beatclash::Platform

@@ -15,7 +15,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "--play",       "tutorial", "--mode",     "story",     "--week",      "2",
                           "--difficulty", "hard",     "--chart",    "c.json",    "--autoplay",  "--no-die",
                           "--input",      "in.json",  "--report",   "-",         "--script",    "go.json",
-                          "--screenshot", "out.png",  "--at",       "2.5",       "--log-level", "warning"});
+                          "--screenshot", "out.png",  "--at",       "2.5",       "--log-level", "warning",
+                          "--frame-log",  "f.txt"});
     ASSERT_TRUE(r.options) << r.error;
     const CommandLineOptions& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -40,6 +41,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.at, 2.5);
     EXPECT_EQ(o.logLevel, Platform::LogLevel::Warning);
+    EXPECT_EQ(o.frameLog, "f.txt");
 
     const auto defaults = Parse({});
     ASSERT_TRUE(defaults.options);
@@ -79,6 +81,7 @@ TEST(CommandLineTest, BadValuesAndMismatchedOptionsAreNamedInTheError) {
         {{"--screenshot", "a.png", "--at", "nan"}, "--at"},
         {{"--animation", "idle"}, "--skeleton"},
         {{"--log-level", "loud"}, "--log-level"},
+        {{"--frame-log="}, "--frame-log"},
         {{"--catalogue", "--play", "x"}, "cannot be combined"},
         {{"--fullscreen"}, "--fullscreen"},
         {{"--script"}, "needs a value"},

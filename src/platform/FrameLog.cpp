@@ -1,0 +1,103 @@
+#include "platform/FrameLog.h"
+
+#include <climits>
+#include <cstring>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace Beatclash::Platform {
+namespace {
+
+float Between(FrameLog::TimePoint from, FrameLog::TimePoint to) {
+    return std::chrono::duration<float, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+FrameLog::FrameLog(Engine& engine, const std::filesystem::path& file)
+    : engine_(engine), origin_(std::chrono::steady_clock::now()) {
+    file_ = std::fopen(file.c_str(), "w");
+    if (!file_) {
+        LogError("Frame log: cannot write " + file.string() + ": " + std::strerror(errno));
+        return;
+    }
+    frames_.reserve(BLOCK_FRAMES);
+    // The first and last hooks of their steps, so each mark brackets the whole step.
+    hooks_.push_back(engine.AddHook(FrameHook::AfterClock, [this] { Record(FrameStart); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(FrameHook::PointerRouting, [this] { Record(InputEnd); }, INT_MAX));
+    hooks_.push_back(engine.AddHook(FrameHook::AfterUpdate, [this] { Record(UpdateEnd); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(FrameHook::Draw, [this] { Record(DrawStart); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(FrameHook::Draw, [this] { Record(DrawEnd); }, INT_MAX));
+    hooks_.push_back(engine.AddHook(FrameHook::EndOfFrame, [this] { EndFrame(); }, INT_MAX));
+}
+
+FrameLog::~FrameLog() {
+    for (int hook : hooks_) engine_.RemoveHook(hook);
+    if (!file_) return;
+    Flush();
+    if (firstShownMs_) std::fprintf(file_, "# first frame shown %.3f ms after the window opened\n", *firstShownMs_);
+    std::fclose(file_);
+}
+
+void FrameLog::SetLaunchMoments(TimePoint launched, std::optional<TimePoint> windowOpened) {
+    if (!windowOpened) return;
+    origin_ = *windowOpened;
+    windowAfterLaunchMs_ = Between(launched, *windowOpened);
+}
+
+void FrameLog::Record(Mark mark) {
+    marks_[mark] = std::chrono::steady_clock::now();
+    if (mark == FrameStart) {
+        drew_ = false;
+        const Scene* active = engine_.Scenes().ActiveScene();
+        sceneAtStart_ = active ? active->BuildIndex() : -1;
+        activationsAtStart_ = engine_.Scenes().ActivationCount();
+    } else if (mark == DrawEnd) {
+        drew_ = true;
+    }
+}
+
+void FrameLog::EndFrame() {
+    const TimePoint end = std::chrono::steady_clock::now();
+    Frame frame;
+    frame.number = ++frameNumber_;
+    frame.scene = sceneAtStart_;
+    frame.sceneChanged = engine_.Scenes().ActivationCount() != activationsAtStart_;
+    frame.startMs = std::chrono::duration<double, std::milli>(marks_[FrameStart] - origin_).count();
+    frame.inputMs = Between(marks_[FrameStart], marks_[InputEnd]);
+    frame.updateMs = Between(marks_[InputEnd], marks_[UpdateEnd]);
+    // Without a draw, everything after the updates counts as the frame's end.
+    const TimePoint afterTimers = drew_ ? marks_[DrawStart] : marks_[UpdateEnd];
+    frame.timersMs = drew_ ? Between(marks_[UpdateEnd], marks_[DrawStart]) : 0.0f;
+    frame.drawMs = drew_ ? Between(marks_[DrawStart], marks_[DrawEnd]) : 0.0f;
+    frame.endMs = Between(drew_ ? marks_[DrawEnd] : afterTimers, end);
+    frame.totalMs = Between(marks_[FrameStart], end);
+    if (drew_ && !firstShownMs_) {
+        firstShownMs_ = std::chrono::duration<double, std::milli>(marks_[DrawEnd] - origin_).count();
+    }
+    frames_.push_back(frame);
+    if (frames_.size() >= BLOCK_FRAMES) Flush();
+}
+
+void FrameLog::WriteHeader() {
+    headerWritten_ = true;
+    std::fprintf(file_, "# frame times in ms of real time; start is from the window's opening\n");
+    if (windowAfterLaunchMs_) std::fprintf(file_, "# window opened %.3f ms after launch\n", *windowAfterLaunchMs_);
+    std::fprintf(file_, "frame scene start total input update timers draw end loaded\n");
+}
+
+void FrameLog::Flush() {
+    if (!file_) return;
+    if (!headerWritten_) WriteHeader();
+    for (const Frame& f : frames_) {
+        const std::string name = f.scene >= 0 ? engine_.Scenes().SceneNameAt(f.scene) : std::string("-");
+        std::fprintf(file_, "%llu %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d\n", static_cast<unsigned long long>(f.number),
+                     name.empty() ? "-" : name.c_str(), f.startMs, f.totalMs, f.inputMs, f.updateMs, f.timersMs,
+                     f.drawMs, f.endMs, f.sceneChanged ? 1 : 0);
+    }
+    std::fflush(file_);
+    frames_.clear();
+}
+
+}  // namespace Beatclash::Platform

@@ -24,12 +24,18 @@ FrameLog::FrameLog(Engine& engine, const std::filesystem::path& file)
     }
     frames_.reserve(BLOCK_FRAMES);
     // The first and last hooks of their steps, so each mark brackets the whole step.
-    hooks_.push_back(engine.AddHook(FrameHook::AfterClock, [this] { Record(FrameStart); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(FrameHook::PointerRouting, [this] { Record(InputEnd); }, INT_MAX));
-    hooks_.push_back(engine.AddHook(FrameHook::AfterUpdate, [this] { Record(UpdateEnd); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(FrameHook::Draw, [this] { Record(DrawStart); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(FrameHook::Draw, [this] { Record(DrawEnd); }, INT_MAX));
-    hooks_.push_back(engine.AddHook(FrameHook::EndOfFrame, [this] { EndFrame(); }, INT_MAX));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::AfterClock, [this] { Record(FrameStart); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::PointerRouting, [this] { Record(InputEnd); }, INT_MAX));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::AfterUpdate, [this] { Record(UpdateEnd); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::Draw, [this] { Record(DrawStart); }, INT_MIN));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::Draw, [this] { Record(DrawEnd); }, INT_MAX));
+    hooks_.push_back(engine.AddHook(
+        FrameHook::EndOfFrame, [this] { EndFrame(); }, INT_MAX));
 }
 
 FrameLog::~FrameLog() {
@@ -92,9 +98,9 @@ void FrameLog::Flush() {
     if (!headerWritten_) WriteHeader();
     for (const Frame& f : frames_) {
         const std::string name = f.scene >= 0 ? engine_.Scenes().SceneNameAt(f.scene) : std::string("-");
-        std::fprintf(file_, "%llu %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d\n", static_cast<unsigned long long>(f.number),
-                     name.empty() ? "-" : name.c_str(), f.startMs, f.totalMs, f.inputMs, f.updateMs, f.timersMs,
-                     f.drawMs, f.endMs, f.sceneChanged ? 1 : 0);
+        std::fprintf(file_, "%llu %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d\n",
+                     static_cast<unsigned long long>(f.number), name.empty() ? "-" : name.c_str(), f.startMs, f.totalMs,
+                     f.inputMs, f.updateMs, f.timersMs, f.drawMs, f.endMs, f.sceneChanged ? 1 : 0);
     }
     std::fflush(file_);
     frames_.clear();

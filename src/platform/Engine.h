@@ -17,7 +17,8 @@
 //                screenshots asked for this frame.
 //   6. end       end-of-frame routines, deferred destroys, scene loads; the EndOfFrame hooks.
 //
-// Nothing else decides what runs before what.
+// Nothing else decides what runs before what. Windowed, a scene load asked for before the first
+// frame is carried out before it, so the first frame already shows that scene.
 #pragma once
 
 #include <array>

@@ -42,14 +42,14 @@ class FrameLog {
     // One frame's steps, in milliseconds of real time.
     struct Frame {
         std::uint64_t number = 0;
-        int scene = -1;           // build position of the scene active as the frame began
+        int scene = -1;             // build position of the scene active as the frame began
         bool sceneChanged = false;  // a scene was built or activated at its end
-        double startMs = 0;       // from the window's opening
-        float inputMs = 0;        // events, focus notices and pointer routing
-        float updateMs = 0;       // trigger areas, Start, Update and LateUpdate
-        float timersMs = 0;       // timed tasks and tweens
-        float drawMs = 0;         // drawing and presenting (0 when nothing was drawn)
-        float endMs = 0;          // end-of-frame tasks, destroys and scene loads
+        double startMs = 0;         // from the window's opening
+        float inputMs = 0;          // events, focus notices and pointer routing
+        float updateMs = 0;         // trigger areas, Start, Update and LateUpdate
+        float timersMs = 0;         // timed tasks and tweens
+        float drawMs = 0;           // drawing and presenting (0 when nothing was drawn)
+        float endMs = 0;            // end-of-frame tasks, destroys and scene loads
         float totalMs = 0;
     };
 

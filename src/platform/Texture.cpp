@@ -45,18 +45,30 @@ std::vector<int> VisibleExtents(SDL_Surface* surface) {
 
 }  // namespace
 
-std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return std::nullopt;
+SDL_Surface* Texture::PrepareSurface(SDL_Surface* surface, bool& opaque) {
+    opaque = false;
+    if (!surface) return nullptr;
     // In the layout of the frame the pictures are drawn into, so copies need no conversion.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
-        if (!surface) return std::nullopt;
+        if (!surface) return nullptr;
     }
+    opaque = IsOpaque(surface);
+    return surface;
+}
+
+std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    bool opaque = false;
+    surface = PrepareSurface(surface, opaque);
+    return FromPrepared(renderer, surface, opaque);
+}
+
+std::optional<Texture> Texture::FromPrepared(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
+    if (!surface) return std::nullopt;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int width = surface->w, height = surface->h;
-    const bool opaque = IsOpaque(surface);
     if (!texture) {
         SDL_FreeSurface(surface);
         return std::nullopt;

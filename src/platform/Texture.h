@@ -18,6 +18,11 @@ class Texture {
     // kept as the texture's pixels when the renderer draws offscreen (it draws quads itself).
     // Nothing when there is no surface or the upload fails.
     static std::optional<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // The two halves of FromSurface. The first needs no renderer, so a worker thread can do
+    // it: the surface in the drawing layout (the given one freed when converted) with whether
+    // every pixel is opaque; null for null. The second uploads it on the renderer's thread.
+    static SDL_Surface* PrepareSurface(SDL_Surface* surface, bool& opaque);
+    static std::optional<Texture> FromPrepared(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;

@@ -23,5 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # the Latin and Cyrillic languages, Noto Sans Arabic (fonts-noto-core) and Noto Sans CJK
 # (fonts-noto-cjk) for Arabic, Chinese, Japanese and Korean.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
+# libcurl4 is listed by hand: the game opens it at run time, so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
 include(CPack)

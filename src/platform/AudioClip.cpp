@@ -6,7 +6,12 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -20,17 +25,26 @@ struct Decoded {
     int channels = 0;
 };
 
+// Where a decoder reads the encoded data: the bytes in memory, or, with `file` set, that
+// file read in place (each cursor keeps its own position, so decoders share the descriptor).
 struct MemoryCursor {
     std::span<const std::uint8_t> bytes;
     std::size_t offset = 0;
+    const EncodedFile* file = nullptr;
+
+    std::size_t Size() const { return file ? file->Size() : bytes.size(); }
 };
 
 std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
     auto& cursor = *static_cast<MemoryCursor*>(source);
     std::size_t wanted = size * count;
-    std::size_t left = cursor.bytes.size() - cursor.offset;
+    std::size_t left = cursor.Size() - cursor.offset;
     std::size_t taken = std::min(wanted, left);
-    std::memcpy(out, cursor.bytes.data() + cursor.offset, taken);
+    if (cursor.file) {
+        taken = cursor.file->Read(out, taken, cursor.offset);
+    } else {
+        std::memcpy(out, cursor.bytes.data() + cursor.offset, taken);
+    }
     cursor.offset += taken;
     return size == 0 ? 0 : taken / size;
 }
@@ -39,9 +53,9 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto& cursor = *static_cast<MemoryCursor*>(source);
     ogg_int64_t base = whence == SEEK_SET   ? 0
                        : whence == SEEK_CUR ? static_cast<ogg_int64_t>(cursor.offset)
-                                            : static_cast<ogg_int64_t>(cursor.bytes.size());
+                                            : static_cast<ogg_int64_t>(cursor.Size());
     ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(cursor.bytes.size())) return -1;
+    if (target < 0 || target > static_cast<ogg_int64_t>(cursor.Size())) return -1;
     cursor.offset = static_cast<std::size_t>(target);
     return 0;
 }
@@ -197,12 +211,18 @@ class HeldDecoder final : public AudioDecoder {
 // length is exact: a stream that ends early is padded with silence, a longer one cut.
 class VorbisDecoder final : public AudioDecoder {
  public:
-    VorbisDecoder(std::shared_ptr<const std::string> bytes, std::string name, std::int64_t total, std::int64_t start)
+    VorbisDecoder(std::shared_ptr<const std::string> bytes, std::shared_ptr<const EncodedFile> file, std::string name,
+                  std::int64_t total, std::int64_t start)
         : bytes_(std::move(bytes)),
+          file_in_(std::move(file)),
           name_(std::move(name)),
           total_(total),
           produced_(std::clamp<std::int64_t>(start, 0, total)) {
-        cursor_.bytes = {reinterpret_cast<const std::uint8_t*>(bytes_->data()), bytes_->size()};
+        if (file_in_) {
+            cursor_.file = file_in_.get();
+        } else if (bytes_) {
+            cursor_.bytes = {reinterpret_cast<const std::uint8_t*>(bytes_->data()), bytes_->size()};
+        }
         ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
         if (ov_open_callbacks(&cursor_, &file_, nullptr, 0, callbacks) != 0) {
             LogError("Cannot decode audio clip " + name_ + ": not an OGG Vorbis stream");
@@ -290,6 +310,7 @@ class VorbisDecoder final : public AudioDecoder {
     }
 
     std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const EncodedFile> file_in_;
     std::string name_;
     MemoryCursor cursor_;
     OggVorbis_File file_{};
@@ -309,6 +330,10 @@ AudioClip::AudioClip(std::string name, Kind kind, std::int64_t frames, int sourc
     : name_(std::move(name)), kind_(kind), frames_(frames), sourceRate_(sourceRate), sourceChannels_(sourceChannels) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Open(std::shared_ptr<const std::string> bytes, std::string name) {
+    return OpenBytes(std::move(bytes), std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::OpenBytes(std::shared_ptr<const std::string> bytes, std::string name) {
     if (!bytes) return nullptr;
     const std::span<const std::uint8_t> view{reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()};
     auto startsWith = [&](const char* magic, std::size_t at = 0) {
@@ -344,6 +369,46 @@ std::shared_ptr<const AudioClip> AudioClip::Open(std::shared_ptr<const std::stri
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Open(std::shared_ptr<const std::string> bytes, std::string name,
+                                                 const std::filesystem::path& file) {
+    const std::size_t size = bytes ? bytes->size() : 0;
+    auto clip = OpenBytes(std::move(bytes), std::move(name));
+    if (!clip || !clip->IsStreamed()) return clip;
+    // Only the file just read: a regular file of the same size (else the bytes stay in memory).
+    auto inPlace = EncodedFile::Open(file, size);
+    if (!inPlace) return clip;
+    clip->file_ = std::move(inPlace);
+    clip->encoded_.reset();
+    return clip;
+}
+
+std::size_t AudioClip::EncodedBytesInMemory() const { return encoded_ ? encoded_->size() : 0; }
+
+std::shared_ptr<const EncodedFile> EncodedFile::Open(const std::filesystem::path& file, std::size_t expectedSize) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != expectedSize) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::shared_ptr<const EncodedFile>(new EncodedFile(fd, expectedSize));
+}
+
+EncodedFile::~EncodedFile() { ::close(fd_); }
+
+std::size_t EncodedFile::Read(void* out, std::size_t bytes, std::size_t offset) const {
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t got =
+            ::pread(fd_, static_cast<char*>(out) + done, bytes - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // an error or a file cut short: the decoder sees the data end
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name) {
     auto clip = Open(std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      std::move(name));
@@ -370,7 +435,7 @@ bool AudioClip::DecodeWhole() const {
         if (kind_ == Kind::Vorbis) {
             // The streaming decoder itself, read to the end: held and streamed samples agree.
             samples_.resize(static_cast<std::size_t>(frames_) * CHANNELS);
-            VorbisDecoder decoder(encoded_, name_, frames_, 0);
+            VorbisDecoder decoder(encoded_, file_, name_, frames_, 0);
             for (std::int64_t at = 0; at < frames_;) {
                 const int got = decoder.Read(samples_.data() + at * CHANNELS,
                                              static_cast<int>(std::min<std::int64_t>(frames_ - at, 1 << 16)));
@@ -400,7 +465,7 @@ const float* AudioClip::Samples() const {
 }
 
 std::unique_ptr<AudioDecoder> AudioClip::OpenDecoder(std::int64_t startFrame) const {
-    if (IsStreamed()) return std::make_unique<VorbisDecoder>(encoded_, name_, frames_, startFrame);
+    if (IsStreamed()) return std::make_unique<VorbisDecoder>(encoded_, file_, name_, frames_, startFrame);
     return std::make_unique<HeldDecoder>(Samples(), frames_, startFrame);
 }
 

@@ -5,10 +5,13 @@
 // Opening a clip reads only its header (length, rate, channels) and keeps the encoded file.
 // A short clip is decoded whole the first time its samples are asked for and then stays in
 // memory; a long one (songs, menu themes) is never decoded whole: playing it streams it in
-// small blocks (AudioStream), and a run that only needs positions decodes nothing.
+// small blocks (AudioStream), and a run that only needs positions decodes nothing. A long
+// clip opened from a file reads that file in place as it plays instead of holding a copy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -18,6 +21,25 @@
 namespace Beatclash::Platform {
 
 class AudioDecoder;
+
+// An encoded sound file kept open and read where it lies, by any thread, at any offset.
+class EncodedFile {
+ public:
+    // The regular file at `file` when it has `expectedSize` bytes; nothing otherwise.
+    static std::shared_ptr<const EncodedFile> Open(const std::filesystem::path& file, std::size_t expectedSize);
+    ~EncodedFile();
+    EncodedFile(const EncodedFile&) = delete;
+    EncodedFile& operator=(const EncodedFile&) = delete;
+
+    std::size_t Size() const { return size_; }
+    // Up to `bytes` bytes from `offset`; fewer at the end of the file or on a read error.
+    std::size_t Read(void* out, std::size_t bytes, std::size_t offset) const;
+
+ private:
+    EncodedFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
+    int fd_;
+    std::size_t size_;
+};
 
 class AudioClip {
  public:
@@ -29,6 +51,10 @@ class AudioClip {
     // Reads the header of OGG Vorbis or WAV data (told apart by their first bytes); nothing
     // (logged, naming `name`) for data that is neither or whose header does not read.
     static std::shared_ptr<const AudioClip> Open(std::shared_ptr<const std::string> bytes, std::string name);
+    // The same for `bytes` read from `file`: a streamed clip lets the bytes go and reads the
+    // file as it plays (kept open, so the file it read is the one it plays).
+    static std::shared_ptr<const AudioClip> Open(std::shared_ptr<const std::string> bytes, std::string name,
+                                                 const std::filesystem::path& file);
     // Opens and decodes at once; nothing when any of the data does not decode (tools, tests).
     static std::shared_ptr<const AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name);
     // A clip from interleaved stereo samples already at 48 kHz (generated sounds, tests).
@@ -54,6 +80,8 @@ class AudioClip {
     const float* Samples() const;
     // Whether the samples are held decoded (made in code, or decoded whole once asked for).
     bool HoldsSamples() const { return !samples_.empty(); }
+    // Bytes of the encoded file held in memory (none for a clip read from its file).
+    std::size_t EncodedBytesInMemory() const;
     // A decoder that delivers the clip's frames from `startFrame` on, at 48 kHz stereo.
     std::unique_ptr<AudioDecoder> OpenDecoder(std::int64_t startFrame) const;
 
@@ -61,6 +89,7 @@ class AudioClip {
     AudioClip(std::string name, Kind kind, std::int64_t frames, int sourceRate, int sourceChannels);
 
  private:
+    static std::shared_ptr<AudioClip> OpenBytes(std::shared_ptr<const std::string> bytes, std::string name);
     bool DecodeWhole() const;
 
     std::string name_;
@@ -69,6 +98,7 @@ class AudioClip {
     int sourceRate_;
     int sourceChannels_;
     std::shared_ptr<const std::string> encoded_;  // the file, for decoding
+    std::shared_ptr<const EncodedFile> file_;     // or the file itself, for a streamed clip
 
     mutable std::once_flag decodeOnce_;
     mutable std::vector<float> samples_;  // filled once, then read only

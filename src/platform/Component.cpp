@@ -12,6 +12,4 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_) gameObject_->SyncComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enableNotified_ && !destroyed_; }
-
 }  // namespace Beatclash::Platform

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Beatclash::Platform {
@@ -33,7 +34,7 @@ class Component {
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in its hierarchy, in a live scene.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enableNotified_ && !destroyed_; }
 
     // Updates run in ascending order of this value, then in the order components woke.
     // The game uses it for the fixed order: battle loop, notes, input scan, camera, panels.
@@ -62,7 +63,8 @@ class Component {
 
  protected:
     // Copies carry settings only; the engine's bookkeeping starts afresh.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : enabled_(other.enabled_), hasUpdate_(other.hasUpdate_), hasLateUpdate_(other.hasLateUpdate_) {}
     Component& operator=(const Component&) = delete;
 
  private:
@@ -75,9 +77,23 @@ class Component {
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet matched it
     bool destroyed_ = false;
+    // Whether the class has an Update or LateUpdate of its own (set by AddComponent from the
+    // type; a copy keeps its source's): the frame loops pass over the rest.
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     std::int64_t updateSlot_ = -1;  // index in the update list, -1 when pending or absent
     std::uint64_t sequence_ = 0;    // wake order, the tie-breaker of UpdateOrder
 };
+
+// Whether T, or a class between it and Component, overrides Update (LateUpdate).
+template <class T>
+constexpr bool OverridesUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
+template <class T>
+constexpr bool OverridesLateUpdate() {
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}
 
 // Gives a component a Clone() that copy-constructs it. Use as
 //   class NoteObject : public CloneableComponent<NoteObject> { ... };

@@ -176,7 +176,13 @@ bool Device::LaunchBrowser(const std::string& url) {
 
 NetworkReachability Device::InternetReachability() const {
     if (Settings::Current().Bool(Settings::FORCE_OFFLINE, false)) return NetworkReachability::NotReachable;
-    return SystemLooksOnline() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    const auto now = std::chrono::steady_clock::now();
+    if (!onlineKnown_ || now - onlineCheckedAt_ >= std::chrono::seconds(1)) {
+        online_ = SystemLooksOnline();
+        onlineKnown_ = true;
+        onlineCheckedAt_ = now;
+    }
+    return online_ ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Device::Quit() {

@@ -6,6 +6,7 @@
 
 #include "platform/Settings.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,6 +59,8 @@ class Device {
     // Not reachable when the "offline" setting is on, or when no interface other than loopback
     // is up with a default route through it; otherwise reachable over the local network. A
     // cheap check of the machine's own tables (see InternetReachability.h): it sends nothing.
+    // The tables are read again at most once a second of real time; asked more often (a
+    // headless run's game seconds pass far faster), the last answer stands.
     NetworkReachability InternetReachability() const;
 
     // Ends the game at the end of this frame.
@@ -71,6 +74,9 @@ class Device {
     std::string identifier_;
     std::function<bool(const std::string&)> launcher_;
     Device* previous_ = nullptr;
+    mutable bool onlineKnown_ = false;
+    mutable bool online_ = false;
+    mutable std::chrono::steady_clock::time_point onlineCheckedAt_{};
 };
 
 }  // namespace Beatclash::Platform

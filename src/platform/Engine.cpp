@@ -116,7 +116,7 @@ void Engine::RunFrame() {
 
     // 6. End of frame.
     tasks_.Run(TaskPhase::EndOfFrame);
-    scenes_.EndOfFrame();
+    scenes_.EndOfFrame(!quitting_);
     RunHooks(FrameHook::EndOfFrame);
 }
 

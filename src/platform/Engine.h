@@ -15,7 +15,8 @@
 //   4. timers    timed tasks of the update phase, then tweens.
 //   5. drawing   the Draw hooks (headless only when a screenshot or a draw is due), then any
 //                screenshots asked for this frame.
-//   6. end       end-of-frame routines, deferred destroys, scene loads; the EndOfFrame hooks.
+//   6. end       end-of-frame routines, deferred destroys, scene loads (none after Quit: no
+//                frame would show the scene); the EndOfFrame hooks.
 //
 // Nothing else decides what runs before what. Windowed, a scene load asked for before the first
 // frame is carried out before it, so the first frame already shows that scene.

@@ -46,6 +46,10 @@ Matrix2D FrameDrawer::CameraView(float orthographicSize, Vec2 centre, const Pixe
 }
 
 void FrameDrawer::DrawFrame() {
+    if (scenes_.ActivationCount() != drawnActivation_) {
+        drawnActivation_ = scenes_.ActivationCount();
+        renderer_.StartScene();
+    }
     TextureCache& textures = renderer_.Textures();
     textures.UploadFinished();
     const CanvasFit fit = Fit();

@@ -79,6 +79,7 @@ class FrameDrawer {
     std::vector<Sorted> renderers_;
     int heldInARow_ = 0;
     long long heldTotal_ = 0;
+    std::uint64_t drawnActivation_ = 0;  // the scene activation the last frame showed
 };
 
 }  // namespace Beatclash::Platform

@@ -75,6 +75,8 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).hasUpdate_ = OverridesUpdate<T>();
+        static_cast<Component&>(ref).hasLateUpdate_ = OverridesLateUpdate<T>();
         AttachComponent(std::move(component));
         return ref;
     }

@@ -1,9 +1,8 @@
 #include "platform/Http.h"
 
+#include "platform/CurlLibrary.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -15,12 +14,8 @@
 namespace Beatclash::Platform {
 namespace {
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Transfer {
+    const CurlLibrary* curl = nullptr;
     Http::RequestId id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -30,8 +25,8 @@ struct Transfer {
     HttpResponse response;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 };
 
@@ -48,31 +43,32 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 
 // Configures one transfer; false (with the reason in the response) when curl refuses an option.
 bool Configure(Transfer& transfer, const HttpRequest& request) {
+    const CurlLibrary& curl = *transfer.curl;
     CURL* easy = transfer.easy;
     for (const auto& [name, value] : request.headers) {
-        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+        transfer.headers = curl.slist_append(transfer.headers, (name + ": " + value).c_str());
     }
-    bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+    bool ok = curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
     // Only the web: no file://, no other scheme, neither at first nor after a redirect.
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-    if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    ok = ok && curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (transfer.headers) curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
     }
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     if (!ok) {
         transfer.response.outcome = HttpResponse::Outcome::NetworkError;
@@ -82,8 +78,9 @@ bool Configure(Transfer& transfer, const HttpRequest& request) {
 }
 
 void Finish(Transfer& transfer, CURLcode code) {
+    const CurlLibrary& curl = *transfer.curl;
     auto& response = transfer.response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
         response.outcome = response.status >= 400 ? HttpResponse::Outcome::HttpError : HttpResponse::Outcome::Success;
         if (response.status >= 400) response.error = "HTTP status " + std::to_string(response.status);
@@ -97,7 +94,7 @@ void Finish(Transfer& transfer, CURLcode code) {
     }
     response.outcome =
         code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::NetworkError;
-    response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    response.error = transfer.errorText[0] ? transfer.errorText : curl.easy_strerror(code);
 }
 
 }  // namespace
@@ -109,23 +106,37 @@ struct Http::Worker {
     std::vector<std::pair<RequestId, HttpResponse>> finished;
     std::size_t unfinished = 0;
     bool stopping = false;
+    const CurlLibrary* curl = nullptr;  // null when the library could not be loaded
     CURLM* multi = nullptr;
     std::thread thread;
 
-    Worker() {
-        InitialiseCurlOnce();
-        multi = curl_multi_init();
-        thread = std::thread([this] { Run(); });
+    explicit Worker(const CurlLibrary* library) : curl(library) {
+        if (curl) multi = curl->multi_init();
+        if (multi) thread = std::thread([this] { Run(); });
     }
 
     ~Worker() {
+        if (!multi) return;
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        curl->multi_cleanup(multi);
+    }
+
+    // Queues a request for the thread, or answers it at once when there is no library.
+    void Start(RequestId id, HttpRequest request) {
+        std::lock_guard lock(mutex);
+        if (!multi) {
+            HttpResponse response;
+            response.error = curl ? "cannot start a transfer" : CurlLibrary::LoadError();
+            finished.emplace_back(id, std::move(response));
+            return;
+        }
+        incoming.emplace_back(id, std::move(request));
+        ++unfinished;
     }
 
     void Complete(Transfer& transfer) {
@@ -145,34 +156,35 @@ struct Http::Worker {
             }
             for (auto& [id, request] : started) {
                 auto& transfer = active.emplace_back();
+                transfer.curl = curl;
                 transfer.id = id;
                 transfer.limit = request.maxResponseBytes;
-                transfer.easy = curl_easy_init();
+                transfer.easy = curl->easy_init();
                 if (!transfer.easy || !Configure(transfer, request)) {
                     if (!transfer.easy) transfer.response.error = "cannot start a transfer";
                     Complete(transfer);
                     active.pop_back();
                     continue;
                 }
-                curl_multi_add_handle(multi, transfer.easy);
+                curl->multi_add_handle(multi, transfer.easy);
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Transfer* transfer = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
                 CURLcode code = message->data.result;
-                curl_multi_remove_handle(multi, message->easy_handle);
+                curl->multi_remove_handle(multi, message->easy_handle);
                 Finish(*transfer, code);
                 Complete(*transfer);
                 active.remove_if([transfer](const Transfer& t) { return &t == transfer; });
             }
             // Sleeps in the kernel until a socket is ready, a time-out is due or Send wakes it.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& transfer : active) curl_multi_remove_handle(multi, transfer.easy);
+        for (auto& transfer : active) curl->multi_remove_handle(multi, transfer.easy);
     }
 };
 
@@ -185,7 +197,7 @@ Http*& CurrentSlot() {
 
 }  // namespace
 
-Http::Http() : worker_(std::make_unique<Worker>()) {
+Http::Http() {
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }
@@ -211,12 +223,10 @@ Http* Http::Current() { return CurrentSlot(); }
 Http::RequestId Http::Send(HttpRequest request, Callback done) {
     RequestId id = nextId_++;
     callbacks_.emplace(id, std::move(done));
-    {
-        std::lock_guard lock(worker_->mutex);
-        worker_->incoming.emplace_back(id, std::move(request));
-        ++worker_->unfinished;
-    }
-    curl_multi_wakeup(worker_->multi);
+    // The library and the thread start with the first request of the run.
+    if (!worker_) worker_ = std::make_unique<Worker>(CurlLibrary::Get());
+    worker_->Start(id, std::move(request));
+    if (worker_->multi) worker_->curl->multi_wakeup(worker_->multi);
     return id;
 }
 
@@ -243,6 +253,7 @@ void Http::Cancel(RequestId id) {
 }
 
 int Http::DeliverCompleted() {
+    if (!worker_) return 0;
     std::vector<std::pair<RequestId, HttpResponse>> done;
     {
         std::lock_guard lock(worker_->mutex);
@@ -262,6 +273,7 @@ int Http::DeliverCompleted() {
 }
 
 bool Http::WaitUntilFinished(double limitSeconds) {
+    if (!worker_) return true;
     std::unique_lock lock(worker_->mutex);
     return worker_->allFinished.wait_for(lock, std::chrono::duration<double>(limitSeconds),
                                          [this] { return worker_->unfinished == 0; });

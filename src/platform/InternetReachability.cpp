@@ -1,7 +1,11 @@
 #include "platform/InternetReachability.h"
 
-#include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <fstream>
 #include <sstream>
@@ -39,20 +43,8 @@ std::string ReadFile(const char* path) {
 
 }  // namespace
 
-std::set<std::string> UpNonLoopbackInterfaces() {
-    std::set<std::string> up;
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return up;
-    for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        const unsigned flags = entry->ifa_flags;
-        if (entry->ifa_name && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK))
-            up.insert(entry->ifa_name);
-    }
-    ::freeifaddrs(list);
-    return up;
-}
-
-bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Routes, const std::set<std::string>& up) {
+std::set<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+    std::set<std::string> through;
     // IPv4: "Iface Destination Gateway Flags RefCnt Use Metric Mask MTU Window IRTT", a header
     // line first, numbers in hexadecimal.
     std::istringstream v4{std::string(ipv4Routes)};
@@ -60,22 +52,41 @@ bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Ro
     std::getline(v4, line);
     while (std::getline(v4, line)) {
         const auto f = Fields(line);
-        if (f.size() >= 8 && up.count(f[0]) && AllZero(f[1]) && AllZero(f[7]) && IsUp(f[3])) return true;
+        if (f.size() >= 8 && AllZero(f[1]) && AllZero(f[7]) && IsUp(f[3])) through.insert(f[0]);
     }
     // IPv6: "destination prefix-length source prefix-length next-hop metric refcount use
     // flags interface", no header.
     std::istringstream v6{std::string(ipv6Routes)};
     while (std::getline(v6, line)) {
         const auto f = Fields(line);
-        if (f.size() >= 10 && up.count(f[9]) && AllZero(f[0]) && AllZero(f[1]) && IsUp(f[8])) return true;
+        if (f.size() >= 10 && AllZero(f[0]) && AllZero(f[1]) && IsUp(f[8])) through.insert(f[9]);
     }
+    return through;
+}
+
+bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Routes, const std::set<std::string>& up) {
+    for (const auto& name : DefaultRouteInterfaces(ipv4Routes, ipv6Routes))
+        if (up.count(name)) return true;
     return false;
 }
 
+bool InterfaceIsUpNonLoopback(const std::string& name) {
+    if (name.empty() || name.size() >= IFNAMSIZ) return false;
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return false;
+    ifreq request{};
+    std::memcpy(request.ifr_name, name.c_str(), name.size());
+    const bool known = ::ioctl(probe, SIOCGIFFLAGS, &request) == 0;
+    ::close(probe);
+    if (!known) return false;
+    const unsigned flags = static_cast<unsigned short>(request.ifr_flags);
+    return (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+}
+
 bool SystemLooksOnline() {
-    const std::set<std::string> up = UpNonLoopbackInterfaces();
-    if (up.empty()) return false;
-    return HasDefaultRouteThrough(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"), up);
+    for (const auto& name : DefaultRouteInterfaces(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route")))
+        if (InterfaceIsUpNonLoopback(name)) return true;
+    return false;
 }
 
 }  // namespace Beatclash::Platform

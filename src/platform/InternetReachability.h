@@ -8,14 +8,18 @@
 
 namespace Beatclash::Platform {
 
-// The names of the interfaces that are up and running, loopback left out.
-std::set<std::string> UpNonLoopbackInterfaces();
+// The interfaces through which a default route that is up leaves, read from the routing tables
+// in the kernel's text form (/proc/net/route and /proc/net/ipv6_route).
+std::set<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes, std::string_view ipv6Routes);
 
-// True when one of the routing tables, in the kernel's text form (/proc/net/route and
-// /proc/net/ipv6_route), holds a default route that is up and leaves through one of `up`.
+// True when one of those tables holds a default route that is up and leaves through one of `up`.
 bool HasDefaultRouteThrough(std::string_view ipv4Routes, std::string_view ipv6Routes, const std::set<std::string>& up);
 
-// The two together, read from the running system.
+// Whether the named interface is up and running and is not loopback (false for no such one).
+bool InterfaceIsUpNonLoopback(const std::string& name);
+
+// The two together, read from the running system: the tables first, then only the interfaces
+// they name are asked for their flags (listing every interface and address costs far more).
 bool SystemLooksOnline();
 
 }  // namespace Beatclash::Platform

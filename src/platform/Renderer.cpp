@@ -210,6 +210,11 @@ void Renderer::Present() {
     texts_->EndFrame(frame_);
 }
 
+void Renderer::StartScene() {
+    textures_->StartScene();
+    texts_->StartScene();
+}
+
 PixelImage Renderer::ReadPixels(std::optional<PixelRect> rect) const {
     const Vec2 size = OutputSize();
     PixelRect area = rect.value_or(PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});

@@ -82,6 +82,9 @@ class Renderer {
     void Present();
     // Forgets the frame drawn so far instead of showing it: the window keeps the last one.
     void DiscardFrame() { drawCalls_ = 0; }
+    // Before the first frame of a new scene: the pictures and texts only the previous scene
+    // drew are let go, so the two are never held together.
+    void StartScene();
     std::uint64_t FrameNumber() const { return frame_; }
 
     // The drawn frame, or a rectangle of it.

@@ -195,7 +195,7 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     auto bytes = ReadWholeFile(*file, path);
     if (!bytes) return nullptr;
     // Only the header is read here; the samples are decoded when first needed, or streamed.
-    auto clip = AudioClip::Open(std::make_shared<const std::string>(std::move(*bytes)), std::string(path));
+    auto clip = AudioClip::Open(std::make_shared<const std::string>(std::move(*bytes)), std::string(path), *file);
     if (!clip) return nullptr;  // the decoder logged why
     std::lock_guard lock(cache.mutex);
     std::erase_if(cache.clips, [](const auto& entry) { return entry.second.expired(); });

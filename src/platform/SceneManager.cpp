@@ -146,26 +146,41 @@ void SceneManager::MergePending() {
         std::sort(updateList_.begin(), updateList_.end(), before);
     }
     for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<std::int64_t>(i);
+    startList_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (Component* c : updateList_) {
+        if (!c->started_) startList_.push_back(c);
+        if (c->hasUpdate_) updaters_.push_back(c);
+        if (c->hasLateUpdate_) lateUpdaters_.push_back(c);
+    }
 }
 
 void SceneManager::RunUpdates() {
     MergePending();
     // Components woken during these loops wait in the pending list until next frame, so the
     // list's size is fixed here; destruction is deferred, so no entry goes away meanwhile.
-    const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+    // Started components leave the start list as they go; the rest wait for their activation.
+    const std::size_t starting = startList_.size();
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < starting; ++i) {
+        Component* c = startList_[i];
+        if (!c) continue;
+        if (!c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
+        if (!c->started_) startList_[waiting++] = c;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+    startList_.resize(waiting);
+    const std::size_t updating = updaters_.size();
+    for (std::size_t i = 0; i < updating; ++i) {
+        Component* c = updaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+    const std::size_t lateUpdating = lateUpdaters_.size();
+    for (std::size_t i = 0; i < lateUpdating; ++i) {
+        Component* c = lateUpdaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
 }
@@ -244,9 +259,9 @@ void SceneManager::ProcessDestroyQueue() {
     }
 }
 
-void SceneManager::EndOfFrame() {
+void SceneManager::EndOfFrame(bool loadScenes) {
     ProcessDestroyQueue();
-    if (!pending_) return;
+    if (!pending_ || !loadScenes) return;
     const bool mayHold = gate_ && active_;
     if (!pending_->operation && !mayHold) {
         const int index = pending_->buildIndex;
@@ -316,6 +331,9 @@ void SceneManager::UnloadAll() {
     updateList_.clear();
     pendingRegistrations_.clear();
     updateListHasHoles_ = false;
+    startList_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
 }
 
 }  // namespace Beatclash::Platform

@@ -90,7 +90,9 @@ class SceneManager {
 
     // Frame steps, called by the engine.
     void RunUpdates();  // Start where due, then Update, then LateUpdate
-    void EndOfFrame();  // deferred destroys, then scene loads
+    // Deferred destroys, then scene loads; `loadScenes` false (the run is ending) keeps a load
+    // asked for waiting, since no frame would show the scene.
+    void EndOfFrame(bool loadScenes = true);
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
 
@@ -138,6 +140,13 @@ class SceneManager {
     std::vector<Component*> updateList_;
     std::vector<Component*> pendingRegistrations_;
     bool updateListHasHoles_ = false;
+    // Filtered from the update list, in its order, whenever it changes: the components still to
+    // start, and those with an Update or a LateUpdate of their own. A frame walks these only.
+    // Components leave the update list only outside the loops (destroys wait for the end of the
+    // frame), and the filtered lists are rebuilt before the next loops.
+    std::vector<Component*> startList_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::uint64_t sequenceCounter_ = 0;
 
     std::vector<GameObject*> destroyQueue_;

@@ -61,8 +61,7 @@ void SvgRasterWorkers::Work() {
             queue_.pop_front();
         }
         SDL_RWops* stream = SDL_RWFromConstMem(job.svg.data(), static_cast<int>(job.svg.size()));
-        SDL_Surface* surface =
-            IMG_LoadSizedSVG_RW(stream, job.wide ? job.longSide : 0, job.wide ? 0 : job.longSide);
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, job.wide ? job.longSide : 0, job.wide ? 0 : job.longSide);
         SDL_RWclose(stream);
         bool opaque = false;
         surface = Texture::PrepareSurface(surface, opaque);

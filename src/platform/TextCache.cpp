@@ -125,4 +125,10 @@ void TextCache::EndFrame(std::uint64_t frame) {
     }
 }
 
+void TextCache::StartScene() {
+    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
+        if (entries_[slot].live && entries_[slot].lastUsed < frame_) Forget(slot);
+    }
+}
+
 }  // namespace Beatclash::Platform

@@ -57,6 +57,8 @@ class TextCache {
 
     // Called once per frame: forgets texts that were not drawn lately.
     void EndFrame(std::uint64_t frame);
+    // A new scene is about to be drawn: forgets every text not asked for since the last frame.
+    void StartScene();
 
     struct Stats {
         int entries = 0;

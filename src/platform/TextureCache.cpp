@@ -174,6 +174,8 @@ Vec2 TextureCache::NaturalSize(std::string_view path) {
 void TextureCache::EndFrame(std::uint64_t frame) {
     frame_ = frame;
     UploadFinished();
+    // Idle rasters are looked for once a second or so: a frame usually has nothing to drop.
+    if (frame > IDLE_FRAMES && frame % 64 == 0) ForgetUsedBefore(frame - IDLE_FRAMES);
     if (bytes_ <= budgetBytes_) return;
     // Over budget: drop the least recently drawn rasters, never one drawn this frame.
     struct Candidate {
@@ -197,6 +199,23 @@ void TextureCache::EndFrame(std::uint64_t frame) {
         bytes_ -= (*it)->texture.Bytes();
         rasters.erase(it);
     }
+    ForgetEmptyPngs();
+}
+
+void TextureCache::StartScene() { ForgetUsedBefore(frame_); }
+
+void TextureCache::ForgetUsedBefore(std::uint64_t frame) {
+    for (auto& [path, picture] : pictures_) {
+        std::erase_if(picture->rasters, [&](const std::unique_ptr<Raster>& raster) {
+            if (raster->lastUsed >= frame) return false;
+            bytes_ -= raster->texture.Bytes();
+            return true;
+        });
+    }
+    ForgetEmptyPngs();
+}
+
+void TextureCache::ForgetEmptyPngs() {
     // A PNG keeps no bytes to upload again from: forget it so its next use reloads the file.
     std::erase_if(pictures_, [](const auto& entry) {
         return !entry.second->svg && !entry.second->failed && entry.second->rasters.empty();

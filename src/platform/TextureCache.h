@@ -6,6 +6,9 @@
 // size is ready the nearest raster of the same picture stands in for it, or, for a picture
 // never rasterised yet, nothing is drawn for a frame or two. Headless, every raster is made
 // when it is first asked for, so frames stay exact.
+// What is held follows what is on screen: a raster not drawn for IDLE_FRAMES frames goes, and
+// a new scene starts from what it draws itself (StartScene), so the pictures of two screens
+// are never held together.
 #pragma once
 
 #include <cstdint>
@@ -60,8 +63,13 @@ class TextureCache {
     // take well under a millisecond and would otherwise show late.
     static constexpr long long AT_ONCE_PIXELS = 256LL * 256;
 
-    // Called once per frame: forgets rasters not drawn for a while when over budget.
+    // Called once per frame: forgets rasters not drawn for IDLE_FRAMES frames, and more of the
+    // least recently drawn ones while over budget.
     void EndFrame(std::uint64_t frame);
+    // A new scene is about to be drawn: forgets every raster not asked for since the last
+    // frame (those of the scene that went; asked for again, they load again).
+    void StartScene();
+    static constexpr std::uint64_t IDLE_FRAMES = 600;
     void SetBudgetBytes(long long bytes) { budgetBytes_ = bytes; }
 
     struct Stats {
@@ -92,6 +100,9 @@ class TextureCache {
     // Hands the raster to the workers unless they already have it.
     void RasteriseInBackground(Picture& picture, int longSide);
     void AddRaster(Picture& picture, int longSide, Texture texture);
+    // Drops every raster last used before `frame`, and the PNGs left without one.
+    void ForgetUsedBefore(std::uint64_t frame);
+    void ForgetEmptyPngs();
 
     struct PathHash {
         using is_transparent = void;

@@ -174,3 +174,30 @@ TEST(AudioStreamTest, SilenceIsALengthWithoutSamples) {
     ASSERT_EQ(output.size(), 2u * 2400u);
     for (float sample : output) ASSERT_EQ(sample, 0.0f);
 }
+
+// A song opened from its file holds no copy of it: it reads the file in place as it plays,
+// giving the same samples as from the bytes in memory. A short clip keeps its bytes.
+TEST(AudioStreamTest, ALongClipFromItsFileReadsItInPlace) {
+    const auto folder = std::filesystem::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio";
+    auto read = [&](const char* file) {
+        std::ifstream in(folder / file, std::ios::binary);
+        return std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>());
+    };
+    auto inMemory = AudioClip::Open(read("long44k.ogg"), "long44k.ogg");
+    auto inPlace = AudioClip::Open(read("long44k.ogg"), "long44k.ogg", folder / "long44k.ogg");
+    ASSERT_NE(inPlace, nullptr);
+    EXPECT_GT(inMemory->EncodedBytesInMemory(), 0u);
+    EXPECT_EQ(inPlace->EncodedBytesInMemory(), 0u);
+    EXPECT_EQ(inPlace->Frames(), inMemory->Frames());
+    const std::int64_t start = 3 * 48000 + 17;
+    auto fromFile = ReadAll(*inPlace->OpenDecoder(start));
+    auto fromBytes = ReadAll(*inMemory->OpenDecoder(start));
+    ASSERT_EQ(fromFile.size(), fromBytes.size());
+    EXPECT_EQ(MaxDifference(fromFile.data(), fromBytes.data(), fromFile.size()), 0.0f);
+
+    auto shortClip = AudioClip::Open(read("tone.ogg"), "tone.ogg", folder / "tone.ogg");
+    EXPECT_GT(shortClip->EncodedBytesInMemory(), 0u) << "a held clip decodes from its bytes";
+    auto otherFile = AudioClip::Open(read("long44k.ogg"), "long44k.ogg", folder / "long48k.ogg");
+    EXPECT_GT(otherFile->EncodedBytesInMemory(), 0u) << "a file that is not the one read is not used";
+}

@@ -41,6 +41,33 @@ class Pointer : public CloneableComponent<Pointer> {
     }
 };
 
+// Counts its updates; the subclass below has no Update of its own and must still get them.
+class Ticker : public CloneableComponent<Ticker> {
+ public:
+    explicit Ticker(int* ticks) : ticks_(ticks) {}
+    void Update() override { ++*ticks_; }
+
+ private:
+    int* ticks_;
+};
+
+class QuietTicker : public CloneableComponent<QuietTicker, Ticker> {
+ public:
+    using CloneableComponent::CloneableComponent;
+};
+
+// Only starts and late updates: the frame's Update loop passes over it.
+class StartAndLate : public CloneableComponent<StartAndLate> {
+ public:
+    StartAndLate(int* starts, int* lates) : starts_(starts), lates_(lates) {}
+    void Start() override { ++*starts_; }
+    void LateUpdate() override { ++*lates_; }
+
+ private:
+    int* starts_;
+    int* lates_;
+};
+
 class GameObjectTest : public ::testing::Test {
  protected:
     GameObjectTest() {
@@ -121,6 +148,30 @@ TEST_F(GameObjectTest, UpdatesRunByOrderThenByWakeOrder) {
     }
     EXPECT_EQ(updates, (std::vector<std::string>{"battle.Update", "noteA.Update", "noteB.Update", "camera.Update",
                                                  "panel.Update"}));
+}
+
+TEST_F(GameObjectTest, InheritedUpdatesAndCopiesOfUpdatingComponentsAreUpdated) {
+    int ticks = 0, copyTicks = 0, starts = 0, lates = 0;
+    GameObject* original = nullptr;
+    LoadWith([&](Scene& s) {
+        original = &s.CreateObject("Inherited");
+        original->AddComponent<QuietTicker>(&ticks);
+        s.CreateObject("Plain").AddComponent<StartAndLate>(&starts, &lates);
+    });
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(ticks, 2) << "an Update inherited from a base class runs";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(lates, 2) << "a LateUpdate runs though the class has no Update";
+
+    std::unique_ptr<GameObject> source = GameObject::CreateTemplate("Tick");
+    source->AddComponent<Ticker>(&copyTicks);
+    ActiveScene().Instantiate(*source);
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(copyTicks, 2) << "a copy updates like its source";
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(GameObjectTest, FindByPathAndPathOfAnObject) {

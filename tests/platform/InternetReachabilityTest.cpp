@@ -41,7 +41,12 @@ TEST(InternetReachabilityTest, OnlyAnUpDefaultRouteThroughAnUpInterfaceCounts) {
     for (const auto& c : cases) EXPECT_EQ(HasDefaultRouteThrough(c.v4, c.v6, c.up), c.online) << c.what;
 }
 
-TEST(InternetReachabilityTest, LoopbackIsNeverCountedAsUp) { EXPECT_EQ(UpNonLoopbackInterfaces().count("lo"), 0u); }
+TEST(InternetReachabilityTest, LoopbackAndUnknownInterfacesAreNeverCountedAsUp) {
+    EXPECT_FALSE(InterfaceIsUpNonLoopback("lo"));
+    EXPECT_FALSE(InterfaceIsUpNonLoopback("no-such-if0"));
+    EXPECT_FALSE(InterfaceIsUpNonLoopback(""));
+    EXPECT_FALSE(InterfaceIsUpNonLoopback(std::string(64, 'x')));
+}
 
 }  // namespace
 }  // namespace Beatclash::Platform

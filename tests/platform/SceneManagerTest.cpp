@@ -94,6 +94,17 @@ TEST_F(SceneManagerTest, LoadsByNameAndByBuildPositionAtTheEndOfTheFrame) {
     EXPECT_EQ(Active(), "SceneGameplay") << "a refused load changes nothing";
 }
 
+TEST_F(SceneManagerTest, ALoadAskedForInTheFrameThatQuitsIsNotBuilt) {
+    SceneManager& scenes = engine.Scenes();
+    scenes.LoadScene("SceneGameplay");
+    Frames(1);
+    scenes.LoadScene("SceneHome");
+    engine.Quit(0);
+    Frames(1);
+    EXPECT_EQ(builds["SceneHome"], 0) << "no frame would show it";
+    EXPECT_EQ(Active(), "SceneGameplay");
+}
+
 TEST_F(SceneManagerTest, BackgroundLoadWaitsUntilActivationIsAllowed) {
     SceneManager& scenes = engine.Scenes();
     scenes.LoadScene(1);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "DrawSceneFixture.h"
 #include "DrawTestSupport.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 
 using namespace Beatclash::Platform;
 using namespace Beatclash::Platform::DrawTest;
@@ -176,4 +179,58 @@ TEST(TextureCache, PrefetchingAsksForMissingRastersWithoutDrawingThem) {
         EXPECT_NE(cache.Get("small.svg", 40, 40), nullptr) << "workers " << workers;
         EXPECT_EQ(cache.GetStats().rasterisations, made) << "ready when the scene draws it";
     }
+}
+
+// What is held follows what is drawn: rasters idle for IDLE_FRAMES frames go, and a new
+// scene's first frame starts without the previous scene's pictures and texts.
+TEST(TextureCache, IdleRastersAndThoseOfTheSceneThatWentAreLetGo) {
+    TemporaryAssets assets("cache-scenes");
+    assets.Write("kept.svg", SolidSvg(100, 100, "#3dc7ff"));
+    assets.Write("idle.svg", SolidSvg(100, 100, "#7ae04a"));
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    auto& cache = renderer->Textures();
+    cache.Get("idle.svg", 100, 100);
+    for (std::uint64_t frame = 0; frame <= TextureCache::IDLE_FRAMES + 64; ++frame) {
+        cache.Get("kept.svg", 100, 100);
+        renderer->Present();
+    }
+    EXPECT_EQ(cache.GetStats().textures, 1) << "the raster not drawn for a while went";
+    EXPECT_EQ(cache.GetStats().bytes, 4 * 104 * 104);
+
+    // Asked for after the last frame (a picture readied for the coming scene) it stays.
+    cache.Get("idle.svg", 50, 50);
+    renderer->StartScene();
+    EXPECT_EQ(cache.GetStats().textures, 1) << "only the raster asked for since the last frame is kept";
+    EXPECT_EQ(cache.GetStats().bytes, 4 * 56 * 56);
+    EXPECT_NE(cache.Get("kept.svg", 100, 100), nullptr) << "a picture let go loads again when drawn";
+}
+
+class SceneChangeDrawing : public DrawSceneFixture {};
+
+TEST_F(SceneChangeDrawing, TheFirstFrameOfANewSceneHoldsOnlyWhatItDraws) {
+    TemporaryAssets assets("cache-scene-change");
+    assets.Write("first.svg", SolidSvg(200, 200, "#ff7a3d"));
+    assets.Write("second.svg", SolidSvg(100, 100, "#3dc7ff"));
+    auto buildWith = [](const char* picture, const char* words) {
+        return [=](Scene& scene) {
+            GameObject& canvas = MakeCanvas(scene);
+            MakeRect(canvas, "picture", {0, 0}, {200, 200}).AddComponent<Image>().SetSprite(picture);
+            MakeRect(canvas, "words", {0, 300}, {400, 80}).AddComponent<Text>().SetText(words);
+        };
+    };
+    Build(buildWith("first.svg", "FIRST"));
+    DrawAndRead();
+    DrawAndRead();
+    Renderer& renderer = display_->GetRenderer();
+    ASSERT_EQ(renderer.Textures().GetStats().textures, 1);
+    ASSERT_EQ(renderer.Texts().GetStats().entries, 1);
+
+    engine_.Scenes().RegisterScene(1, "Next", buildWith("second.svg", "SECOND"));
+    engine_.Scenes().LoadScene(1);
+    engine_.RunFrame();
+    const PixelImage frame = DrawAndRead();
+    EXPECT_EQ(renderer.Textures().GetStats().textures, 1) << "the first scene's picture went";
+    EXPECT_EQ(renderer.Textures().GetStats().bytes, 4 * 208 * 208);
+    EXPECT_EQ(renderer.Texts().GetStats().entries, 1) << "and so did its text";
+    EXPECT_EQ(PixelAtCanvas(frame, {0, 0}), (Rgba{0x3d, 0xc7, 0xff, 255})) << "the new scene draws as usual";
 }

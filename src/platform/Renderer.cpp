@@ -28,6 +28,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(rend
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     name_ = info.name ? info.name : "unknown";
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);
     fonts_ = std::make_unique<FontLibrary>();
@@ -103,22 +104,38 @@ void Renderer::SetClip(std::optional<PixelRect> clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+SDL_Surface* Renderer::QuadTarget() const {
+    if (target_) return target_;
+    if (!software_) return nullptr;
+    // SDL's software renderer draws into the window's own pixels; quads go there directly when
+    // they are laid out as the rasteriser writes them (32 bits, red, green, blue from the top).
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!surface || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4 ||
+        surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
+        surface->format->Bmask != 0x000000FFu) {
+        return nullptr;
+    }
+    return surface;
+}
+
 bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
-    if (!target_ || (texture && !texture->Pixels())) return false;
+    SDL_Surface* target = QuadTarget();
+    if (!target || (texture && !texture->Pixels())) return false;
     const SDL_Color c = ToSdl(tint);
     const bool axisAligned = m.b == 0.0f && m.c == 0.0f;
     // Texels per output pixel along each axis, for an axis-aligned quad.
     const bool unscaled = texture && axisAligned &&
                           std::abs(std::abs(m.a) - std::abs(region.u1 - region.u0) * texture->Width()) < 0.01f &&
                           std::abs(std::abs(m.d) - std::abs(region.v1 - region.v0) * texture->Height()) < 0.01f;
-    // SDL copies an opaque, unfaded, unscaled and unflipped picture row by row: faster still.
-    if (texture && texture->Opaque() && unscaled && m.a > 0.0f && m.d > 0.0f && region.u1 > region.u0 &&
+    // Offscreen, SDL copies an opaque, unfaded, unscaled and unflipped picture row by row:
+    // faster still. (A window's software renderer keeps no SDL texture for it.)
+    if (target_ && texture && texture->Opaque() && unscaled && m.a > 0.0f && m.d > 0.0f && region.u1 > region.u0 &&
         region.v1 > region.v0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
         return false;
     }
     SDL_RenderFlush(renderer_);  // whatever SDL still has queued lands first
-    const PixelView view{static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
-    PixelBounds bounds{0, 0, target_->w, target_->h};
+    const PixelView view{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h};
+    PixelBounds bounds{0, 0, target->w, target->h};
     if (clip_) bounds = {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
     PixelSource source;
     if (texture)

@@ -104,11 +104,15 @@ class Renderer {
 
  private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
-    // Offscreen, draws the quad into the frame itself; false when SDL should draw it.
+    // The pixels quads are drawn into by QuadRasterizer: the offscreen picture, or the window's
+    // own when SDL draws in software; null when SDL draws quads itself.
+    SDL_Surface* QuadTarget() const;
+    // Draws the quad into the QuadTarget itself; false when SDL should draw it.
     bool RasterizeOffscreen(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen picture, or null for a window
+    bool software_ = false;          // SDL's software renderer (offscreen, or in a window)
     std::string name_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;

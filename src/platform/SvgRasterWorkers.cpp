@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Texture.h"
-
 namespace Beatclash::Platform {
 
 SvgRasterWorkers::SvgRasterWorkers(int threads) {
@@ -63,11 +61,9 @@ void SvgRasterWorkers::Work() {
         SDL_RWops* stream = SDL_RWFromConstMem(job.svg.data(), static_cast<int>(job.svg.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, job.wide ? job.longSide : 0, job.wide ? 0 : job.longSide);
         SDL_RWclose(stream);
-        bool opaque = false;
-        surface = Texture::PrepareSurface(surface, opaque);
         {
             std::lock_guard lock(mutex_);
-            finished_.push_back({job.picture, job.longSide, surface, opaque});
+            finished_.push_back({job.picture, job.longSide, surface});
         }
         finishedOne_.notify_all();
     }

@@ -1,8 +1,7 @@
 // Worker threads that rasterise SVG pictures off the frame thread: a large picture takes tens
 // of milliseconds to rasterise, far more than a frame can spare. A job gets the SVG's bytes
-// and the size wanted and gives back pixels ready to upload (converted to the renderer's
-// layout, with their opacity known); uploading stays on the frame thread, which owns the
-// renderer.
+// and the size wanted and gives back its pixels; making them a texture stays on the frame
+// thread, which owns the renderer.
 #pragma once
 
 #include <condition_variable>
@@ -28,7 +27,6 @@ class SvgRasterWorkers {
         const void* picture = nullptr;  // the caller's key, handed back as given
         int longSide = 0;
         SDL_Surface* surface = nullptr;  // the caller frees it; null when the SVG could not be rasterised
-        bool opaque = false;
     };
 
     // Rasterises `svg` with its longer side `longSide` pixels (`wide`: the width is the longer).

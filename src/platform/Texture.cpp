@@ -43,80 +43,120 @@ std::vector<int> VisibleExtents(SDL_Surface* surface) {
     return extents;
 }
 
+// ABGR8888 pixels turned into ARGB8888 where they lie.
+void SwapRedAndBlue(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+}
+
+// The surface as an SDL texture, blended unless opaque, smoothly scaled; null if that fails.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    // An opaque picture is copied without blending (much faster in the software renderer).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 }  // namespace
 
-SDL_Surface* Texture::PrepareSurface(SDL_Surface* surface, bool& opaque) {
-    opaque = false;
-    if (!surface) return nullptr;
+std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_RendererInfo info{};
+    const bool drawsQuadsItself =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool windowed = SDL_RenderGetWindow(renderer) != nullptr;
     // In the layout of the frame the pictures are drawn into, so copies need no conversion.
+    SDL_Surface* owner = nullptr;
+    if (drawsQuadsItself && surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface)) {
+        // The SVG rasteriser's layout: red and blue trade places where they lie, so a large
+        // picture is never held twice while it is converted.
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                               surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            SwapRedAndBlue(surface);
+            owner = surface;
+            surface = view;
+        }
+    }
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
-        if (!surface) return nullptr;
+        if (!surface) return std::nullopt;
     }
-    opaque = IsOpaque(surface);
-    return surface;
-}
-
-std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    bool opaque = false;
-    surface = PrepareSurface(surface, opaque);
-    return FromPrepared(renderer, surface, opaque);
-}
-
-std::optional<Texture> Texture::FromPrepared(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
-    if (!surface) return std::nullopt;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int width = surface->w, height = surface->h;
-    if (!texture) {
-        SDL_FreeSurface(surface);
-        return std::nullopt;
+    const bool opaque = IsOpaque(surface);
+    const bool keep = drawsQuadsItself && !SDL_MUSTLOCK(surface);
+    // A window's software renderer draws quads from the kept pixels: its SDL texture (a second
+    // copy) is made only if a mesh needs it. The offscreen one makes it now, as it copies
+    // opaque pictures through SDL.
+    SDL_Texture* texture = nullptr;
+    if (!keep || !windowed) {
+        texture = Upload(renderer, surface, opaque);
+        if (!texture) {
+            SDL_FreeSurface(surface);
+            if (owner) SDL_FreeSurface(owner);
+            return std::nullopt;
+        }
     }
-    // A software renderer without a window is the offscreen one, which draws quads itself
-    // from these pixels.
-    SDL_RendererInfo info{};
-    const bool keep = SDL_RenderGetWindow(renderer) == nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                      (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !SDL_MUSTLOCK(surface);
     if (!keep) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
-    // An opaque picture is copied without blending (much faster in the software renderer).
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture result(texture, width, height);
+    Texture result(renderer, texture, width, height);
     result.SetOpaque(opaque);
     result.pixels_ = surface;
+    result.owner_ = owner;
     if (surface) result.rowExtents_ = VisibleExtents(surface);
     return result;
 }
 
-Texture::~Texture() {
+void Texture::Release() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (pixels_) SDL_FreeSurface(pixels_);
+    if (owner_) SDL_FreeSurface(owner_);
+    texture_ = nullptr;
+    pixels_ = nullptr;
+    owner_ = nullptr;
 }
 
+Texture::~Texture() { Release(); }
+
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)),
+    : renderer_(other.renderer_),
+      texture_(std::exchange(other.texture_, nullptr)),
       width_(other.width_),
       height_(other.height_),
       opaque_(other.opaque_),
       pixels_(std::exchange(other.pixels_, nullptr)),
+      owner_(std::exchange(other.owner_, nullptr)),
       rowExtents_(std::move(other.rowExtents_)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (pixels_) SDL_FreeSurface(pixels_);
+        Release();
+        renderer_ = other.renderer_;
         texture_ = std::exchange(other.texture_, nullptr);
         pixels_ = std::exchange(other.pixels_, nullptr);
+        owner_ = std::exchange(other.owner_, nullptr);
         rowExtents_ = std::move(other.rowExtents_);
         width_ = other.width_;
         height_ = other.height_;
         opaque_ = other.opaque_;
     }
     return *this;
+}
+
+SDL_Texture* Texture::Native() const {
+    if (!texture_ && pixels_ && renderer_) texture_ = Upload(renderer_, pixels_, opaque_);
+    return texture_;
 }
 
 const std::uint32_t* Texture::Pixels() const {

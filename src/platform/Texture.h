@@ -1,4 +1,6 @@
-// A picture uploaded to the renderer: owns one SDL texture and knows its size in pixels.
+// A picture ready to draw: its pixels kept for a renderer that draws quads itself (the
+// offscreen one, and SDL's software one in a window), an SDL texture for the rest, and its
+// size in pixels.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +15,12 @@ namespace Beatclash::Platform {
 
 class Texture {
  public:
-    Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
-    // The surface uploaded, blended and smoothly scaled; the surface is freed either way, or
-    // kept as the texture's pixels when the renderer draws offscreen (it draws quads itself).
-    // Nothing when there is no surface or the upload fails.
+    // The surface made ready for `renderer`, blended and smoothly scaled; the surface is taken
+    // either way. A renderer that draws quads itself keeps it as the texture's pixels (turned
+    // into ARGB8888 in place where it can, so a large picture is never held twice); a window's
+    // software renderer makes its SDL texture only when a mesh asks for one. Others upload it
+    // and free it. Nothing when there is no surface or the upload fails.
     static std::optional<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-    // The two halves of FromSurface. The first needs no renderer, so a worker thread can do
-    // it: the surface in the drawing layout (the given one freed when converted) with whether
-    // every pixel is opaque; null for null. The second uploads it on the renderer's thread.
-    static SDL_Surface* PrepareSurface(SDL_Surface* surface, bool& opaque);
-    static std::optional<Texture> FromPrepared(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
@@ -31,15 +29,16 @@ class Texture {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Bytes the pixels take on the renderer (four per pixel), for cache budgets.
+    // Bytes the pixels take (four per pixel), for cache budgets.
     long long Bytes() const { return 4LL * width_ * height_; }
-    SDL_Texture* Native() const { return texture_; }
+    // The SDL texture, made now if it was left for later; null if that fails.
+    SDL_Texture* Native() const;
     // Every pixel fully opaque: drawn without blending unless it is faded, which is much
     // faster in the software renderer and gives the same pixels.
     bool Opaque() const { return opaque_; }
     void SetOpaque(bool opaque) { opaque_ = opaque; }
-    // The picture's ARGB8888 pixels, rows PixelPitch() pixels apart, for an offscreen
-    // renderer; null otherwise.
+    // The picture's ARGB8888 pixels, rows PixelPitch() pixels apart, for a renderer that
+    // draws quads itself; null otherwise.
     const std::uint32_t* Pixels() const;
     int PixelPitch() const;
     // With the pixels: per row, the first texel not fully transparent and one past the last
@@ -47,11 +46,17 @@ class Texture {
     const int* RowExtents() const { return rowExtents_.empty() ? nullptr : rowExtents_.data(); }
 
  private:
-    SDL_Texture* texture_ = nullptr;
+    Texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height)
+        : renderer_(renderer), texture_(texture), width_(width), height_(height) {}
+    void Release();
+
+    SDL_Renderer* renderer_ = nullptr;
+    mutable SDL_Texture* texture_ = nullptr;  // made on first use when left for later
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
-    SDL_Surface* pixels_ = nullptr;  // kept for an offscreen renderer
+    SDL_Surface* pixels_ = nullptr;  // ARGB8888 view of the kept pixels
+    SDL_Surface* owner_ = nullptr;   // the surface that owns them, when the view is another
     std::vector<int> rowExtents_;
 };
 

@@ -112,7 +112,7 @@ void TextureCache::UploadFinished() {
         // Pictures with SVG bytes are never forgotten, so the key still names a live one.
         auto* picture = const_cast<Picture*>(static_cast<const Picture*>(done.picture));
         std::erase(picture->inProgress, done.longSide);
-        auto texture = Texture::FromPrepared(renderer_, done.surface, done.opaque);
+        auto texture = Texture::FromSurface(renderer_, done.surface);
         if (!texture) {
             LogError("Cannot rasterise a picture at " + std::to_string(done.longSide) + " pixels: " + SDL_GetError());
             picture->failed = true;

@@ -6,6 +6,9 @@
 #include <iterator>
 
 #include "DrawTestSupport.h"
+#include "platform/Window.h"
+
+#include <SDL_hints.h>
 
 using namespace Beatclash::Platform;
 using namespace Beatclash::Platform::DrawTest;
@@ -164,4 +167,46 @@ TEST(Renderer, PngRoundTripKeepsThePixelsAndIsTheSameEveryTime) {
     EXPECT_FALSE(SavePng(first, dir / "no-such-folder" / "c.png"));
     EXPECT_FALSE(SavePng(PixelImage{}, dir / "empty.png"));
     std::filesystem::remove_all(dir);
+}
+
+// SDL's software renderer in a window draws quads with the same rasteriser as the offscreen
+// frame, from the one copy of each picture it keeps: the same scene gives the same pixels.
+// Meshes still go through SDL, which gets its own texture of the picture when one is drawn.
+TEST(Renderer, AWindowsSoftwareRendererDrawsAsTheOffscreenOne) {
+    TemporaryAssets assets("renderer-windowed");
+    assets.Write("quadrants.svg", QuadrantsSvg());
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto window = Window::Open("renderer test", 320);
+    ASSERT_NE(window, nullptr);
+    auto windowed = Renderer::CreateForWindow(*window, false);
+    ASSERT_NE(windowed, nullptr);
+    ASSERT_FALSE(windowed->IsOffscreen());
+    const Vec2 size = windowed->OutputSize();
+    auto offscreen = Renderer::CreateOffscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    const Color white = Color::White();
+    const RenderVertex triangle[3] = {
+        {{100, 200}, white, {0, 0}}, {{170, 200}, white, {1, 0}}, {{100, 300}, white, {0, 1}}};
+    const int indices[3] = {0, 1, 2};
+    std::vector<PixelImage> frames;
+    for (Renderer* renderer : {windowed.get(), offscreen.get()}) {
+        renderer->Clear(Color::FromHex(0x221b45));
+        const Texture* picture = renderer->Textures().Get("quadrants.svg", 70, 70);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->Pixels(), nullptr) << "the picture's pixels are kept for the rasteriser";
+        renderer->DrawQuad(picture, {}, RectMatrix(10.3f, 12.6f, 70, 70), Color::White());             // scaled
+        renderer->DrawQuad(picture, {}, RectMatrix(96, 10, 40, 40), Color{1, 1, 1, 0.5f});             // faded
+        renderer->DrawQuad(picture, {}, Matrix2D{30, 20, -20, 30, 60, 100}, Color{1, 0.5f, 0.5f, 1});  // turned
+        renderer->DrawQuad(picture, {}, RectMatrix(-30, 150, 300, 40), Color::White());                // past the edges
+        renderer->DrawTriangles(picture, triangle, indices);
+        frames.push_back(renderer->ReadPixels());
+    }
+    ASSERT_EQ(frames[0].width, frames[1].width);
+    ASSERT_EQ(frames[0].height, frames[1].height);
+    int differing = 0;
+    for (int y = 0; y < frames[0].height; ++y) {
+        for (int x = 0; x < frames[0].width; ++x) differing += !(frames[0].At(x, y) == frames[1].At(x, y));
+    }
+    EXPECT_EQ(differing, 0) << "pixels that differ between the window and the offscreen frame";
+    EXPECT_TRUE(Near(frames[0].At(12, 14), RED)) << "the scaled picture's top-left quadrant";
+    EXPECT_TRUE(Near(frames[0].At(110, 205), RED)) << "the mesh drew its picture";
 }

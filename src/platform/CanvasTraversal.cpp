@@ -15,24 +15,38 @@ std::array<const Scene*, 2> DrawnScenes(const SceneManager& scenes) {
 }
 
 void CanvasTraversal::Collect(const SceneManager& scenes, std::vector<GraphicVisit>& out) {
-    out.clear();
     canvases_.clear();
     int sequence = 0;
     // On equal sorting orders the persistent scene draws on top.
     for (const Scene* scene : DrawnScenes(scenes)) {
-        if (!scene || !scene->IsLive()) continue;
-        for (const auto& root : scene->Roots()) {
-            found_.clear();
-            root->GetComponentsInChildren(found_);
-            for (Canvas* canvas : found_) {
-                if (!canvas->IsEnabled()) continue;
-                // A canvas inside another is drawn as part of the outer one.
-                const GameObject* parent = canvas->GetGameObject().Parent();
-                if (parent && parent->GetComponentInParent<Canvas>()) continue;
-                canvases_.push_back({canvas->SortingOrder(), sequence++, canvas});
-            }
+        if (scene && scene->IsLive()) AddCanvases(*scene, sequence);
+    }
+    WalkCanvases(out);
+}
+
+void CanvasTraversal::CollectScene(const Scene& scene, std::vector<GraphicVisit>& out) {
+    canvases_.clear();
+    int sequence = 0;
+    AddCanvases(scene, sequence);
+    WalkCanvases(out);
+}
+
+void CanvasTraversal::AddCanvases(const Scene& scene, int& sequence) {
+    for (const auto& root : scene.Roots()) {
+        found_.clear();
+        root->GetComponentsInChildren(found_);
+        for (Canvas* canvas : found_) {
+            if (!canvas->IsEnabled()) continue;
+            // A canvas inside another is drawn as part of the outer one.
+            const GameObject* parent = canvas->GetGameObject().Parent();
+            if (parent && parent->GetComponentInParent<Canvas>()) continue;
+            canvases_.push_back({canvas->SortingOrder(), sequence++, canvas});
         }
     }
+}
+
+void CanvasTraversal::WalkCanvases(std::vector<GraphicVisit>& out) {
+    out.clear();
     std::sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& x, const CanvasEntry& y) {
         return x.sortingOrder != y.sortingOrder ? x.sortingOrder < y.sortingOrder : x.sequence < y.sequence;
     });

@@ -33,9 +33,13 @@ class CanvasTraversal {
     // The live graphics of every canvas of the active and persistent scenes, in draw order.
     // `out` is cleared and refilled (its memory is reused from frame to frame).
     void Collect(const SceneManager& scenes, std::vector<GraphicVisit>& out);
+    // The same for one scene, live or not (a scene built and not shown yet).
+    void CollectScene(const Scene& scene, std::vector<GraphicVisit>& out);
 
  private:
     void Walk(const GameObject& object, GraphicVisit state, std::vector<GraphicVisit>& out);
+    void AddCanvases(const Scene& scene, int& sequence);
+    void WalkCanvases(std::vector<GraphicVisit>& out);
 
     struct CanvasEntry {
         int sortingOrder;

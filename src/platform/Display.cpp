@@ -20,6 +20,7 @@ std::unique_ptr<Display> Display::Create(Engine& engine, const DisplayOptions& o
         renderer = Renderer::CreateForWindow(*window, options.vsync);
     }
     if (!renderer) return nullptr;
+    if (window) window->Show();
     return std::unique_ptr<Display>(new Display(engine, std::move(window), std::move(renderer)));
 }
 
@@ -30,6 +31,11 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr
     drawHook_ = engine.AddHook(FrameHook::Draw, [this] { DrawFrame(); });
     engine.SetScreenshotWriter([this](const std::filesystem::path& file) { return SaveScreenshot(file); });
     if (window_) {
+        // Windowed, no frame waits for a large picture to be rasterised: workers make them, and
+        // a scene replacing the one on screen is shown once the pictures it shows are ready.
+        // Headless runs keep rasterising at once, so their frames stay exact.
+        renderer_->Textures().SetBackgroundRasterising(true);
+        engine.Scenes().SetActivationGate([this](const Scene& built) { return drawer_->PrefetchScene(built); });
         // Pointer positions arrive in window coordinates; the event pump keeps this current.
         const Vec2 size = window_->WindowSize();
         engine.GetInput().SetWindowSize(size.x, size.y);
@@ -47,6 +53,7 @@ void Display::ListenForText(SdlEventPump& events) {
 
 Display::~Display() {
     alive_.reset();
+    if (window_) engine_.Scenes().SetActivationGate({});
     engine_.RemoveHook(drawHook_);
     engine_.SetScreenshotWriter({});
 }

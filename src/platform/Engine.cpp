@@ -123,6 +123,9 @@ void Engine::RunFrame() {
 int Engine::Run() {
     using namespace std::chrono;
     const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / clock_.Fps()));
+    // Windowed, a scene asked for before the first frame is made now, so the window's first
+    // picture already shows it instead of an empty frame. Headless runs keep their frame count.
+    if (!headless_) scenes_.EndOfFrame();
     auto next = steady_clock::now();
     while (!quitting_) {
         RunFrame();

@@ -18,7 +18,8 @@
 //   6. end       end-of-frame routines, deferred destroys, scene loads (none after Quit: no
 //                frame would show the scene); the EndOfFrame hooks.
 //
-// Nothing else decides what runs before what.
+// Nothing else decides what runs before what. Windowed, a scene load asked for before the first
+// frame is carried out before it, so the first frame already shows that scene.
 #pragma once
 
 #include <array>

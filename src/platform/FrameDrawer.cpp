@@ -50,16 +50,41 @@ void FrameDrawer::DrawFrame() {
         drawnActivation_ = scenes_.ActivationCount();
         renderer_.StartScene();
     }
+    TextureCache& textures = renderer_.Textures();
+    textures.UploadFinished();
     const CanvasFit fit = Fit();
     const PixelRect frame = FrameRect();
     renderer_.Clear(Color::Black());
     renderer_.SetClip(frame);
+    DrawScenes(DrawnScenes(scenes_), true, fit, frame);
+    renderer_.SetClip(std::nullopt);
+    if (letterboxPainter_) letterboxPainter_(renderer_, frame);
+    if (textures.TakeMissedPicture() && renderer_.FrameNumber() > 0 && heldInARow_ < MAX_HELD_FRAMES) {
+        ++heldInARow_;
+        ++heldTotal_;
+        renderer_.DiscardFrame();
+        return;
+    }
+    heldInARow_ = 0;
+    renderer_.Present();
+}
 
-    // Cameras of the live scenes in depth order.
+bool FrameDrawer::PrefetchScene(const Scene& scene) {
+    TextureCache& textures = renderer_.Textures();
+    textures.UploadFinished();
+    renderer_.SetPrefetching(true);
+    DrawScenes({&scene, nullptr}, false, Fit(), FrameRect());
+    renderer_.SetPrefetching(false);
+    textures.TakeMissedPicture();  // asked for ahead: no frame lacked them
+    return textures.RastersInProgress() == 0;
+}
+
+void FrameDrawer::DrawScenes(const SceneList& scenes, bool liveOnly, const CanvasFit& fit, const PixelRect& frame) {
+    // Cameras in depth order.
     cameras_.clear();
     int sequence = 0;
-    for (const Scene* scene : DrawnScenes(scenes_)) {
-        if (!scene || !scene->IsLive()) continue;
+    for (const Scene* scene : scenes) {
+        if (!scene || (liveOnly && !scene->IsLive())) continue;
         for (const auto& root : scene->Roots()) {
             foundCameras_.clear();
             root->GetComponentsInChildren(foundCameras_);
@@ -69,23 +94,19 @@ void FrameDrawer::DrawFrame() {
         }
     }
     std::sort(cameras_.begin(), cameras_.end(), BySortKey<Sorted, Sorted>);
-    for (const Sorted& entry : cameras_) DrawWorld(*static_cast<Camera*>(entry.item), frame);
-
-    DrawInterface(fit);
-    renderer_.SetClip(std::nullopt);
-    if (letterboxPainter_) letterboxPainter_(renderer_, frame);
-    renderer_.Present();
+    for (const Sorted& entry : cameras_) DrawWorld(*static_cast<Camera*>(entry.item), frame, scenes, liveOnly);
+    DrawInterface(fit, liveOnly ? nullptr : scenes[0]);
 }
 
-void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame) {
+void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame, const SceneList& scenes, bool liveOnly) {
     // The camera sees the whole frame: its aspect follows the frame's shape.
     const_cast<Camera&>(camera).SetAspect(static_cast<float>(frame.w) / static_cast<float>(frame.h));
     if (camera.ClearsBackground()) renderer_.FillRect(frame, camera.BackgroundColor());
 
     renderers_.clear();
     int sequence = 0;
-    for (const Scene* scene : DrawnScenes(scenes_)) {
-        if (!scene || !scene->IsLive()) continue;
+    for (const Scene* scene : scenes) {
+        if (!scene || (liveOnly && !scene->IsLive())) continue;
         for (const auto& root : scene->Roots()) {
             foundRenderers_.clear();
             root->GetComponentsInChildren(foundRenderers_);
@@ -102,12 +123,17 @@ void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame) {
     for (const Sorted& entry : renderers_) static_cast<WorldRenderer*>(entry.item)->DrawWorld(context);
 }
 
-void FrameDrawer::DrawInterface(const CanvasFit& fit) {
-    traversal_.Collect(scenes_, graphics_);
+void FrameDrawer::DrawInterface(const CanvasFit& fit, const Scene* ahead) {
+    if (ahead) {
+        traversal_.CollectScene(*ahead, graphics_);
+    } else {
+        traversal_.Collect(scenes_, graphics_);
+    }
     DrawContext context{renderer_, CanvasView(fit)};
     for (const GraphicVisit& visit : graphics_) {
-        if (visit.alpha <= 0.0f) continue;
-        context.alpha = visit.alpha;
+        // Drawn ahead, a graphic still faded out is asked for too: it is likely to fade in soon.
+        if (visit.alpha <= 0.0f && !ahead) continue;
+        context.alpha = ahead ? 1.0f : visit.alpha;
         visit.graphic->Draw(context);
     }
 }

@@ -3,6 +3,7 @@
 // canvases on top.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,8 +23,20 @@ class FrameDrawer {
  public:
     FrameDrawer(SceneManager& scenes, Renderer& renderer) : scenes_(scenes), renderer_(renderer) {}
 
-    // Draws and presents the frame.
+    // Draws and presents the frame. With pictures rasterised in the background, a frame that
+    // lacks a picture still being made (one shown for the first time, with no other size to
+    // stand in) is not presented: the window keeps the last whole frame, for at most
+    // MAX_HELD_FRAMES frames, while the workers finish. The window's very first frame is
+    // always presented, with what is ready.
     void DrawFrame();
+    static constexpr int MAX_HELD_FRAMES = 12;
+    // Frames drawn and not presented so far, for the frame log and tests.
+    long long HeldFrames() const { return heldTotal_; }
+
+    // Draws a scene that is built but not shown yet without drawing anything, so every
+    // picture it would show is asked for (made in the background when the cache can).
+    // True when none of them is still being made: the scene can be shown without a stall.
+    bool PrefetchScene(const Scene& scene);
 
     // Paints the output outside the 9:16 frame (the letterbox bars) after the frame is drawn,
     // before it is presented: the house banner lives there. One painter; empty removes it.
@@ -40,8 +53,13 @@ class FrameDrawer {
     static Matrix2D CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame);
 
  private:
-    void DrawWorld(const Camera& camera, const PixelRect& frame);
-    void DrawInterface(const CanvasFit& fit);
+    using SceneList = std::array<const Scene*, 2>;
+    // The world through the cameras of `scenes`, then their interface. `liveOnly` skips scenes
+    // not live yet; without it (a scene being prefetched) every graphic counts as opaque.
+    void DrawScenes(const SceneList& scenes, bool liveOnly, const CanvasFit& fit, const PixelRect& frame);
+    void DrawWorld(const Camera& camera, const PixelRect& frame, const SceneList& scenes, bool liveOnly);
+    // The interface of the live scenes, or of `ahead` alone (a scene drawn before it shows).
+    void DrawInterface(const CanvasFit& fit, const Scene* ahead);
 
     LetterboxPainter letterboxPainter_;
 
@@ -59,6 +77,8 @@ class FrameDrawer {
     std::vector<WorldRenderer*> foundRenderers_;
     std::vector<Sorted> cameras_;
     std::vector<Sorted> renderers_;
+    int heldInARow_ = 0;
+    long long heldTotal_ = 0;
     std::uint64_t drawnActivation_ = 0;  // the scene activation the last frame showed
 };
 

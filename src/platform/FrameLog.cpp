@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -24,18 +25,15 @@ FrameLog::FrameLog(Engine& engine, const std::filesystem::path& file)
     }
     frames_.reserve(BLOCK_FRAMES);
     // The first and last hooks of their steps, so each mark brackets the whole step.
-    hooks_.push_back(engine.AddHook(
-        FrameHook::AfterClock, [this] { Record(FrameStart); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(
-        FrameHook::PointerRouting, [this] { Record(InputEnd); }, INT_MAX));
-    hooks_.push_back(engine.AddHook(
-        FrameHook::AfterUpdate, [this] { Record(UpdateEnd); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(
-        FrameHook::Draw, [this] { Record(DrawStart); }, INT_MIN));
-    hooks_.push_back(engine.AddHook(
-        FrameHook::Draw, [this] { Record(DrawEnd); }, INT_MAX));
-    hooks_.push_back(engine.AddHook(
-        FrameHook::EndOfFrame, [this] { EndFrame(); }, INT_MAX));
+    const auto add = [&](FrameHook step, int order, std::function<void()> work) {
+        hooks_.push_back(engine.AddHook(step, std::move(work), order));
+    };
+    add(FrameHook::AfterClock, INT_MIN, [this] { Record(FrameStart); });
+    add(FrameHook::PointerRouting, INT_MAX, [this] { Record(InputEnd); });
+    add(FrameHook::AfterUpdate, INT_MIN, [this] { Record(UpdateEnd); });
+    add(FrameHook::Draw, INT_MIN, [this] { Record(DrawStart); });
+    add(FrameHook::Draw, INT_MAX, [this] { Record(DrawEnd); });
+    add(FrameHook::EndOfFrame, INT_MAX, [this] { EndFrame(); });
 }
 
 FrameLog::~FrameLog() {

@@ -149,7 +149,7 @@ bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const M
 }
 
 void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
-    if (tint.a <= 0.0f) return;
+    if (tint.a <= 0.0f || prefetching_) return;
     if (RasterizeOffscreen(texture, region, m, tint)) return;
     const SDL_Color c = ToSdl(tint);
     // An opaque picture is copied without blending, unless it is being faded.
@@ -168,7 +168,7 @@ void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
                              std::span<const int> indices) {
-    if (vertices.empty() || indices.size() < 3) return;
+    if (vertices.empty() || indices.size() < 3 || prefetching_) return;
     for (int index : indices) {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
             LogError("DrawTriangles: an index points past the vertices");
@@ -199,6 +199,7 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
 }
 
 void Renderer::FillRect(PixelRect rect, Color color) {
+    if (prefetching_) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
@@ -207,6 +208,11 @@ void Renderer::FillRect(PixelRect rect, Color color) {
     SDL_RenderFillRect(renderer_, &r);
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
+}
+
+void Renderer::SetPrefetching(bool prefetching) {
+    prefetching_ = prefetching;
+    textures_->SetPrefetching(prefetching);
 }
 
 void Renderer::Present() {

@@ -73,8 +73,15 @@ class Renderer {
     void DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     void FillRect(PixelRect rect, Color color);
 
+    // While on, drawing calls draw nothing and only ask for the pictures they would need (see
+    // TextureCache::SetPrefetching): a scene about to be shown is drawn this way first.
+    void SetPrefetching(bool prefetching);
+    bool IsPrefetching() const { return prefetching_; }
+
     // Shows the frame in the window (nothing offscreen) and ages the caches.
     void Present();
+    // Forgets the frame drawn so far instead of showing it: the window keeps the last one.
+    void DiscardFrame() { drawCalls_ = 0; }
     // Before the first frame of a new scene: the pictures and texts only the previous scene
     // drew are let go, so the two are never held together.
     void StartScene();
@@ -114,6 +121,7 @@ class Renderer {
     std::uint64_t frame_ = 0;
     std::uint64_t drawCalls_ = 0;
     std::uint64_t lastFrameDrawCalls_ = 0;
+    bool prefetching_ = false;
     std::vector<float> scratchXy_;
     std::vector<std::uint8_t> scratchColors_;
     std::vector<float> scratchUv_;

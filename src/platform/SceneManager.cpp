@@ -262,7 +262,8 @@ void SceneManager::ProcessDestroyQueue() {
 void SceneManager::EndOfFrame(bool loadScenes) {
     ProcessDestroyQueue();
     if (!pending_ || !loadScenes) return;
-    if (!pending_->operation) {
+    const bool mayHold = gate_ && active_;
+    if (!pending_->operation && !mayHold) {
         const int index = pending_->buildIndex;
         pending_.reset();
         UnloadScene(active_);
@@ -271,15 +272,20 @@ void SceneManager::EndOfFrame(bool loadScenes) {
     }
     if (!pending_->built) {
         pending_->built = Build(pending_->buildIndex);
-        pending_->operation->progress = 0.9f;
+        if (pending_->operation) pending_->operation->progress = 0.9f;
     }
-    if (pending_->operation->allowSceneActivation) {
-        std::unique_ptr<PendingLoad> load = std::move(pending_);
-        UnloadScene(active_);
+    if (pending_->operation && !pending_->operation->allowSceneActivation) return;
+    if (mayHold && pending_->heldFrames < MAX_HOLD_FRAMES && !gate_(*pending_->built)) {
+        ++pending_->heldFrames;
+        return;
+    }
+    std::unique_ptr<PendingLoad> load = std::move(pending_);
+    UnloadScene(active_);
+    if (load->operation) {
         load->operation->progress = 1.0f;
         load->operation->isDone = true;
-        Activate(std::move(load->built));
     }
+    Activate(std::move(load->built));
 }
 
 std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {

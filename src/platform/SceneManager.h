@@ -6,6 +6,9 @@
 // and it wakes (Awake, OnEnable) at once; Start runs before the first Update next frame.
 // A background load builds the scene at the end of the asking frame and then waits, with its
 // progress at 0.9, until allowSceneActivation is true.
+// With an activation gate (windowed), a scene that would replace the one on screen is built
+// first and goes live only when the gate agrees, asked at the end of each frame: meanwhile the
+// old scene keeps running and drawing, so the new one's pictures can be made before it shows.
 #pragma once
 
 #include <cstdint>
@@ -93,6 +96,12 @@ class SceneManager {
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
 
+    // Asked at the end of each frame whether a built scene may replace the scene on screen.
+    // A scene is held at most MAX_HOLD_FRAMES frames, and never when nothing is on screen.
+    using ActivationGate = std::function<bool(const Scene& built)>;
+    void SetActivationGate(ActivationGate gate) { gate_ = std::move(gate); }
+    static constexpr int MAX_HOLD_FRAMES = 30;
+
     // Destroys every scene now (the engine's shutdown).
     void UnloadAll();
 
@@ -108,6 +117,7 @@ class SceneManager {
         int buildIndex = -1;
         std::shared_ptr<AsyncOperation> operation;  // null for a plain load
         std::unique_ptr<Scene> built;               // a background load waiting for activation
+        int heldFrames = 0;                         // frames the activation gate held it
     };
 
     void Register(Component& component);
@@ -143,6 +153,7 @@ class SceneManager {
     std::vector<std::pair<int, std::function<void(GameObject&)>>> destroyListeners_;
     int nextListenerHandle_ = 1;
     std::uint64_t activations_ = 0;
+    ActivationGate gate_;
 };
 
 }  // namespace Beatclash::Platform

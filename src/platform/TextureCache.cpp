@@ -17,12 +17,25 @@ namespace Beatclash::Platform {
 namespace {
 
 constexpr int MAX_RASTER_SIDE = 4096;
+// Enough to make the few large pictures of a new screen side by side on a shared machine.
+constexpr int RASTER_THREADS = 3;
 
 bool IsSvgPath(std::string_view path) { return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG")); }
 
 }  // namespace
 
-TextureCache::~TextureCache() = default;
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+// The workers go first: no job may still be filling pixels of a picture being freed.
+TextureCache::~TextureCache() { workers_.reset(); }
+
+void TextureCache::SetBackgroundRasterising(bool enabled) {
+    if (enabled && !workers_) workers_ = std::make_unique<SvgRasterWorkers>(RASTER_THREADS);
+    if (!enabled && workers_) {
+        workers_.reset();
+        for (auto& [path, picture] : pictures_) picture->inProgress.clear();
+    }
+}
 
 int TextureCache::RasterStep(float pixels) {
     if (!(pixels >= 1.0f)) return 1;  // also catches NaN
@@ -75,12 +88,44 @@ bool TextureCache::Rasterise(Picture& picture, int longSide, std::string_view pa
         LogError("Cannot load picture " + std::string(path) + ": " + SDL_GetError());
         return false;
     }
-    ++rasterisations_;
-    bytes_ += texture->Bytes();
-    auto raster = std::make_unique<Raster>(
-        Raster{picture.svg ? longSide : std::max(texture->Width(), texture->Height()), std::move(*texture), frame_});
-    picture.rasters.push_back(std::move(raster));
+    AddRaster(picture, picture.svg ? longSide : std::max(texture->Width(), texture->Height()), std::move(*texture));
     return true;
+}
+
+void TextureCache::AddRaster(Picture& picture, int longSide, Texture texture) {
+    ++rasterisations_;
+    bytes_ += texture.Bytes();
+    picture.rasters.push_back(std::make_unique<Raster>(Raster{longSide, std::move(texture), frame_}));
+}
+
+void TextureCache::RasteriseInBackground(Picture& picture, int longSide) {
+    if (std::find(picture.inProgress.begin(), picture.inProgress.end(), longSide) != picture.inProgress.end()) return;
+    picture.inProgress.push_back(longSide);
+    workers_->Submit(&picture, longSide, picture.naturalSize.x >= picture.naturalSize.y, picture.bytes);
+}
+
+void TextureCache::UploadFinished() {
+    if (!workers_) return;
+    finished_.clear();
+    workers_->TakeFinished(finished_);
+    for (const SvgRasterWorkers::Finished& done : finished_) {
+        // Pictures with SVG bytes are never forgotten, so the key still names a live one.
+        auto* picture = const_cast<Picture*>(static_cast<const Picture*>(done.picture));
+        std::erase(picture->inProgress, done.longSide);
+        auto texture = Texture::FromSurface(renderer_, done.surface);
+        if (!texture) {
+            LogError("Cannot rasterise a picture at " + std::to_string(done.longSide) + " pixels: " + SDL_GetError());
+            picture->failed = true;
+            continue;
+        }
+        AddRaster(*picture, done.longSide, std::move(*texture));
+    }
+}
+
+void TextureCache::FinishRasters() {
+    if (!workers_) return;
+    workers_->WaitUntilFinished();
+    UploadFinished();
 }
 
 const Texture* TextureCache::Get(std::string_view path, float pixelWidth, float pixelHeight) {
@@ -94,11 +139,24 @@ const Texture* TextureCache::Get(std::string_view path, float pixelWidth, float 
     const Vec2 natural = picture->naturalSize;
     const float scale = std::max(std::abs(pixelWidth) / natural.x, std::abs(pixelHeight) / natural.y);
     const int longSide = RasterStep(scale * std::max(natural.x, natural.y));
+    Raster* nearest = nullptr;
     for (auto& raster : picture->rasters) {
         if (raster->longSide == longSide) {
             raster->lastUsed = frame_;
             return &raster->texture;
         }
+        if (!nearest || std::abs(raster->longSide - longSide) < std::abs(nearest->longSide - longSide)) {
+            nearest = raster.get();
+        }
+    }
+    const float ratio = std::min(natural.x, natural.y) / std::max(natural.x, natural.y);
+    const bool small = static_cast<long long>(longSide) * static_cast<long long>(longSide * ratio) <= AT_ONCE_PIXELS;
+    if (workers_ && (prefetching_ || nearest || !small)) {
+        RasteriseInBackground(*picture, longSide);
+        if (!nearest) missedPicture_ = true;
+        if (prefetching_ || !nearest) return nullptr;
+        nearest->lastUsed = frame_;
+        return &nearest->texture;
     }
     if (!Rasterise(*picture, longSide, path)) {
         // A picture that cannot be rasterised now never will: stop trying every frame.
@@ -115,6 +173,7 @@ Vec2 TextureCache::NaturalSize(std::string_view path) {
 
 void TextureCache::EndFrame(std::uint64_t frame) {
     frame_ = frame;
+    UploadFinished();
     // Idle rasters are looked for once a second or so: a frame usually has nothing to drop.
     if (frame > IDLE_FRAMES && frame % 64 == 0) ForgetUsedBefore(frame - IDLE_FRAMES);
     if (bytes_ <= budgetBytes_) return;

@@ -2,6 +2,10 @@
 // A PNG has one texture at its own size. An SVG is rasterised at the size it is drawn,
 // rounded up to a size step (about an eighth of its size), so a picture drawn at a steady
 // size is rasterised once and a scale animation costs only a few rasterisations.
+// Windowed, large SVG rasters are made on worker threads (SetBackgroundRasterising): until a
+// size is ready the nearest raster of the same picture stands in for it, or, for a picture
+// never rasterised yet, nothing is drawn for a frame or two. Headless, every raster is made
+// when it is first asked for, so frames stay exact.
 // What is held follows what is on screen: a raster not drawn for IDLE_FRAMES frames goes, and
 // a new scene starts from what it draws itself (StartScene), so the pictures of two screens
 // are never held together.
@@ -12,8 +16,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/SvgRasterWorkers.h"
 #include "platform/Texture.h"
 #include "platform/Vec2.h"
 
@@ -23,7 +29,7 @@ namespace Beatclash::Platform {
 
 class TextureCache {
  public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -36,6 +42,26 @@ class TextureCache {
 
     // The raster size an SVG's longer side gets when it is drawn `pixels` large.
     static int RasterStep(float pixels);
+
+    // Large SVG rasters from worker threads (windowed) or at once (the default).
+    void SetBackgroundRasterising(bool enabled);
+    // While on, Get returns only rasters that are ready and starts making the missing ones in
+    // the background (at once without workers): a scene drawn this way before it is shown has
+    // its pictures ready when it appears.
+    void SetPrefetching(bool prefetching) { prefetching_ = prefetching; }
+    // Rasters being made in the background and not uploaded yet.
+    int RastersInProgress() const { return workers_ ? workers_->Outstanding() : 0; }
+    // Uploads the rasters the workers have finished (EndFrame does it every frame).
+    void UploadFinished();
+    // Waits for every raster in progress and uploads them: a point where a test knows
+    // the background work is done.
+    void FinishRasters();
+    // Whether a Get since the last call found nothing to draw because the picture's first
+    // raster was still being made (a frame drawn so lacks it); clears the mark.
+    bool TakeMissedPicture() { return std::exchange(missedPicture_, false); }
+    // Pictures at most this many pixels large are rasterised at once even with workers: they
+    // take well under a millisecond and would otherwise show late.
+    static constexpr long long AT_ONCE_PIXELS = 256LL * 256;
 
     // Called once per frame: forgets rasters not drawn for IDLE_FRAMES frames, and more of the
     // least recently drawn ones while over budget.
@@ -66,10 +92,14 @@ class TextureCache {
         Vec2 naturalSize{};
         std::string bytes;                             // kept for SVGs, rasterised again at new sizes
         std::vector<std::unique_ptr<Raster>> rasters;  // stable addresses while drawing
+        std::vector<int> inProgress;                   // long sides the workers are making
     };
 
     Picture* Find(std::string_view path);
     bool Rasterise(Picture& picture, int longSide, std::string_view path);
+    // Hands the raster to the workers unless they already have it.
+    void RasteriseInBackground(Picture& picture, int longSide);
+    void AddRaster(Picture& picture, int longSide, Texture texture);
     // Drops every raster last used before `frame`, and the PNGs left without one.
     void ForgetUsedBefore(std::uint64_t frame);
     void ForgetEmptyPngs();
@@ -85,6 +115,10 @@ class TextureCache {
     long long bytes_ = 0;
     long long budgetBytes_ = 256LL << 20;
     long long rasterisations_ = 0;
+    bool prefetching_ = false;
+    bool missedPicture_ = false;
+    std::unique_ptr<SvgRasterWorkers> workers_;
+    std::vector<SvgRasterWorkers::Finished> finished_;  // reused from frame to frame
 };
 
 }  // namespace Beatclash::Platform

@@ -27,7 +27,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int height) {
     }
     const int width = height * 9 / 16;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         LogError(std::string("Cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -35,6 +35,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int height) {
     }
     SDL_SetWindowMinimumSize(window, MIN_HEIGHT * 9 / 16, MIN_HEIGHT);
     return std::unique_ptr<Window>(new Window(window));
+}
+
+void Window::Show() {
+    SDL_ShowWindow(window_);
+    openedAt_ = std::chrono::steady_clock::now();
 }
 
 Window::~Window() {

@@ -17,7 +17,10 @@ class Window {
  public:
     // Opens the window (starting SDL's video if needed), 9:16 and as tall as most of the
     // desktop allows; `height` > 0 asks for that height instead. nullptr when there is no display.
+    // It stays hidden until Show, so the player never looks at an empty window while its
+    // renderer starts (an OpenGL one can take a tenth of a second).
     static std::unique_ptr<Window> Open(const std::string& title, int height = 0);
+    void Show();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -33,7 +36,7 @@ class Window {
     Vec2 WindowSize() const;
     std::uint32_t Id() const;
     SDL_Window* Native() const { return window_; }
-    // When the window was made and shown (the start of the wait for its first picture).
+    // When the window was shown (the start of the wait for its first picture).
     std::chrono::steady_clock::time_point OpenedAt() const { return openedAt_; }
 
  private:

@@ -162,3 +162,70 @@ TEST_F(WorldDrawing, TheInterfaceDrawsOverTheWorldInAWiderWindowLetterboxed) {
     EXPECT_EQ(box.minX, 170);
     EXPECT_EQ(box.maxX, 189);
 }
+
+// Pictures made by workers: a frame lacking one is held back (after the window's first), and a
+// scene drawn ahead of showing has them ready.
+class BackgroundPictures : public DrawSceneFixture {
+ protected:
+    BackgroundPictures() : assets_("background-pictures") {
+        assets_.Write("red.svg", SolidSvg(720, 1280, "#ff0000"));
+        assets_.Write("blue.svg", SolidSvg(720, 1280, "#0000ff"));
+        display_->GetRenderer().Textures().SetBackgroundRasterising(true);
+    }
+    static GameObject& FullImage(GameObject& canvas, const char* name, const char* path) {
+        GameObject& object = MakeRect(canvas, name, {0, 0}, {720, 1280});
+        object.AddComponent<Image>().SetSprite(path);
+        return object;
+    }
+    std::uint64_t Presented() { return display_->GetRenderer().FrameNumber(); }
+
+    TemporaryAssets assets_;
+};
+
+TEST_F(BackgroundPictures, AFrameLackingAPictureStillBeingMadeIsHeldBack) {
+    GameObject* blue = nullptr;
+    Build([&](Scene& scene) {
+        GameObject& canvas = MakeCanvas(scene);
+        FullImage(canvas, "red", "red.svg");
+        blue = &FullImage(canvas, "blue", "blue.svg");
+        blue->SetActive(false);
+    });
+    TextureCache& textures = display_->GetRenderer().Textures();
+    const std::uint64_t before = Presented();
+    display_->DrawFrame();
+    EXPECT_EQ(Presented(), before + 1) << "the window's first frame shows what is ready";
+    textures.FinishRasters();
+    EXPECT_TRUE(Near(PixelAtCanvas(DrawAndRead(), {0, 0}), RED));
+    EXPECT_EQ(Presented(), before + 2);
+
+    blue->SetActive(true);
+    display_->DrawFrame();
+    EXPECT_EQ(Presented(), before + 2) << "a frame without the new picture is not shown";
+    EXPECT_EQ(display_->Drawer().HeldFrames(), 1);
+    textures.FinishRasters();
+    EXPECT_TRUE(Near(PixelAtCanvas(DrawAndRead(), {0, 0}), BLUE));
+    EXPECT_EQ(Presented(), before + 3);
+}
+
+TEST_F(BackgroundPictures, ASceneDrawnAheadIsShownWithItsPicturesReady) {
+    Build([&](Scene& scene) { FullImage(MakeCanvas(scene), "red", "red.svg"); });
+    TextureCache& textures = display_->GetRenderer().Textures();
+    textures.FinishRasters();
+    display_->DrawFrame();
+    engine_.Scenes().RegisterScene(1, "Next", [&](Scene& scene) { FullImage(MakeCanvas(scene), "blue", "blue.svg"); });
+    auto load = engine_.Scenes().LoadSceneAsync(1);
+    load->allowSceneActivation = false;
+    engine_.RunFrame();
+    const Scene* next = engine_.Scenes().LoadedScenes().back();
+    ASSERT_EQ(next->Name(), "Next");
+    EXPECT_FALSE(display_->Drawer().PrefetchScene(*next)) << "its picture is being made";
+    textures.FinishRasters();
+    EXPECT_TRUE(display_->Drawer().PrefetchScene(*next));
+    const long long made = textures.GetStats().rasterisations;
+
+    load->allowSceneActivation = true;
+    engine_.RunFrame();
+    EXPECT_TRUE(Near(PixelAtCanvas(DrawAndRead(), {0, 0}), BLUE));
+    EXPECT_EQ(display_->Drawer().HeldFrames(), 0);
+    EXPECT_EQ(textures.GetStats().rasterisations, made);
+}

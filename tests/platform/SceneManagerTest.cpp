@@ -131,6 +131,72 @@ TEST_F(SceneManagerTest, BackgroundLoadWaitsUntilActivationIsAllowed) {
     EXPECT_EQ(builds["SceneHome"], 1) << "activation does not build again";
 }
 
+TEST_F(SceneManagerTest, AnActivationGateKeepsTheOldSceneRunningUntilTheNewOneIsReady) {
+    SceneManager& scenes = engine.Scenes();
+    int asked = 0;
+    bool ready = false;
+    scenes.SetActivationGate([&](const Scene& built) {
+        EXPECT_EQ(built.Name(), "SceneHome");
+        ++asked;
+        return ready;
+    });
+    // Nothing on screen: the first scene goes live at once.
+    scenes.LoadScene(1);
+    Frames(1);
+    EXPECT_EQ(Active(), "SceneGameplay");
+    EXPECT_EQ(asked, 0);
+
+    scenes.LoadScene(2);
+    Frames(3);
+    EXPECT_EQ(asked, 3) << "asked at the end of every frame";
+    EXPECT_EQ(builds["SceneHome"], 1) << "built once, while the old scene runs";
+    EXPECT_EQ(Active(), "SceneGameplay");
+    EXPECT_EQ(Manager::instance.Get(), scenes.Find("SceneGameplay/Battle")->GetComponent<Manager>());
+    ASSERT_NE(scenes.Find("SceneHome/PanelHomeUI"), nullptr);
+    ready = true;
+    Frames(1);
+    EXPECT_EQ(Active(), "SceneHome");
+    EXPECT_EQ(Manager::instance.Get(), scenes.Find("SceneHome/PanelHomeUI")->GetComponent<Manager>());
+    EXPECT_EQ(scenes.Find("SceneGameplay/Battle"), nullptr);
+
+    // A gate that never agrees holds a scene only so long.
+    ready = false;
+    scenes.SetActivationGate([&](const Scene&) { return ready; });
+    scenes.LoadScene(1);
+    Frames(SceneManager::MAX_HOLD_FRAMES);
+    EXPECT_EQ(Active(), "SceneHome");
+    Frames(1);
+    EXPECT_EQ(Active(), "SceneGameplay");
+
+    // A background load waits for both: allowSceneActivation first, then the gate.
+    auto load = scenes.LoadSceneAsync(2);
+    load->allowSceneActivation = false;
+    ready = true;
+    Frames(2);
+    EXPECT_EQ(Active(), "SceneGameplay");
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Active(), "SceneHome");
+}
+
+TEST_F(SceneManagerTest, WithoutAGateTheOldSceneGoesBeforeTheNewOneIsBuilt) {
+    SceneManager& scenes = engine.Scenes();
+    std::vector<std::string> activeWhileBuilding;
+    scenes.RegisterScene(3, "SceneProbe", [&](Scene&) { activeWhileBuilding.push_back(Active()); });
+    scenes.LoadScene(1);
+    Frames(1);
+    scenes.LoadScene(3);
+    Frames(1);
+    scenes.SetActivationGate([](const Scene&) { return true; });
+    scenes.LoadScene(1);
+    Frames(1);
+    scenes.LoadScene(3);
+    Frames(1);
+    EXPECT_EQ(activeWhileBuilding, (std::vector<std::string>{"(none)", "SceneGameplay"}))
+        << "with a gate the new scene is built while the old one still shows";
+}
+
 TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndLaterDuplicatesDestroyThemselves) {
     SceneManager& scenes = engine.Scenes();
     scenes.LoadScene(0);

@@ -109,6 +109,78 @@ TEST(Sprite, LoadReadsTheNaturalSizeOfSvgAndPng) {
     EXPECT_FLOAT_EQ(uv.v1, 0.75f);
 }
 
+TEST(TextureCache, WithWorkersLargeRastersAreMadeInTheBackgroundWithTheSamePixels) {
+    TemporaryAssets assets("cache-background");
+    assets.Write("big.svg", SolidSvg(400, 200, "#2a6fdb"));
+    assets.Write("small.svg", SolidSvg(20, 20, "#ff7a3d"));
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    auto& cache = renderer->Textures();
+    cache.SetBackgroundRasterising(true);
+
+    // The first time: nothing to draw yet, and the frame is told it lacks a picture.
+    EXPECT_EQ(cache.Get("big.svg", 800, 400), nullptr);
+    EXPECT_TRUE(cache.TakeMissedPicture());
+    EXPECT_FALSE(cache.TakeMissedPicture()) << "taking the mark clears it";
+    EXPECT_EQ(cache.Get("big.svg", 800, 400), nullptr);
+    EXPECT_EQ(cache.RastersInProgress(), 1) << "asked for twice, made once";
+    EXPECT_TRUE(cache.TakeMissedPicture()) << "still missing";
+    // A small picture costs too little to wait for.
+    ASSERT_NE(cache.Get("small.svg", 40, 40), nullptr);
+    EXPECT_FALSE(cache.TakeMissedPicture());
+
+    cache.FinishRasters();
+    EXPECT_EQ(cache.RastersInProgress(), 0);
+    const Texture* made = cache.Get("big.svg", 800, 400);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Width(), TextureCache::RasterStep(800));
+    EXPECT_TRUE(made->Opaque());
+
+    // The same pixels as a raster made at once.
+    auto reference = Renderer::CreateOffscreen(64, 64);
+    const Texture* direct = reference->Textures().Get("big.svg", 800, 400);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_EQ(direct->Height(), made->Height());
+    ASSERT_NE(made->Pixels(), nullptr);
+    for (int y = 0; y < made->Height(); y += 37) {
+        for (int x = 0; x < made->Width(); x += 41) {
+            ASSERT_EQ(made->Pixels()[y * made->PixelPitch() + x], direct->Pixels()[y * direct->PixelPitch() + x])
+                << x << "," << y;
+        }
+    }
+
+    // Another size: the one made stands in until its own is ready, so nothing is missing.
+    EXPECT_EQ(cache.Get("big.svg", 300, 150), made);
+    EXPECT_FALSE(cache.TakeMissedPicture());
+    cache.FinishRasters();
+    const Texture* resized = cache.Get("big.svg", 300, 150);
+    ASSERT_NE(resized, nullptr);
+    EXPECT_EQ(resized->Width(), TextureCache::RasterStep(300));
+}
+
+TEST(TextureCache, PrefetchingAsksForMissingRastersWithoutDrawingThem) {
+    TemporaryAssets assets("cache-prefetch");
+    assets.Write("small.svg", SolidSvg(20, 20, "#ff7a3d"));
+    assets.Write("broken.svg", "not a picture");
+    for (bool workers : {false, true}) {
+        auto renderer = Renderer::CreateOffscreen(64, 64);
+        auto& cache = renderer->Textures();
+        cache.SetBackgroundRasterising(workers);
+        cache.SetPrefetching(true);
+        // With workers even a small raster is left to them; without, it is made at once.
+        const Texture* asked = cache.Get("small.svg", 40, 40);
+        if (workers) {
+            EXPECT_EQ(asked, nullptr);
+        }
+        EXPECT_EQ(cache.Get("broken.svg", 40, 40), nullptr);
+        cache.FinishRasters();
+        cache.SetPrefetching(false);
+        const long long made = cache.GetStats().rasterisations;
+        EXPECT_EQ(made, 1);
+        EXPECT_NE(cache.Get("small.svg", 40, 40), nullptr) << "workers " << workers;
+        EXPECT_EQ(cache.GetStats().rasterisations, made) << "ready when the scene draws it";
+    }
+}
+
 // What is held follows what is drawn: rasters idle for IDLE_FRAMES frames go, and a new
 // scene's first frame starts without the previous scene's pictures and texts.
 TEST(TextureCache, IdleRastersAndThoseOfTheSceneThatWentAreLetGo) {

@@ -40,8 +40,8 @@ TEST(ScenesDrawnAhead, EachSceneOfTheGameWaitsForItsPicturesWhileTheOneBeforeRun
     engine.RunFrame();  // the loading screen starts (and asks for the home scene in the background)
 
     for (const auto& [scene, name] : {std::pair{Data::NameScene::SceneHome, "SceneHome"},
-                                     std::pair{Data::NameScene::SceneGameplay, "SceneGameplay"},
-                                     std::pair{Data::NameScene::SceneHome, "SceneHome"}}) {
+                                      std::pair{Data::NameScene::SceneGameplay, "SceneGameplay"},
+                                      std::pair{Data::NameScene::SceneHome, "SceneHome"}}) {
         const std::string before = active();
         engine.Scenes().LoadScene(scene);
         engine.RunFrame();

@@ -15,7 +15,8 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display SDL_RENDER_DRIVER=$renderer SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    "$bin" --assets "$assets" --data-dir "$out/data" --settings "$out/settings.json" \
+    /usr/bin/time -v -o "$out/time.txt" "$bin" --assets "$assets" --data-dir "$out/data" --settings "$out/settings.json" \
     --script "$here/to-battle.json" --frame-log "$out/frames.txt" 2> "$out/errors.txt" >/dev/null
 echo "renderer $renderer, log in $out/frames.txt"
 python3 "$here/slowest.py" "$out/frames.txt"
+grep "Maximum resident" "$out/time.txt" | sed 's/^\s*/whole run: /'

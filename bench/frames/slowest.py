@@ -17,21 +17,23 @@ def main(path, count=8):
             number, scene = int(parts[0]), parts[1]
             start, total, inp, upd, tim, draw, end = map(float, parts[2:9])
             frames.append(dict(n=number, scene=scene, start=start, total=total, input=inp, update=upd,
-                               timers=tim, draw=draw, end=end, loaded=parts[9] == '1'))
+                               timers=tim, draw=draw, end=end, loaded=parts[9] == '1',
+                               shown=len(parts) < 11 or parts[10] == '1'))
     for note in notes:
         print(note)
     if not frames:
         print('no frames')
         return
-    first = next((f for f in frames if f['draw'] > 0), None)
+    first = next((f for f in frames if f['shown'] and f['draw'] > 0), None)
     if first:
-        print('first drawn frame: #%d, work %.1f ms, shown %.1f ms after the window opened' %
+        print('first shown frame: #%d, work %.1f ms, shown %.1f ms after the window opened' %
               (first['n'], first['total'], first['start'] + first['input'] + first['update'] + first['timers'] + first['draw']))
     by_scene = defaultdict(list)
     for f in frames:
         by_scene[f['scene']].append(f)
     for scene, rows in by_scene.items():
-        print('%s: %d frames, slowest:' % (scene, len(rows)))
+        held = sum(1 for f in rows if not f['shown'] and f['draw'] > 0)
+        print('%s: %d frames (%d drawn and held back), slowest:' % (scene, len(rows), held))
         for f in sorted(rows, key=lambda f: -f['total'])[:count]:
             print('  #%-6d %7.1f ms  (input %.1f update %.1f timers %.1f draw %.1f end %.1f)%s' %
                   (f['n'], f['total'], f['input'], f['update'], f['timers'], f['draw'], f['end'],

@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         std::optional<std::chrono::steady_clock::time_point> opened;
         if (display->GetWindow()) opened = display->GetWindow()->OpenedAt();
         frameLog->SetLaunchMoments(launched, opened);
+        frameLog->SetShownFrameCounter([&display] { return display->GetRenderer().FrameNumber(); });
     }
     App::RegisterScenes(engine.Scenes(), options);
 

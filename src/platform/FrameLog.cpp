@@ -57,6 +57,7 @@ void FrameLog::Record(Mark mark) {
         const Scene* active = engine_.Scenes().ActiveScene();
         sceneAtStart_ = active ? active->BuildIndex() : -1;
         activationsAtStart_ = engine_.Scenes().ActivationCount();
+        if (shownFrames_) shownAtStart_ = shownFrames_();
     } else if (mark == DrawEnd) {
         drew_ = true;
     }
@@ -77,7 +78,8 @@ void FrameLog::EndFrame() {
     frame.drawMs = drew_ ? Between(marks_[DrawStart], marks_[DrawEnd]) : 0.0f;
     frame.endMs = Between(drew_ ? marks_[DrawEnd] : afterTimers, end);
     frame.totalMs = Between(marks_[FrameStart], end);
-    if (drew_ && !firstShownMs_) {
+    frame.shown = shownFrames_ ? shownFrames_() != shownAtStart_ : drew_;
+    if (frame.shown && !firstShownMs_) {
         firstShownMs_ = std::chrono::duration<double, std::milli>(marks_[DrawEnd] - origin_).count();
     }
     frames_.push_back(frame);
@@ -88,7 +90,7 @@ void FrameLog::WriteHeader() {
     headerWritten_ = true;
     std::fprintf(file_, "# frame times in ms of real time; start is from the window's opening\n");
     if (windowAfterLaunchMs_) std::fprintf(file_, "# window opened %.3f ms after launch\n", *windowAfterLaunchMs_);
-    std::fprintf(file_, "frame scene start total input update timers draw end loaded\n");
+    std::fprintf(file_, "frame scene start total input update timers draw end loaded shown\n");
 }
 
 void FrameLog::Flush() {
@@ -96,9 +98,9 @@ void FrameLog::Flush() {
     if (!headerWritten_) WriteHeader();
     for (const Frame& f : frames_) {
         const std::string name = f.scene >= 0 ? engine_.Scenes().SceneNameAt(f.scene) : std::string("-");
-        std::fprintf(file_, "%llu %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d\n",
+        std::fprintf(file_, "%llu %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d %d\n",
                      static_cast<unsigned long long>(f.number), name.empty() ? "-" : name.c_str(), f.startMs, f.totalMs,
-                     f.inputMs, f.updateMs, f.timersMs, f.drawMs, f.endMs, f.sceneChanged ? 1 : 0);
+                     f.inputMs, f.updateMs, f.timersMs, f.drawMs, f.endMs, f.sceneChanged ? 1 : 0, f.shown ? 1 : 0);
     }
     std::fflush(file_);
     frames_.clear();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,16 @@ class FrameLog {
     // window's opening (from the log's making when there is no window).
     void SetLaunchMoments(TimePoint launched, std::optional<TimePoint> windowOpened);
 
+    // Counts the frames shown so far (the renderer's presented frames): a frame drawn and not
+    // shown (held back while a picture is made) is marked so.
+    void SetShownFrameCounter(std::function<std::uint64_t()> shownFrames) { shownFrames_ = std::move(shownFrames); }
+
     // One frame's steps, in milliseconds of real time.
     struct Frame {
         std::uint64_t number = 0;
         int scene = -1;             // build position of the scene active as the frame began
         bool sceneChanged = false;  // a scene was built or activated at its end
+        bool shown = false;         // it was presented (true when nothing counts shown frames and it drew)
         double startMs = 0;         // from the window's opening
         float inputMs = 0;          // events, focus notices and pointer routing
         float updateMs = 0;         // trigger areas, Start, Update and LateUpdate
@@ -80,6 +86,8 @@ class FrameLog {
     bool headerWritten_ = false;
     std::optional<double> windowAfterLaunchMs_;
     std::optional<double> firstShownMs_;
+    std::function<std::uint64_t()> shownFrames_;
+    std::uint64_t shownAtStart_ = 0;
 };
 
 }  // namespace Beatclash::Platform

@@ -28,6 +28,9 @@ TEST(FrameLogTest, RecordsEveryFrameWithItsSceneAndTheFrameThatLoadedTheNext) {
     {
         FrameLog log(engine, file);
         ASSERT_TRUE(log.IsOpen());
+        std::uint64_t presented = 0;
+        const int present = engine.AddHook(FrameHook::Draw, [&presented] { ++presented; });
+        log.SetShownFrameCounter([&presented] { return presented; });
         engine.Scenes().LoadScene(0);
         engine.RunFrame();  // no scene yet; First is built at its end
         engine.RunFrame();
@@ -40,11 +43,13 @@ TEST(FrameLogTest, RecordsEveryFrameWithItsSceneAndTheFrameThatLoadedTheNext) {
         ASSERT_EQ(frames.size(), 4u);
         const int scenes[] = {-1, 0, 0, 1};
         const bool changed[] = {true, false, true, false};
+        const bool shown[] = {false, false, false, true};  // headless, only the frame asked to draw
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const FrameLog::Frame& f = frames[i];
             EXPECT_EQ(f.number, i + 1);
             EXPECT_EQ(f.scene, scenes[i]) << "frame " << f.number;
             EXPECT_EQ(f.sceneChanged, changed[i]) << "frame " << f.number;
+            EXPECT_EQ(f.shown, shown[i]) << "frame " << f.number;
             for (float part : {f.inputMs, f.updateMs, f.timersMs, f.drawMs, f.endMs}) EXPECT_GE(part, 0.0f);
             // The steps are consecutive pieces of the frame.
             EXPECT_LE(f.inputMs + f.updateMs + f.timersMs + f.drawMs + f.endMs, f.totalMs + 0.01f);
@@ -52,6 +57,7 @@ TEST(FrameLogTest, RecordsEveryFrameWithItsSceneAndTheFrameThatLoadedTheNext) {
                 EXPECT_GE(f.startMs, frames[i - 1].startMs + frames[i - 1].totalMs);
             }
         }
+        engine.RemoveHook(present);
     }
     // Gone with the log: a header, then one line per frame naming its scene.
     const std::vector<std::string> lines = Lines(file);

@@ -71,7 +71,6 @@ std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface*
     SDL_RendererInfo info{};
     const bool drawsQuadsItself =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    const bool windowed = SDL_RenderGetWindow(renderer) != nullptr;
     // In the layout of the frame the pictures are drawn into, so copies need no conversion.
     SDL_Surface* owner = nullptr;
     if (drawsQuadsItself && surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface)) {
@@ -94,11 +93,10 @@ std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface*
     const int width = surface->w, height = surface->h;
     const bool opaque = IsOpaque(surface);
     const bool keep = drawsQuadsItself && !SDL_MUSTLOCK(surface);
-    // A window's software renderer draws quads from the kept pixels: its SDL texture (a second
-    // copy) is made only if a mesh needs it. The offscreen one makes it now, as it copies
-    // opaque pictures through SDL.
+    // A software renderer draws quads from the kept pixels: the SDL texture (a second copy)
+    // is made only when SDL draws the picture (a mesh, an opaque picture copied offscreen).
     SDL_Texture* texture = nullptr;
-    if (!keep || !windowed) {
+    if (!keep) {
         texture = Upload(renderer, surface, opaque);
         if (!texture) {
             SDL_FreeSurface(surface);

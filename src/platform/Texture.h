@@ -17,9 +17,9 @@ class Texture {
  public:
     // The surface made ready for `renderer`, blended and smoothly scaled; the surface is taken
     // either way. A renderer that draws quads itself keeps it as the texture's pixels (turned
-    // into ARGB8888 in place where it can, so a large picture is never held twice); a window's
-    // software renderer makes its SDL texture only when a mesh asks for one. Others upload it
-    // and free it. Nothing when there is no surface or the upload fails.
+    // into ARGB8888 in place where it can, so a large picture is never held twice) and makes
+    // the SDL texture only when SDL draws the picture. Others upload it and free it. Nothing
+    // when there is no surface or the upload fails.
     static std::optional<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     ~Texture();
     Texture(Texture&& other) noexcept;

@@ -61,6 +61,11 @@ Display::~Display() {
 void Display::DrawFrame() { drawer_->DrawFrame(); }
 
 bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    // A frame held back lacks a picture still being made: the picture saved waits for it.
+    if (drawer_->LastFrameHeld()) {
+        renderer_->Textures().FinishRasters();
+        drawer_->DrawFrame();
+    }
     return renderer_->SavePng(file, drawer_->FrameRect());
 }
 

@@ -32,6 +32,7 @@ class FrameDrawer {
     static constexpr int MAX_HELD_FRAMES = 12;
     // Frames drawn and not presented so far, for the frame log and tests.
     long long HeldFrames() const { return heldTotal_; }
+    bool LastFrameHeld() const { return heldInARow_ > 0; }
 
     // Draws a scene that is built but not shown yet without drawing anything, so every
     // picture it would show is asked for (made in the background when the cache can).

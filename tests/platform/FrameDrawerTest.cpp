@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DrawSceneFixture.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
@@ -170,6 +172,7 @@ class BackgroundPictures : public DrawSceneFixture {
     BackgroundPictures() : assets_("background-pictures") {
         assets_.Write("red.svg", SolidSvg(720, 1280, "#ff0000"));
         assets_.Write("blue.svg", SolidSvg(720, 1280, "#0000ff"));
+        assets_.Write("green.svg", SolidSvg(720, 1280, "#00ff00"));
         display_->GetRenderer().Textures().SetBackgroundRasterising(true);
     }
     static GameObject& FullImage(GameObject& canvas, const char* name, const char* path) {
@@ -184,11 +187,14 @@ class BackgroundPictures : public DrawSceneFixture {
 
 TEST_F(BackgroundPictures, AFrameLackingAPictureStillBeingMadeIsHeldBack) {
     GameObject* blue = nullptr;
+    GameObject* green = nullptr;
     Build([&](Scene& scene) {
         GameObject& canvas = MakeCanvas(scene);
         FullImage(canvas, "red", "red.svg");
         blue = &FullImage(canvas, "blue", "blue.svg");
         blue->SetActive(false);
+        green = &FullImage(canvas, "green", "green.svg");
+        green->SetActive(false);
     });
     TextureCache& textures = display_->GetRenderer().Textures();
     const std::uint64_t before = Presented();
@@ -205,6 +211,16 @@ TEST_F(BackgroundPictures, AFrameLackingAPictureStillBeingMadeIsHeldBack) {
     textures.FinishRasters();
     EXPECT_TRUE(Near(PixelAtCanvas(DrawAndRead(), {0, 0}), BLUE));
     EXPECT_EQ(Presented(), before + 3);
+
+    // A screenshot of a held frame waits for the picture instead of saving the frame without it.
+    green->SetActive(true);
+    display_->DrawFrame();
+    ASSERT_TRUE(display_->Drawer().LastFrameHeld());
+    const auto file = std::filesystem::temp_directory_path() / "beatclash-held-frame.png";
+    ASSERT_TRUE(display_->SaveScreenshot(file));
+    const PixelImage saved = LoadPng(file);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Near(PixelAtCanvas(saved, {0, 0}), Rgba{0, 255, 0, 255}));
 }
 
 TEST_F(BackgroundPictures, ASceneDrawnAheadIsShownWithItsPicturesReady) {

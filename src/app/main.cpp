@@ -20,6 +20,7 @@
 #include "data/UserSongs.h"
 #include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "platform/AllocatorTuning.h"
 #include "platform/AnalyticsJournal.h"
 #include "platform/AnalyticsJsonLines.h"
 #include "platform/AssetRoots.h"
@@ -44,6 +45,7 @@
 using namespace Beatclash;
 
 int main(int argc, char** argv) {
+    Platform::TuneAllocator();  // before any thread starts
     const auto launched = std::chrono::steady_clock::now();
     const App::CommandLineResult parsed = App::ParseCommandLine(argc, argv);
     if (!parsed.options) {

@@ -3,6 +3,7 @@
 #   loading  launch, the loading screen (with its app-open card), until the hub shows
 #   battle   launch, loading screen, hub, free mode, the first song of the first tab played
 #            through by the autoplay switch to its results
+#   battle-lost  the same song with no key pressed, until the lose screen
 # each headless and, under Xvfb, windowed with SDL's software renderer and with its OpenGL one.
 #   bench/memory/run.sh BEATCLASH [DISPLAY] [OUTDIR]
 # e.g. bench/memory/run.sh build/src/app/beatclash :81
@@ -35,12 +36,12 @@ run() {
 }
 
 echo "peak resident memory (targets: loading screen under 45 MiB, battle from the menus under 60 MiB)"
-for scene in loading battle; do
+for scene in loading battle battle-lost; do
     run "$scene-headless" "$scene.json" --headless --now 2026-12-01T10:00:00
 done
 if [ -n "$display" ]; then
     for renderer in software opengl; do
-        for scene in loading battle; do
+        for scene in loading battle battle-lost; do
             DISPLAY=$display SDL_RENDER_DRIVER=$renderer SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
                 run "$scene-$renderer" "$scene.json"
         done

@@ -176,6 +176,7 @@ void TextureCache::EndFrame(std::uint64_t frame) {
     UploadFinished();
     // Idle rasters are looked for once a second or so: a frame usually has nothing to drop.
     if (frame > IDLE_FRAMES && frame % 64 == 0) ForgetUsedBefore(frame - IDLE_FRAMES);
+    ForgetStaleSizes(frame);
     if (bytes_ <= budgetBytes_) return;
     // Over budget: drop the least recently drawn rasters, never one drawn this frame.
     struct Candidate {
@@ -200,6 +201,27 @@ void TextureCache::EndFrame(std::uint64_t frame) {
         rasters.erase(it);
     }
     ForgetEmptyPngs();
+}
+
+void TextureCache::ForgetStaleSizes(std::uint64_t frame) {
+    for (auto& [path, picture] : pictures_) {
+        auto& rasters = picture->rasters;
+        if (rasters.size() < 2) continue;
+        auto stale = [frame](const std::unique_ptr<Raster>& raster) { return raster->lastUsed + 2 < frame; };
+        long long staleBytes = 0;
+        for (const auto& raster : rasters) {
+            if (stale(raster)) staleBytes += raster->texture.Bytes();
+        }
+        while (staleBytes > STALE_SIZES_BYTES) {
+            auto oldest = rasters.end();
+            for (auto it = rasters.begin(); it != rasters.end(); ++it) {
+                if (stale(*it) && (oldest == rasters.end() || (*it)->lastUsed < (*oldest)->lastUsed)) oldest = it;
+            }
+            staleBytes -= (*oldest)->texture.Bytes();
+            bytes_ -= (*oldest)->texture.Bytes();
+            rasters.erase(oldest);
+        }
+    }
 }
 
 void TextureCache::StartScene() { ForgetUsedBefore(frame_); }

@@ -70,6 +70,10 @@ class TextureCache {
     // frame (those of the scene that went; asked for again, they load again).
     void StartScene();
     static constexpr std::uint64_t IDLE_FRAMES = 600;
+    // A picture drawn at changing sizes (a scale animation, a camera zoom) keeps the rasters of
+    // sizes not drawn in this frame or the last only while they take at most this much; past
+    // it the least recently drawn go. Small pictures pulsing between a few sizes keep them all.
+    static constexpr long long STALE_SIZES_BYTES = 1LL << 20;
     void SetBudgetBytes(long long bytes) { budgetBytes_ = bytes; }
 
     struct Stats {
@@ -103,6 +107,7 @@ class TextureCache {
     // Drops every raster last used before `frame`, and the PNGs left without one.
     void ForgetUsedBefore(std::uint64_t frame);
     void ForgetEmptyPngs();
+    void ForgetStaleSizes(std::uint64_t frame);
 
     struct PathHash {
         using is_transparent = void;

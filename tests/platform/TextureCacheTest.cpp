@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "DrawSceneFixture.h"
 #include "DrawTestSupport.h"
 #include "platform/Image.h"
@@ -233,4 +236,29 @@ TEST_F(SceneChangeDrawing, TheFirstFrameOfANewSceneHoldsOnlyWhatItDraws) {
     EXPECT_EQ(renderer.Textures().GetStats().bytes, 4 * 208 * 208);
     EXPECT_EQ(renderer.Texts().GetStats().entries, 1) << "and so did its text";
     EXPECT_EQ(PixelAtCanvas(frame, {0, 0}), (Rgba{0x3d, 0xc7, 0xff, 255})) << "the new scene draws as usual";
+}
+
+// A large picture growing frame by frame (a scale animation) holds only its latest sizes; a
+// small one pulsing between two sizes keeps both and is rasterised only twice.
+TEST(TextureCache, ASizeAnimationHoldsOnlyItsLatestLargeRasters) {
+    TemporaryAssets assets("cache-sizes");
+    assets.Write("grade.svg", SolidSvg(100, 100, "#ff4d8d"));
+    assets.Write("icon.svg", SolidSvg(20, 20, "#3dc7ff"));
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    auto& cache = renderer->Textures();
+    long long mostHeld = 0;
+    std::set<int> gradeSizes;
+    for (int size = 300; size <= 900; size += 50) {
+        gradeSizes.insert(TextureCache::RasterStep(static_cast<float>(size)));
+        const Texture* grade = cache.Get("grade.svg", static_cast<float>(size), static_cast<float>(size));
+        ASSERT_NE(grade, nullptr);
+        cache.Get("icon.svg", size % 100 == 0 ? 40.0f : 48.0f, 40.0f);
+        renderer->Present();
+        mostHeld = std::max(mostHeld, cache.GetStats().bytes);
+    }
+    const long long largest = 4LL * 960 * 960, before = 4LL * 896 * 896;
+    EXPECT_LE(mostHeld, largest + before + TextureCache::STALE_SIZES_BYTES + 2 * 4 * 48 * 48)
+        << gradeSizes.size() << " sizes drawn, only the latest few held";
+    EXPECT_EQ(cache.GetStats().rasterisations, static_cast<long long>(gradeSizes.size()) + 2)
+        << "the icon's two sizes were each made once";
 }

@@ -302,17 +302,21 @@ void HouseAdScreen::AttachDrawer(FrameDrawer& drawer) {
     drawer.SetLetterboxPainter([this](Renderer& renderer, const PixelRect& frame) { PaintBanner(renderer, frame); });
 }
 
+PixelRect HouseAdScreen::BannerStrip(Vec2 output, const PixelRect& frame) {
+    const int below = static_cast<int>(output.y) - (frame.y + frame.h);
+    if (below < MIN_BANNER_ROWS) return {frame.x, frame.y + frame.h, 0, 0};
+    const int height = std::min(below, std::max(MIN_BANNER_ROWS, frame.h / 14));
+    return {frame.x, frame.y + frame.h, frame.w, height};
+}
+
 void HouseAdScreen::PaintBanner(Renderer& renderer, const PixelRect& frame) {
     if (!banner_ || !banner_->ActiveInHierarchy()) return;
-    // Only the bar below the frame: a window exactly 9:16 (or wider) has none, and then the
-    // banner is up without anything to see, rather than over the lanes.
-    const Vec2 output = renderer.OutputSize();
-    const int below = static_cast<int>(output.y) - (frame.y + frame.h);
-    if (below <= 0) return;
-    const int height = std::min(below, std::max(1, frame.h / 14));
-    const PixelRect strip{frame.x, frame.y + frame.h, frame.w, height};
+    // Only the bar below the frame: a window of 9:16 (or wider) has none to speak of, and then
+    // the banner is up without anything to see, rather than over the lanes.
+    const PixelRect strip = BannerStrip(renderer.OutputSize(), frame);
+    if (strip.w <= 0 || strip.h <= 0) return;
     renderer.FillRect(strip, FRAME);
-    const int inset = std::max(1, height / 8);
+    const int inset = std::max(1, strip.h / 8);
     renderer.FillRect({strip.x + inset, strip.y + inset, strip.w / 5, strip.h - 2 * inset}, GOLD);
     renderer.FillRect({strip.x + strip.w / 5 + 2 * inset, strip.y + strip.h / 2 - inset, strip.w / 2, 2 * inset},
                       Color::White());

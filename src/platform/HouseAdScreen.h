@@ -12,6 +12,8 @@
 
 #include "platform/AdsSettings.h"
 #include "platform/Component.h"
+#include "platform/Renderer.h"
+#include "platform/Vec2.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +24,6 @@ namespace Beatclash::Platform {
 class Engine;
 class FrameDrawer;
 class Renderer;
-struct PixelRect;
 class GameObject;
 class Image;
 class Text;
@@ -99,6 +100,14 @@ class HouseAdScreen {
     const std::vector<HousePromotion>& Promotions() const { return promotions_; }
     // The game's features: the lucky wheel, the daily gift and the skin shop.
     static std::vector<HousePromotion> FeaturePromotions();
+
+    // The fewest rows a banner is painted in: a thinner bar below the frame (a window within a
+    // pixel or two of 9:16) would show a sliver of it as a stray line.
+    static constexpr int MIN_BANNER_ROWS = 24;
+    // Where the banner goes for a window of `output` pixels whose canvas fills `frame`: the bar
+    // below the frame, at most a fourteenth of the frame's height; empty (w or h 0) when that
+    // bar is under MIN_BANNER_ROWS.
+    static PixelRect BannerStrip(Vec2 output, const PixelRect& frame);
 
  private:
     void Build();

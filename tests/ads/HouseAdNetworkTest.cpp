@@ -100,5 +100,21 @@ TEST(HouseAdNetworkTest, TheCardPromotesTheGamesFeaturesInTurn) {
     EXPECT_EQ(titles[3], titles[0]) << "then around again";
 }
 
+TEST(HouseAdNetworkTest, TheBannerTakesTheBarBelowTheFrameOnlyWhenThereIsRoomForIt) {
+    const struct {
+        const char* what;
+        Vec2 window;
+        PixelRect frame;
+        PixelRect strip;
+    } cases[] = {
+        {"exactly 9:16: no bar", {720, 1280}, {0, 0, 720, 1280}, {0, 1280, 0, 0}},
+        {"a rounding pixel or two below", {633, 1126}, {0, 0, 633, 1124}, {0, 1124, 0, 0}},
+        {"a tall window: a fourteenth of the frame", {720, 1600}, {0, 0, 720, 1280}, {0, 1280, 720, 91}},
+        {"a bar thinner than that: the whole bar", {720, 1320}, {0, 0, 720, 1280}, {0, 1280, 720, 40}},
+        {"a wide window: nothing below", {1600, 900}, {547, 0, 506, 900}, {547, 900, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HouseAdScreen::BannerStrip(c.window, c.frame), c.strip) << c.what;
+}
+
 }  // namespace
 }  // namespace AdsTest

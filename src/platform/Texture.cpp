@@ -98,15 +98,10 @@ std::optional<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface*
     SDL_Texture* texture = nullptr;
     if (!keep) {
         texture = Upload(renderer, surface, opaque);
-        if (!texture) {
-            SDL_FreeSurface(surface);
-            if (owner) SDL_FreeSurface(owner);
-            return std::nullopt;
-        }
-    }
-    if (!keep) {
         SDL_FreeSurface(surface);
-        surface = nullptr;
+        if (owner) SDL_FreeSurface(owner);
+        surface = owner = nullptr;
+        if (!texture) return std::nullopt;
     }
     Texture result(renderer, texture, width, height);
     result.SetOpaque(opaque);

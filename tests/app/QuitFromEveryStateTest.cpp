@@ -28,9 +28,9 @@ const std::string ESCAPE = R"({"key": "Escape", "down": true}, {"key": "Escape",
 
 struct QuitCase {
     const char* name;
-    std::string steps;      // from launch to the state, each step followed by a comma
-    std::string shown;      // an object that proves the state is reached
-    bool appOpenAd = false; // the launch's ad card, which the other runs script away
+    std::string steps;       // from launch to the state, each step followed by a comma
+    std::string shown;       // an object that proves the state is reached
+    bool appOpenAd = false;  // the launch's ad card, which the other runs script away
 };
 
 void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
@@ -66,7 +66,8 @@ const QuitCase CASES[] = {
     {"Loading", "", "SceneBegin/Canvas/PanelLoadingStartGame"},
     {"AppOpenAdCard", "", "Persistent/HouseAds/HouseAdCard", true},
     {"Hub", TO_THE_HUB, HUB + "btnLuckyWheel"},
-    {"FreeSongList", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnPlayFree"},)", "SceneHome/Canvas/popupListSongFreeMode"},
+    {"FreeSongList", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnPlayFree"},)",
+     "SceneHome/Canvas/popupListSongFreeMode"},
     {"StoryWeeks", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnStoryMode"},)",
      "SceneHome/Canvas/popupListSongStoryMode"},
     {"DailyGift", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnDailyGift"},)", HOME + "PanelDailygift"},
@@ -81,7 +82,8 @@ const QuitCase CASES[] = {
     {"Rate", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnRate"},)", HOME + "PanelRate"},
     {"MoreGames", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnMoreGamesList"},)", HOME + "PanelMoreGames"},
     {"DeveloperPanel",
-     TO_THE_HUB + R"({"click": "SceneHome/Canvas/panelCoinHeart/heart"}, {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
+     TO_THE_HUB +
+         R"({"click": "SceneHome/Canvas/panelCoinHeart/heart"}, {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
         {"click": "SceneHome/Canvas/panelCoinHeart/heart"}, {"click": "SceneHome/Canvas/panelCoinHeart/coin"},
         {"click": "SceneHome/Canvas/panelCoinHeart/coin"},)",
      "SceneHome/Canvas/panelHack"},

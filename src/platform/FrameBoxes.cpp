@@ -54,8 +54,8 @@ std::optional<std::array<int, 4>> FrameBoxes::BoxOf(const GameObject& object) co
     std::optional<Rect> all;
     for (const WorldRenderer* renderer : renderers) {
         if (!renderer->IsEnabled()) continue;
-        const auto camera = std::find_if(cameras_.begin(), cameras_.end(),
-                                         [&](const Camera* c) { return c->Sees(renderer->Layer()); });
+        const auto camera =
+            std::find_if(cameras_.begin(), cameras_.end(), [&](const Camera* c) { return c->Sees(renderer->Layer()); });
         if (camera == cameras_.end()) continue;
         const Matrix2D view =
             FrameDrawer::CameraView((*camera)->OrthographicSize(), (*camera)->GetTransform().Position(), frame);

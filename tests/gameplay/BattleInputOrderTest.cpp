@@ -67,7 +67,7 @@ constexpr float SPEED = 2.0f;
 float HeightAt(double noteMs, double atMs) {
     return NoteRules::NoteHeight(0.0f, 0.0f, atMs, static_cast<float>(noteMs), 0.0f, -SPEED / 100.0f, 0.0f);
 }
-double MissTime(double noteMs) { return noteMs + 1.0 / (SPEED / 200.0); }   // height -1
+double MissTime(double noteMs) { return noteMs + 1.0 / (SPEED / 200.0); }    // height -1
 double EnterTime(double noteMs) { return noteMs - 1.25 / (SPEED / 200.0); }  // height +1.25
 
 // The rules for tap notes of the player, one press at a time, every event at its own time:

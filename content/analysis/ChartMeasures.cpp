@@ -10,8 +10,8 @@ ChartFigures MeasureChart(const Score& score, const std::vector<ChartNote>& note
     ChartFigures out;
     out.arrows = static_cast<int>(notes.size());
     std::vector<int> barArrows(score.bars.size(), 0);
-    std::map<Singer, const ChartNote*> previous;                    // the side's last arrow
-    std::map<std::pair<Singer, int>, double> lastInLane;            // time of the side's last arrow in a lane
+    std::map<Singer, const ChartNote*> previous;          // the side's last arrow
+    std::map<std::pair<Singer, int>, double> lastInLane;  // time of the side's last arrow in a lane
     std::map<Singer, double> lastTime{{Singer::Opponent, -1e9}, {Singer::Player, -1e9}};
     int following = 0;
     for (const ChartNote& note : notes) {

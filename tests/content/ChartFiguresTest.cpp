@@ -86,19 +86,19 @@ TEST(ChartFigures, CountChordsJacksAndContourAsAPlayerMeetsThem) {
         return note;
     };
     // Lanes 0 -> 1 -> 3 rise with the tune, 3 -> 0 falls one step across all four lanes, then
-    // a chord in the breakdown bar and a repeat of lane 0 100 ms later.
+    // a chord in the breakdown bar and a repeat of its hold's lane 100 ms later.
     std::vector<ChartNote> notes{arrow(0, 0, 0), arrow(500, 1, 1), arrow(1000, 3, 2), arrow(1500, 0, 3)};
     notes.push_back(arrow(2000, 2, 4, true));
     notes.back().bar = 1;
-    notes.push_back(arrow(2000, 0, 4));
+    notes.push_back(arrow(2000, 1, 4));
     notes.back().bar = 1;
-    notes.push_back(arrow(2100, 0, 4));
+    notes.push_back(arrow(2100, 1, 4));
     notes.back().bar = 1;
     const ChartFigures f = MeasureChart(score, notes);
     EXPECT_EQ(f.arrows, 7);
     EXPECT_EQ(f.chords, 1);
     EXPECT_NEAR(f.chordShare, 1.0 / 7, 1e-9);
-    EXPECT_EQ(f.jacksUnder150Ms, 1);  // lane 0 at 2000 and 2100 ms
+    EXPECT_EQ(f.jacksUnder150Ms, 1);  // lane 1 at 2000 and 2100 ms
     EXPECT_EQ(f.pitchMoves, 3);       // the repeated 62 is no move ...
     EXPECT_EQ(f.repeatedPitches, 2);  // ... but two repeats, one of them in the same lane
     EXPECT_EQ(f.repeatsInOneLane, 1);

@@ -67,7 +67,7 @@ TEST(ResultsScreenRun, TheResultsShowTheReportsCountsAndNewBestOnlyOnce) {
     fs::remove_all(DIR);
     fs::create_directories(DIR);
     ASSERT_EQ(RunGame(" --play tutorial --autoplay --data-dir " + (DIR / "report-data").string() + " --report " +
-                  (DIR / "report.json").string()),
+                      (DIR / "report.json").string()),
               0)
         << Errors();
     const nlohmann::json report = ReadJson(DIR / "report.json");
@@ -108,18 +108,15 @@ TEST(ResultsScreenRun, TheGameOverScreenCountsTheMissesAndHidesTheBattlesDisplay
     fs::remove_all(LOSE);
     fs::create_directories(LOSE);
     const std::string play = " --play sunrise --data-dir ";
-    ASSERT_EQ(RunGame(play + (LOSE / "report-data").string() + " --report " +
-                      (LOSE / "report.json").string(),
-                      LOSE),
-              0)
+    ASSERT_EQ(RunGame(play + (LOSE / "report-data").string() + " --report " + (LOSE / "report.json").string(), LOSE), 0)
         << Errors(LOSE);
     const nlohmann::json report = ReadJson(LOSE / "report.json");
     ASSERT_EQ(report["result"], "dead");
     std::ofstream(LOSE / "script.json") << R"({"steps": [
         {"waitVisible": "SceneGameplay/**/PanelLose/btnReplay", "timeout": 200},
-        {"dump": ")" << (LOSE / "dump.json").string() << R"("}]})";
-    ASSERT_EQ(RunGame(play + (LOSE / "data").string() + " --script " + (LOSE / "script.json").string(), LOSE),
-              0)
+        {"dump": ")" << (LOSE / "dump.json").string()
+                                        << R"("}]})";
+    ASSERT_EQ(RunGame(play + (LOSE / "data").string() + " --script " + (LOSE / "script.json").string(), LOSE), 0)
         << Errors(LOSE);
     const nlohmann::json dump = ReadJson(LOSE / "dump.json");
     const auto lose = ByName(dump, "PanelLose/");
@@ -127,6 +124,7 @@ TEST(ResultsScreenRun, TheGameOverScreenCountsTheMissesAndHidesTheBattlesDisplay
     EXPECT_EQ(lose.at("txtSicks")["text"], "0");
     EXPECT_EQ(lose.at("txtAccuracy")["text"], "Accuracy: 0.0%");
     for (const auto& entry : dump) {
-        if (entry["path"] == "SceneGameplay/battleCanvas") EXPECT_FALSE(entry["active"]) << "the score line shows through";
+        if (entry["path"] == "SceneGameplay/battleCanvas")
+            EXPECT_FALSE(entry["active"]) << "the score line shows through";
     }
 }

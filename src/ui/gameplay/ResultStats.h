@@ -37,7 +37,6 @@ class ResultStats : public Platform::CloneableComponent<ResultStats> {
 
 // The five counts in a row of `width` canvas units centred at `at` (captions over numbers),
 // the accuracy under them, and the mark at `newBestAt`, under `parent` as "objResultStats".
-ResultStats& BuildResultStats(Platform::GameObject& parent, Platform::Vec2 at, float width,
-                              Platform::Vec2 newBestAt);
+ResultStats& BuildResultStats(Platform::GameObject& parent, Platform::Vec2 at, float width, Platform::Vec2 newBestAt);
 
 }  // namespace Beatclash::UI::GamePlayUI

@@ -86,8 +86,8 @@ TEST(AudioDamageTest, AnHonestStreamKeepsItsStatedLength) {
 // A stream cut short in the middle of a page: opened, played to its end, never past it.
 TEST(AudioDamageTest, AStreamCutShortPlaysToWhereItEnds) {
     const std::string bytes = ReadFixture("long44k.ogg");
-    const auto clip = AudioClip::Open(std::make_shared<const std::string>(bytes.substr(0, bytes.size() / 2 + 333)),
-                                      "long44k.ogg");
+    const auto clip =
+        AudioClip::Open(std::make_shared<const std::string>(bytes.substr(0, bytes.size() / 2 + 333)), "long44k.ogg");
     if (!clip) GTEST_SKIP() << "the cut file does not open at all, which is safe too";
     EXPECT_LT(clip->Length(), 12.0);
     EXPECT_EQ(FramesDecoded(*clip), clip->Frames());

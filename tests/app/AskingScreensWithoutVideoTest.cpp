@@ -11,13 +11,13 @@
 #include "data/NameScene.h"
 #include "platform/AutomationPath.h"
 #include "ui/gameplay/PopupNotEnough.h"
-#include "ui/home/PopupOfferClaimX2.h"
+#include "ui/home/ElementDailyGift.h"
+#include "ui/home/ElementShopSkin.h"
 #include "ui/home/PanelDailygift.h"
 #include "ui/home/PanelLuckyWheel.h"
 #include "ui/home/PanelQuest.h"
 #include "ui/home/PanelShopSkin.h"
-#include "ui/home/ElementDailyGift.h"
-#include "ui/home/ElementShopSkin.h"
+#include "ui/home/PopupOfferClaimX2.h"
 #include "ui/home/UIHomeManager.h"
 
 namespace {
@@ -96,8 +96,9 @@ const AskingScreen SCREENS[] = {
          Home(run);
          Press(run, "SceneHome/Canvas/panelHomeUI/btnPlayFree");
          Press(run, "SceneHome/**/parentList/tab3");
-         return ButtonAt(run, "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static/"
-                              "btnWatchAds");
+         return ButtonAt(run,
+                         "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static/"
+                         "btnWatchAds");
      },
      nullptr},
     {"heart pop-up Watch", "GetHeart_InHome",

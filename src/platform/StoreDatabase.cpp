@@ -153,6 +153,23 @@ sqlite3* OpenForReading(const std::filesystem::path& file) {
     return nullptr;
 }
 
+// A stored number beyond what the value holds reads as the nearest one it can hold (a coin
+// count of 2^32 + 100 as 2147483647, never as 100), counted for one warning per load.
+std::int32_t NearestInt32(std::int64_t stored, std::size_t& outOfRange) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    if (stored >= low && stored <= high) return static_cast<std::int32_t>(stored);
+    ++outOfRange;
+    return static_cast<std::int32_t>(stored < low ? low : high);
+}
+
+float NearestFloat(double stored, std::size_t& outOfRange) {
+    constexpr double high = std::numeric_limits<float>::max();
+    if (!(std::fabs(stored) > high) || std::isinf(stored)) return static_cast<float>(stored);
+    ++outOfRange;
+    return static_cast<float>(stored < 0 ? -high : high);
+}
+
 // quick_check answers one row "ok" for a sound file, otherwise a list of problems.
 int QuickCheck(sqlite3* db, std::string& message) {
     sqlite3_stmt* check = nullptr;
@@ -322,6 +339,7 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
         return rc;
     }
     std::size_t skipped = 0;
+    std::size_t outOfRange = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const int keyBytes = sqlite3_column_bytes(select, 0);
@@ -339,14 +357,14 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
                     continue;
                 }
                 value.kind = Store::Kind::Int;
-                value.intValue = static_cast<std::int32_t>(sqlite3_column_int64(select, 2));
+                value.intValue = NearestInt32(sqlite3_column_int64(select, 2), outOfRange);
                 break;
             case static_cast<int>(Store::Kind::Float):
                 // SQLite stores a NaN as NULL.
                 if (valueType == SQLITE_NULL) {
                     value.floatValue = std::numeric_limits<float>::quiet_NaN();
                 } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                    value.floatValue = static_cast<float>(sqlite3_column_double(select, 2));
+                    value.floatValue = NearestFloat(sqlite3_column_double(select, 2), outOfRange);
                 } else {
                     ++skipped;
                     continue;
@@ -370,6 +388,10 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
     sqlite3_finalize(select);
     if (skipped > 0) {
         LogWarning("Store: skipped " + std::to_string(skipped) + " stored values of an unknown form");
+    }
+    if (outOfRange > 0) {
+        LogWarning("Store: " + std::to_string(outOfRange) +
+                   " stored numbers were out of range and are read as the nearest value that fits");
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -131,7 +132,8 @@ sqlite3* ReadThroughCopy(const std::filesystem::path& file, const std::filesyste
 // instead; when even that fails nothing is read and the store saves nothing.
 sqlite3* OpenForReading(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
         return db;
     }
@@ -145,8 +147,9 @@ sqlite3* OpenForReading(const std::filesystem::path& file) {
         return nullptr;
     }
     const std::string uri = FileUri(file, "immutable=1");
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
         return db;
     }
     sqlite3_close_v2(db);
@@ -203,8 +206,9 @@ namespace {
 // connection closed) with SQLite's words in `message`.
 int OpenWritable(const std::filesystem::path& file, sqlite3*& db, std::string& message) {
     db = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     auto fail = [&](int code, std::string text) {
         message = std::move(text);
         sqlite3_close_v2(db);
@@ -261,7 +265,20 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& given
     std::error_code ec;
     std::filesystem::path file = std::filesystem::absolute(given, ec);
     if (ec) file = given;
+    // A link in the store's place could send the player's progress into any file the link
+    // names; it is refused (SQLite's own opens refuse one that appears later).
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+        result.message = "the save file is a symbolic link";
+        result.problem = "the save file is a link to another file";
+        return result;
+    }
     const bool existed = std::filesystem::exists(file, ec);
+    if (!existed) {
+        // Made here, so that it is the owner's only from the first byte; SQLite takes an empty
+        // file as an empty database and gives its log files the same mode.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
 
     sqlite3* db = nullptr;
     std::string message;

@@ -36,6 +36,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/LogConsole.h"
+#include "platform/RendererChoice.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
     Platform::AttributionJsonLines attribution(analyticsJournal);
     Platform::LogConsole::Install(engine);  // its pop-up stays off until the developer panel asks
     // Headless, an offscreen frame that is drawn only when a screenshot needs it.
-    auto display = Platform::Display::Create(engine, {.headless = options.headless});
+    auto display = Platform::Display::Create(
+        engine, {.headless = options.headless, .renderer = Platform::RendererChoiceFromSettings()});
     if (!display) {
         std::cerr << "beatclash: cannot open the game's window; try --headless\n";
         return 1;

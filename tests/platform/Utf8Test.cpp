@@ -40,9 +40,15 @@ TEST(Utf8, RefusesBrokenSequencesOneByteAtATime) {
         {"high surrogate", "\xed\xa0\x80", {B, B, B}},
         {"low surrogate", "\xed\xbf\xbf", {B, B, B}},
         {"above U+10FFFF", "\xf4\x90\x80\x80", {B, B, B, B}},
-        {"stray continuation", "\x80" "a", {B, U'a'}},
+        {"stray continuation",
+         "\x80"
+         "a",
+         {B, U'a'}},
         {"cut short", "a\xe6\x97", {U'a', B, B}},
-        {"interrupted", "\xe6" "a", {B, U'a'}},
+        {"interrupted",
+         "\xe6"
+         "a",
+         {B, U'a'}},
         {"invalid lead", "\xff\xfe", {B, B}},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes), c.want) << c.what;
@@ -57,5 +63,7 @@ TEST(Utf8, EncodesWhatItDecodesAndSkipsWhatIsNoCharacter) {
     Utf8::Append(0xD800, none);
     Utf8::Append(0x110000, none);
     EXPECT_EQ(none, "");
-    EXPECT_EQ(Utf8::ToCodePoints("a\xc0\xaf" "b"), U"ab");
+    EXPECT_EQ(Utf8::ToCodePoints("a\xc0\xaf"
+                                 "b"),
+              U"ab");
 }

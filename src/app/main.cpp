@@ -13,6 +13,7 @@
 #include "app/SaveProblemNotice.h"
 #include "app/SceneTime.h"
 #include "app/SceneWiring.h"
+#include "app/ScenesUnloadedFirst.h"
 #include "app/ScreenshotAtTime.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueError.h"
@@ -147,10 +148,14 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
     std::unique_ptr<Platform::SdlEventPump> events;
+    std::optional<Platform::AutomationScript> script;
+    // Every service above outlives the scenes that call into it: whichever way main ends, the
+    // scenes are unloaded here first, while the ad networks, the window and the journals are
+    // still there. A service added later is declared above this line.
+    const App::ScenesUnloadedFirst scenesUnloadedFirst(engine);
     if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
     if (events) display->ListenForText(*events);
 
-    std::optional<Platform::AutomationScript> script;
     if (options.script) {
         std::string error;
         script = Platform::AutomationScript::Load(*options.script, error);

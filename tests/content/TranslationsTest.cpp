@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace {
@@ -118,8 +119,11 @@ TEST(Translations, EveryTextIsDrawnByItsLanguagesFont) {
         ASSERT_TRUE(table.is_object()) << language;
         std::vector<std::pair<std::string, std::string>> texts{{"its own name", std::string(info.nativeName)}};
         for (const auto& [term, text] : table.items()) {
-            texts.emplace_back(term, text.get<std::string>());
-            texts.emplace_back(term + " in capitals", Localization::ToUpperIn(text.get<std::string>(), language));
+            // Placeholders are shown as numbers.
+            const std::string shown =
+                std::regex_replace(text.get<std::string>(), std::regex("\\{[0-9]\\}"), "0123456789");
+            texts.emplace_back(term, shown);
+            texts.emplace_back(term + " in capitals", Localization::ToUpperIn(shown, language));
         }
         for (bool bold : {true, false}) {
             const std::string font = Localization::FontFor(language, bold);

@@ -4,6 +4,7 @@
 #include "ads/PanelLoadingAOA.h"
 #include "data/FreeMode.h"
 #include "economy/ActionHelper.h"
+#include "economy/SaturatingMath.h"
 #include "gameplay/Song.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
@@ -112,8 +113,13 @@ void PanelPause::OnClickRestartSong() {
     if (isTrial_) {
         videoPending_ = true;
         SetInteractable(btnRestart, false);
-        ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
-                                    [this](bool isComplete) { RestartSong(isComplete); });
+        const bool shown = ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
+                                                       [this](bool isComplete) { RestartSong(isComplete); });
+        // No video was shown and none will answer: the restart button is live again.
+        if (!shown) {
+            videoPending_ = false;
+            SetInteractable(btnRestart, true);
+        }
         return;
     }
     if (VariableSystem::StoreHeart() <= 0) {
@@ -123,7 +129,7 @@ void PanelPause::OnClickRestartSong() {
         return;
     }
     acted_ = true;
-    VariableSystem::StoreHeart(VariableSystem::StoreHeart() - 1);
+    VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
     RestartSong(true);
 }
 

@@ -2,8 +2,10 @@
 //
 //   beatclash-measure song SONG.song INST.ogg VOICES.ogg
 //   beatclash-measure loop THEME.song THEME.ogg
+//   beatclash-measure charts SONG.song...   (the figures of each song's three charts)
 #include "AudioMeasures.h"
 #include "ChartBuilder.h"
+#include "ChartMeasures.h"
 #include "Composer.h"
 #include "Mastering.h"
 #include "ScoreMeasures.h"
@@ -94,6 +96,35 @@ nlohmann::ordered_json MeasureLoop(const std::string& description, const std::st
     return out;
 }
 
+nlohmann::ordered_json MeasureCharts(const std::string& description) {
+    const SongDescription song = LoadSongDescription(description);
+    const Score score = Compose(song);
+    nlohmann::ordered_json out;
+    out["name"] = song.name;
+    out["bpm"] = song.bpm;
+    int previous = 0;
+    for (Difficulty difficulty : DIFFICULTIES) {
+        const ChartFigures f = MeasureChart(score, SelectChartNotes(score, difficulty));
+        nlohmann::ordered_json chart;
+        chart["arrows"] = f.arrows;
+        chart["stepOverEasier"] = previous ? Round(static_cast<double>(f.arrows) / previous, 0.01) : 0.0;
+        chart["chordShare"] = Round(f.chordShare, 0.001);
+        chart["playerArrowsPerSongS"] = Round(f.playerArrowsPerSecond, 0.01);
+        chart["jacksUnder150ms"] = f.jacksUnder150Ms;
+        chart["barsWithPlayerArrows"] = Round(f.barsWithPlayerArrows, 0.001);
+        chart["breakdownArrowsPerBar"] = Round(f.breakdownArrowsPerBar, 0.01);
+        chart["breakdownFewestInABar"] = f.breakdownFewestInABar;
+        chart["contourShare"] = Round(f.contourShare, 0.001);
+        chart["oneStepFullJumps"] = f.oneStepFullJumps;
+        chart["repeatsInOneLane"] = f.repeatsInOneLane;
+        chart["repeatedPitches"] = f.repeatedPitches;
+        static const char* names[] = {"easy", "normal", "hard"};
+        out[names[static_cast<int>(difficulty)]] = chart;
+        previous = f.arrows;
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +132,10 @@ int main(int argc, char** argv) {
     try {
         if (command == "song" && argc == 5) {
             std::cout << MeasureSong(argv[2], argv[3], argv[4]).dump() << "\n";
+            return 0;
+        }
+        if (command == "charts" && argc >= 3) {
+            for (int i = 2; i < argc; ++i) std::cout << MeasureCharts(argv[i]).dump() << "\n";
             return 0;
         }
         if (command == "loop" && argc == 4) {
@@ -112,6 +147,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cerr << "usage: beatclash-measure song SONG.song INST.ogg VOICES.ogg\n"
-                 "       beatclash-measure loop THEME.song THEME.ogg\n";
+                 "       beatclash-measure loop THEME.song THEME.ogg\n"
+                 "       beatclash-measure charts SONG.song...\n";
     return 2;
 }

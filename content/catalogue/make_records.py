@@ -95,6 +95,8 @@ CHART_SUFFIX = {"Easy": "-easy", "Normal": "", "Hard": "-hard"}
 
 
 def chart_notes(name, difficulty):
+    """The chart's arrows as (time, length, player) in the order the game spawns them: by time,
+    and in chart order at one time (a chord writes its tap before its hold)."""
     with open(os.path.join(ASSETS, "Song", name, name + CHART_SUFFIX[difficulty] + ".json"), encoding="utf-8") as f:
         chart = json.load(f)["song"]
     notes = []
@@ -102,21 +104,30 @@ def chart_notes(name, difficulty):
         for time, lane, length in (entry[:3] for entry in section["sectionNotes"]):
             player = (lane < 4) == section["mustHitSection"]
             notes.append((time, length, player))
-    notes.sort()
+    notes.sort(key=lambda note: note[0])  # stable: chart order within one time
     return notes, chart["speed"]
 
 
 def close_note_window(notes):
-    """The largest window (ms, a multiple of 10, at most 120) that no two arrows fall within."""
-    closest = min(b[0] - a[0] for a, b in zip(notes, notes[1:]))
-    closest = min([closest] + [b[0] - (a[0] + a[1]) for a, b in zip(notes, notes[1:]) if a[1] > 0])
+    """The largest window (ms, a multiple of 10, at most 120) that cuts no arrow. The game cuts
+    a new tap when an arrow spawned before it (or a piece of such a hold) is no more than the
+    window earlier, or later than it; a hold is never cut. So every tap must come more than
+    the window after the ends of all arrows spawned before it, while the tap of a chord,
+    written before its hold, has nothing at its own time before it."""
+    closest = MAX_WINDOW_MS + 10
+    latest_end = None
+    for time, length, _ in notes:
+        if length == 0 and latest_end is not None:
+            closest = min(closest, time - latest_end)
+        latest_end = time + length if latest_end is None else max(latest_end, time + length)
     return min(MAX_WINDOW_MS, int(math.floor((closest - 10) / 10) * 10))
 
 
 def cleanup_distance(notes, speed):
-    """A crowded-note cleanup distance (world units) shorter than the closest player arrows,
-    counting up to three arrows apart as the cleanup does; arrows move 0.005 units per ms per speed."""
-    player = [n[0] for n in notes if n[2]]
+    """A crowded-note cleanup distance (world units) shorter than the closest player taps,
+    counting up to three taps apart as the cleanup does (it passes over holds); arrows move
+    0.005 units per ms per speed."""
+    player = [n[0] for n in notes if n[2] and n[1] == 0]
     closest = min(player[i + k] - player[i] for k in (1, 2, 3) for i in range(len(player) - k))
     reach = closest * speed * 0.005
     return min(1.0, math.floor((reach - 0.1) * 10) / 10)

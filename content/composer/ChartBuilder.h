@@ -27,6 +27,7 @@ struct ChartNote {
     Singer singer = Singer::Opponent;
     int bar = 0;  // the chart section it belongs to
     int melodyIndex = 0;
+    bool chordPartner = false;  // the arrow added beside a sung note to make a chord
 };
 
 std::vector<ChartNote> SelectChartNotes(const Score& score, Difficulty difficulty);

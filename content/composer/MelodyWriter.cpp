@@ -391,7 +391,7 @@ std::vector<MelodyNote> WriteMelody(const SongDescription& song, const Style& st
                 found = tunes.emplace(key, last).first;
             } else {
                 // The breakdown sings long notes, slower than the easiest chart's arrows.
-                const int sparse = call.block != Block::Breakdown ? 0 : song.meter == 3 ? 6 : 4;
+                const int sparse = call.block != Block::Breakdown ? 0 : song.meter == 3 ? 3 : 4;
                 TuneContext context{song.meter, form.bars[call.firstBar].energy, sparse, &style};
                 found = tunes.emplace(key, WriteTune(call, answer, form, context, random)).first;
             }

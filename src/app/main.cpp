@@ -14,6 +14,7 @@
 #include "app/SaveProblemNotice.h"
 #include "app/SceneTime.h"
 #include "app/SceneWiring.h"
+#include "app/ScenesUnloadedFirst.h"
 #include "app/ScreenshotAtTime.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueError.h"
@@ -38,6 +39,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/LogConsole.h"
+#include "platform/RendererChoice.h"
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
@@ -135,7 +137,8 @@ int main(int argc, char** argv) {
     Platform::AttributionJsonLines attribution(analyticsJournal);
     Platform::LogConsole::Install(engine);  // its pop-up stays off until the developer panel asks
     // Headless, an offscreen frame that is drawn only when a screenshot needs it.
-    auto display = Platform::Display::Create(engine, {.headless = options.headless});
+    auto display = Platform::Display::Create(
+        engine, {.headless = options.headless, .renderer = Platform::RendererChoiceFromSettings()});
     if (!display) {
         std::cerr << "beatclash: cannot open the game's window; try --headless\n";
         return 1;
@@ -152,10 +155,14 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<App::HouseAdsOfTheGame> houseAds;  // the normal flow's ad networks
     std::unique_ptr<Platform::SdlEventPump> events;
+    std::optional<Platform::AutomationScript> script;
+    // Every service above outlives the scenes that call into it: whichever way main ends, the
+    // scenes are unloaded here first, while the ad networks, the window and the journals are
+    // still there. A service added later is declared above this line.
+    const App::ScenesUnloadedFirst scenesUnloadedFirst(engine);
     if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
     if (events) display->ListenForText(*events);
 
-    std::optional<Platform::AutomationScript> script;
     if (options.script) {
         std::string error;
         script = Platform::AutomationScript::Load(*options.script, error);

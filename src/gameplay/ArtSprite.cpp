@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BoxOfCorners.h"
 #include "platform/GameObject.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteDrawing.h"
@@ -39,6 +40,20 @@ void DrawArtSprite(Platform::DrawContext& context, const Platform::Sprite& sprit
     }
     const Platform::Texture* texture = Platform::SpriteDrawing::TextureFor(context.renderer, sprite, toPixels, size);
     if (texture) Platform::SpriteDrawing::DrawSimple(context.renderer, texture, sprite.Uv(), toPixels, rect, color);
+}
+
+std::optional<Platform::Rect> ArtSpriteBox(const Platform::Sprite& sprite, const Platform::Matrix2D& viewWorld,
+                                           Platform::Vec2 slicedSize) {
+    if (!sprite.IsValid()) return std::nullopt;
+    const bool sliced = (slicedSize.x != 0.0f || slicedSize.y != 0.0f) && !sprite.border.IsZero();
+    const Platform::Vec2 size = sliced ? slicedSize : sprite.regionSize / sprite.pixelsPerUnit;
+    if (size.x == 0.0f || size.y == 0.0f) return std::nullopt;
+    return Platform::BoxOfCorners(viewWorld, {-sprite.pivot.Scaled(size), size});
+}
+
+std::optional<Platform::Rect> ArtSprite::DrawnBox(const Platform::Matrix2D& view) const {
+    if (!visible || !sprite || color.a <= 0.0f) return std::nullopt;
+    return ArtSpriteBox(*sprite, view * GetTransform().WorldMatrix());
 }
 
 void ArtSprite::DrawWorld(Platform::DrawContext& context) {

@@ -25,6 +25,11 @@ class ArtSprite : public Platform::CloneableComponent<ArtSprite, Platform::World
     bool flipY = false;
 
     void DrawWorld(Platform::DrawContext& context) override;
+    std::optional<Platform::Rect> DrawnBox(const Platform::Matrix2D& view) const override;
 };
+
+// The box DrawArtSprite would cover with the same picture, matrix and sliced size.
+std::optional<Platform::Rect> ArtSpriteBox(const Platform::Sprite& sprite, const Platform::Matrix2D& viewWorld,
+                                           Platform::Vec2 slicedSize = {});
 
 }  // namespace Beatclash::GamePlay

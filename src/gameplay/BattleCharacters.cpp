@@ -31,6 +31,10 @@ class CharacterRenderer : public Platform::CloneableComponent<CharacterRenderer,
             skeleton->Draw(context.renderer, context.view);
         }
     }
+    std::optional<Platform::Rect> DrawnBox(const Platform::Matrix2D& view) const override {
+        const auto* skeleton = GetGameObject().GetComponent<SkeletonWorldComponent>();
+        return skeleton ? skeleton->DrawnBox(view) : std::nullopt;
+    }
 };
 
 template <class Skeleton = SkeletonWorldComponent>

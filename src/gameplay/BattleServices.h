@@ -65,6 +65,8 @@ class BattleServices {
     virtual bool Downscroll() = 0;
     virtual bool Middlescroll() = 0;
     virtual bool SongDuration() = 0;
+    // Whether the player's rating pop-ups get an early or late mark.
+    virtual bool TimingMarks() { return true; }
     // The stored channel volumes, 0 to 1: instrumental, voices, miss sound.
     struct Volumes {
         float inst = 0.75f, voices = 0.75f, miss = 0.3f;

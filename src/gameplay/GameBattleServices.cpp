@@ -98,6 +98,7 @@ bool GameBattleServices::LiteMode() { return OptionsV2::LiteMode(); }
 bool GameBattleServices::Downscroll() { return OptionsV2::Downscroll(); }
 bool GameBattleServices::Middlescroll() { return OptionsV2::Middlescroll(); }
 bool GameBattleServices::SongDuration() { return OptionsV2::SongDuration(); }
+bool GameBattleServices::TimingMarks() { return OptionsV2::TimingMarks(); }
 void GameBattleServices::SetSongDuration(bool on) { OptionsV2::SongDuration(on); }
 bool GameBattleServices::IsStartNote() { return VariableSystem::IsStartNote(); }
 void GameBattleServices::SetIsStartNote(bool value) { VariableSystem::IsStartNote(value); }

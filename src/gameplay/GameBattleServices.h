@@ -31,6 +31,7 @@ class GameBattleServices : public BattleServices {
     bool Downscroll() override;
     bool Middlescroll() override;
     bool SongDuration() override;
+    bool TimingMarks() override;
     Volumes ChannelVolumes() override;
     void SetSongDuration(bool on) override;
     bool IsStartNote() override;

@@ -3,6 +3,7 @@
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/BattleCharacters.h"
+#include "gameplay/BattleFeedback.h"
 #include "gameplay/BattleHud.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
@@ -194,7 +195,8 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
     Platform::GameObject& player = scene.CreateObject("Player");
     player.AddComponent<Player>();
 
-    BuildBattleHud(scene, song, art);
+    BattleHud& hud = BuildBattleHud(scene, song, art);
+    if (hud.battleCanvas) BuildBattleFeedback(scene, *hud.battleCanvas, song);
     return song;
 }
 

@@ -14,37 +14,39 @@ void LaneInput::Update() {
     std::array<bool, 4> now = held_;
     if (replay_) {
         replay_->Deliver(song->SongClockMs(), [&](const ReplayEvent& e) {
-            // A release and a press in the same frame both count.
             const auto lane = static_cast<std::size_t>(e.lane);
-            if (e.down && !now[lane]) {
-                player->keys.wentDown[lane] = true;
-                player->keys.downAtMs[lane] = e.t;  // judged at its own time, not the frame's
-            }
-            if (!e.down && now[lane]) player->keys.wentUp[lane] = true;
+            if (e.down == now[lane]) return;
+            // Replays carry the times they mean: no input offset.
+            player->QueueLaneEvent(e.lane, e.down, e.t);
             now[lane] = e.down;
         });
     } else {
-        now.fill(false);
-        std::array<std::optional<double>, 4> downAt{};
-        for (int k = 0; k < static_cast<int>(Platform::Key::Count); ++k) {
-            const auto key = static_cast<Platform::Key>(k);
-            if (!input_->GetKey(key)) continue;
-            const auto lane = bindings_.LaneOf(key);
+        auto laneHeld = [&](std::size_t lane) {
+            for (std::size_t k = 0; k < keyHeld_.size(); ++k) {
+                const auto bound = bindings_.LaneOf(static_cast<Platform::Key>(k));
+                if (keyHeld_[k] && bound && static_cast<std::size_t>(*bound) == lane) return true;
+            }
+            return false;
+        };
+        for (const Platform::KeyEvent& e : input_->KeyEvents()) {
+            if (e.repeat) continue;
+            const auto lane = bindings_.LaneOf(e.key);
             if (!lane) continue;
+            keyHeld_[static_cast<std::size_t>(e.key)] = e.down;
             const auto l = static_cast<std::size_t>(*lane);
-            now[l] = true;
-            // The lane's earliest key down of this frame, by the event's own timestamp.
-            if (const auto ms = input_->KeyDownTimeMs(key)) {
-                const double at = song->SongClockMsAt(*ms / 1000.0) - Player::inputOffset;
-                if (!downAt[l] || at < *downAt[l]) downAt[l] = at;
-            }
+            const bool held = laneHeld(l);
+            if (held == now[l]) continue;
+            now[l] = held;
+            player->QueueLaneEvent(*lane, held, song->SongClockMsAt(e.timeMs / 1000.0) - Player::inputOffset);
         }
+        // What the keys' state says wins over the events (keys taken by an ad, focus lost):
+        // a lane that differs changes at the frame's time.
+        for (std::size_t k = 0; k < keyHeld_.size(); ++k) keyHeld_[k] = input_->GetKey(static_cast<Platform::Key>(k));
         for (std::size_t lane = 0; lane < 4; ++lane) {
-            if (now[lane] && !held_[lane]) {
-                player->keys.wentDown[lane] = true;
-                player->keys.downAtMs[lane] = downAt[lane];
-            }
-            if (!now[lane] && held_[lane]) player->keys.wentUp[lane] = true;
+            const bool held = laneHeld(lane);
+            if (held == now[lane]) continue;
+            now[lane] = held;
+            player->QueueLaneEvent(static_cast<int>(lane), held, std::nullopt);
         }
     }
     held_ = now;

@@ -1,7 +1,8 @@
 // Feeds the player controller its lane presses each frame: from the keyboard and gamepad
 // through the player's key bindings (by default the arrow keys and D F J K, with the d-pad
 // and face buttons), or from a replay. A lane is held while any of its keys is; it goes down
-// and up once however many of its keys are used. The bound pause key (Escape by default) and
+// and up once however many of its keys are used. Every change is handed on with its own time,
+// so a key that goes down and up between two frames is still a press and a release. The bound pause key (Escape by default) and
 // the gamepad's start button ask for the pause; Return is the respawn key.
 #pragma once
 
@@ -12,17 +13,15 @@
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
 #include "platform/Component.h"
-
-namespace Beatclash::Platform {
-class Input;
-}
+#include "platform/Input.h"
 
 namespace Beatclash::GamePlay {
 
 class LaneInput : public Platform::CloneableComponent<LaneInput> {
  public:
-    // After the notes have moved, right before the player's scan.
-    static constexpr int UPDATE_ORDER = 250;
+    // Before the battle's play loop, which plays the frame's lane events at their own times
+    // before the notes move to the frame's time.
+    static constexpr int UPDATE_ORDER = 90;
     int UpdateOrder() const override { return UPDATE_ORDER; }
 
     LaneInput(const Platform::Input& input, const KeyBindings& bindings) : input_(&input), bindings_(bindings) {}
@@ -38,6 +37,8 @@ class LaneInput : public Platform::CloneableComponent<LaneInput> {
     KeyBindings bindings_;
     std::optional<Replay> replay_;
     std::array<bool, 4> held_{};
+    // Each key as this input has seen it go down and up, event by event.
+    std::array<bool, static_cast<std::size_t>(Platform::Key::Count)> keyHeld_{};
 };
 
 }  // namespace Beatclash::GamePlay

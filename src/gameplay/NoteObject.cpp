@@ -99,11 +99,32 @@ void NoteObject::Update() {
         image = NoteImage::EnemyArrow;
     }
 
-    BattleServices& services = song->Services();
     SetHeight(HeightAt(song->SongClockMs()));
-
     if (song->musicSources.empty() || !song->musicSources[0]->IsPlaying()) return;
+    JudgePlaced();
+}
 
+void NoteObject::JudgeAt(double songClockMs) {
+    Song* song = _song ? _song : Song::instance.Get();
+    if (!song || !inLaneList || dummyNote) return;
+    SetHeight(HeightAt(songClockMs));
+    if (song->musicSources.empty() || !song->musicSources[0]->IsPlaying()) return;
+    JudgePlaced();
+}
+
+std::optional<double> NoteObject::TimeAtHeight(float height) const {
+    Song* song = _song ? _song : Song::instance.Get();
+    if (!song) return std::nullopt;
+    // The inverse of NoteRules::NoteHeight: heights move linearly with the song clock.
+    const double perMs = (static_cast<double>(_scrollSpeed) + song->speedDifference) * 0.5;
+    if (perMs == 0.0) return std::nullopt;
+    const double top = song->Services().Downscroll() ? NoteRules::DOWNSCROLL_TOP : 0.0;
+    return static_cast<double>(strumTime) + Player::visualOffset + (height - top + song->receptorHeight) / perMs;
+}
+
+void NoteObject::JudgePlaced() {
+    Song* song = _song ? _song : Song::instance.Get();
+    BattleServices& services = song->Services();
     const float line = song->JudgementLine();
     if (mustHit) {
         if (Height() < line - 1.0f && isRemoveNote) {

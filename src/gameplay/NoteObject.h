@@ -3,6 +3,8 @@
 // at the judgement line and reports the player's notes that pass it unplayed as misses.
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
@@ -60,8 +62,15 @@ class NoteObject : public Platform::CloneableComponent<NoteObject> {
     // Where the note stands (or stood) at a time on the song clock, as its Update places it.
     float HeightAt(double songClockMs) const;
 
+    // The song-clock time at which the note stands at `height`; nothing for a note that
+    // does not move.
+    std::optional<double> TimeAtHeight(float height) const;
+
     void OnEnable() override;
     void Update() override;
+    // Places the note where it stands at `songClockMs` and judges it there, as Update does at
+    // the frame's time: the battle calls it at the times of the events inside a frame.
+    void JudgeAt(double songClockMs);
 
     void GenerateHold(bool isLastSusNote);
     void HackOffNoteEnemy();
@@ -73,6 +82,8 @@ class NoteObject : public Platform::CloneableComponent<NoteObject> {
     void OnTriggerExit();
 
  private:
+    // A player's note past the miss line is missed; an opponent's note at the line plays.
+    void JudgePlaced();
     bool activatedOnce_ = false;
 };
 

@@ -45,6 +45,14 @@ void NoteRenderer::LateUpdate() {
     if (NoteObject* note = Note()) SetSortingOrder(note->sortingOrder);
 }
 
+std::optional<Platform::Rect> NoteRenderer::DrawnBox(const Platform::Matrix2D& view) const {
+    const NoteObject* note = note_ ? note_ : GetGameObject().GetComponent<NoteObject>();
+    if (!art_ || !note || !note->imageVisible) return std::nullopt;
+    const Platform::Vec2 sliced =
+        IsHoldEnd(note->image) ? Platform::Vec2{note->drawWidth, note->drawHeight} : Platform::Vec2{};
+    return ArtSpriteBox(PictureOf(*art_, note->image, note->type), view * GetTransform().WorldMatrix(), sliced);
+}
+
 void NoteRenderer::DrawWorld(Platform::DrawContext& context) {
     NoteObject* note = Note();
     if (!art_ || !note || !note->imageVisible) return;

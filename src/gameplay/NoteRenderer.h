@@ -19,6 +19,7 @@ class NoteRenderer : public Platform::CloneableComponent<NoteRenderer, Platform:
     // Keeps the draw order the note asks for (holds under arrows, the opponent's over the player's).
     void LateUpdate() override;
     void DrawWorld(Platform::DrawContext& context) override;
+    std::optional<Platform::Rect> DrawnBox(const Platform::Matrix2D& view) const override;
 
  private:
     NoteObject* Note();

@@ -1,6 +1,10 @@
 #include "gameplay/Player.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "gameplay/NoteObject.h"
+#include "gameplay/NoteRules.h"
 #include "gameplay/Song.h"
 #include "platform/GameObject.h"
 
@@ -12,7 +16,10 @@ Player::~Player() = default;
 
 void Player::Awake() { instance.Claim(this); }
 
-void Player::OnDestroy() { instance.Release(this); }
+void Player::OnDestroy() {
+    if (song && song == Song::instance.Get()) song->playEventsBefore = nullptr;
+    instance.Release(this);
+}
 
 // The four placeholders stand in for a lane's first note while the lane is empty. They
 // never move and live in no lane list, so they need no scene object: only their fields
@@ -20,6 +27,7 @@ void Player::OnDestroy() { instance.Release(this); }
 void Player::Start() {
     instance.Claim(this);
     song = Song::instance.Get();
+    if (song) song->playEventsBefore = [this](double songClockMs) { PlayEventsBefore(songClockMs); };
     if (song) visualOffset = song->selection.visualOffset;
     if (song) inputOffset = song->selection.inputOffset;
     player1DummyNotes.clear();
@@ -182,6 +190,101 @@ void Player::AutoPlayLane(int lane) {
         note, [this] { CallBackWhenClickNote(); }, nullptr, nullptr);
 }
 
+bool Player::Judging() const { return song && song->songSetupDone && song->songStarted && !song->isDead; }
+
+void Player::ScanLanes(bool withAutoPlay) {
+    const bool autoPlay = withAutoPlay && song->Services().AutoPlay();
+    for (int i = 0; i < 4; ++i) {
+        note = player1DummyNotes.empty() ? nullptr : player1DummyNotes[static_cast<std::size_t>(i)];
+        if (!song->player1NotesObjects[i].empty()) {
+            indexTypeNote = i;
+            note = song->player1NotesObjects[i].front();
+        }
+        if (isClick[i] && arrNoteClick[i] == i) Hit();
+        if (autoPlay && note) AutoPlayLane(i);
+        // A lane held on into later frames hits what comes at those frames' heights.
+        pressedAtMs_[static_cast<std::size_t>(i)].reset();
+    }
+}
+
+void Player::ApplyLaneEvent(int lane, bool down, std::optional<double> atSongClockMs) {
+    if (down) {
+        ClickDown(lane, atSongClockMs);
+        // Judged before anything that comes after it, a release of the same lane included.
+        if (Judging()) ScanLanes(false);
+    } else {
+        ClickUp(lane);
+    }
+}
+
+void Player::QueueLaneEvent(int lane, bool down, std::optional<double> atSongClockMs) {
+    if (lane < 0 || lane > 3) return;
+    if (queued_ == queue_.size()) {
+        ApplyLaneEvent(lane, down, atSongClockMs);
+        return;
+    }
+    queue_[queued_++] = LaneEvent{atSongClockMs.value_or(0.0), lane, down, atSongClockMs.has_value()};
+}
+
+namespace {
+// A note is judged a hair after it reaches a line, so that its height, rounded as the
+// battle computes it, is past the line too.
+constexpr double CROSSING_MARGIN_MS = 0.05;
+}  // namespace
+
+void Player::PlayEventsBefore(double songClockMs) {
+    if (!song) return;
+    const double from = std::min(judgedToMs_.value_or(songClockMs), songClockMs);
+    auto stepOf = [from](const LaneEvent& e) {
+        return e.timed ? std::max(e.atMs, from) : std::numeric_limits<double>::infinity();
+    };
+    std::stable_sort(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queued_),
+                     [&](const LaneEvent& a, const LaneEvent& b) { return stepOf(a) < stepOf(b); });
+
+    // The moments of this frame at which something is judged: every event before the
+    // frame's time, and every note reaching a line that judges it (hit area in and out, the
+    // hold pieces' line, the miss line, the opponent's line).
+    std::size_t steps = 0;
+    std::size_t due = 0;
+    while (due < queued_ && stepOf(queue_[due]) < songClockMs) steps_[steps++] = stepOf(queue_[due++]);
+    const float line = song->JudgementLine();
+    auto addCrossing = [&](const NoteObject& n, float height) {
+        const auto t = n.TimeAtHeight(height);
+        if (!t || steps == steps_.size()) return;
+        const double at = *t + CROSSING_MARGIN_MS;
+        if (at > from && at < songClockMs) steps_[steps++] = at;
+    };
+    for (const auto& lane : song->player1NotesObjects) {
+        for (const NoteObject* n : lane) {
+            for (float h : {line + NoteRules::HIT_AREA_HALF_HEIGHT, line - 0.25f, line - 1.0f,
+                            line - NoteRules::HIT_AREA_HALF_HEIGHT}) {
+                addCrossing(*n, h);
+            }
+        }
+    }
+    for (const auto& lane : song->player2NotesObjects) {
+        for (const NoteObject* n : lane) addCrossing(*n, line);
+    }
+    std::sort(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(steps));
+
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < steps; ++k) {
+        const double at = steps_[k];
+        if (k > 0 && at == steps_[k - 1]) continue;
+        song->JudgeNotesAt(at);
+        bool scanned = false;
+        while (next < due && stepOf(queue_[next]) <= at) {
+            const LaneEvent& e = queue_[next++];
+            ApplyLaneEvent(e.lane, e.down, e.atMs);
+            scanned = scanned || e.down;
+        }
+        if (!scanned && Judging()) ScanLanes(false);
+    }
+    std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(next), queue_.begin() + static_cast<std::ptrdiff_t>(queued_),
+              queue_.begin());
+    queued_ -= next;
+}
+
 void Player::Update() {
     if (!song) song = Song::instance.Get();
     if (!song) return;
@@ -194,23 +297,19 @@ void Player::Update() {
     keys.wentDown.fill(false);
     keys.wentUp.fill(false);
     keys.downAtMs.fill(std::nullopt);
+    // The events at the frame's own time (or of unknown time), in order.
+    for (std::size_t k = 0; k < queued_; ++k) {
+        const LaneEvent& e = queue_[k];
+        ApplyLaneEvent(e.lane, e.down, e.timed ? std::optional<double>(e.atMs) : std::nullopt);
+    }
+    queued_ = 0;
+    judgedToMs_ = song->SongClockMs();
 
-    if (!song->songSetupDone || !song->songStarted || song->isDead) {
+    if (!Judging()) {
         pressedAtMs_.fill(std::nullopt);
         return;
     }
-    const bool autoPlay = song->Services().AutoPlay();
-    for (int i = 0; i < 4; ++i) {
-        note = player1DummyNotes.empty() ? nullptr : player1DummyNotes[static_cast<std::size_t>(i)];
-        if (!song->player1NotesObjects[i].empty()) {
-            indexTypeNote = i;
-            note = song->player1NotesObjects[i].front();
-        }
-        if (isClick[i] && arrNoteClick[i] == i) Hit();
-        if (autoPlay && note) AutoPlayLane(i);
-        // A lane held on into later frames hits what comes at those frames' heights.
-        pressedAtMs_[static_cast<std::size_t>(i)].reset();
-    }
+    ScanLanes(true);
 }
 
 }  // namespace Beatclash::GamePlay

@@ -61,6 +61,13 @@ class Player : public Platform::CloneableComponent<Player> {
     // `atSongClockMs`: when the press happened; the note it hits is rated at that moment.
     void ClickDown(int index, std::optional<double> atSongClockMs = std::nullopt);
     void ClickUp(int index);
+    // A lane going down or up at its own time on the song clock (nothing when unknown: then
+    // it counts at the frame's time). Events are played in time order with the notes' own
+    // events inside the frame, so a tap shorter than a frame is a press and a release.
+    void QueueLaneEvent(int lane, bool down, std::optional<double> atSongClockMs);
+    // Plays the queued events before `songClockMs` and the notes' misses, hit-area changes
+    // and the opponent's notes between them, each at its own time.
+    void PlayEventsBefore(double songClockMs);
     void Hit();
     void SetDefaultNote();
     void ResetArrClick(int type);
@@ -87,6 +94,25 @@ class Player : public Platform::CloneableComponent<Player> {
     void ShowHoldHighlights(bool show);
     void ShowArmedHoldHighlights(bool show);
     void AutoPlayLane(int lane);
+    // Every lane looks at its first note, as the frame's scan does.
+    void ScanLanes(bool withAutoPlay);
+    bool Judging() const;
+    void ApplyLaneEvent(int lane, bool down, std::optional<double> atSongClockMs);
+
+    struct LaneEvent {
+        double atMs = 0.0;
+        int lane = 0;
+        bool down = false;
+        bool timed = false;
+    };
+    // Room for far more lane events than any frame holds; past it an event applies at once.
+    static constexpr std::size_t MAX_QUEUED = 128;
+    static constexpr std::size_t MAX_STEPS = 2 * MAX_QUEUED;
+    std::array<LaneEvent, MAX_QUEUED> queue_{};
+    std::size_t queued_ = 0;
+    std::array<double, MAX_STEPS> steps_{};
+    // The song clock the last frame was judged to.
+    std::optional<double> judgedToMs_;
 
     std::vector<std::unique_ptr<NoteObject>> dummyRecords_;
     // Each lane's press of this frame, until the lane's scan has judged it.

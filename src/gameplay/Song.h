@@ -96,6 +96,9 @@ class Song : public Platform::CloneableComponent<Song> {
                  const std::function<void(int)>& callbackResetArrNote,
                  std::optional<double> atSongClockMs = std::nullopt);
     void NoteMiss(NoteObject& note);
+    // Places and judges every note of both sides at a song-clock time inside the frame
+    // (misses, the opponent's notes), then the hit areas at that time.
+    void JudgeNotesAt(double songClockMs);
     void UpdateScoringInfo();
     static Rating RateNote(float noteHeight, float lineHeight);
 
@@ -239,6 +242,9 @@ class Song : public Platform::CloneableComponent<Song> {
     std::function<void(NoteObject&)> onNoteDestroyed;  // a note left play for good
     std::function<void()> onReceptorsPlaced;           // the receptor row was laid out
     std::function<void()> onSelectionRead;             // the set-up has read the selection
+    // Called each frame after the due notes spawned and before the notes move to the frame's
+    // time: the player controller plays the frame's presses and releases there, in time order.
+    std::function<void(double songClockMs)> playEventsBefore;
     // Every rating given, with the note's height it was rated by and the song clock of that height.
     std::function<void(const NoteObject&, Rating, float height, double atSongClockMs)> onNoteRated;
     bool setupFailed = false;  // the chart could not be read: the battle never starts
@@ -277,6 +283,7 @@ class Song : public Platform::CloneableComponent<Song> {
     double startSoundLength_ = 0.0;
     std::string scoreLabel_ = "SCORE", missLabel_ = "MISS";
     std::vector<NoteObject*> horizonScratch_;
+    std::vector<NoteObject*> judgeScratch_;
     // The entries by the time they come due; those before `nextDue_` have spawned.
     std::vector<float> dueAt_;
     std::vector<std::size_t> dueOrder_;

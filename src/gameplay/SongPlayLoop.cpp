@@ -45,6 +45,16 @@ void Song::UpdateHitAreas() {
     }
 }
 
+void Song::JudgeNotesAt(double songClockMs) {
+    // Judging removes notes from the lists: walk a copy (its capacity is kept across frames).
+    judgeScratch_.clear();
+    for (const LaneLists* side : {&player1NotesObjects, &player2NotesObjects}) {
+        for (const auto& lane : *side) judgeScratch_.insert(judgeScratch_.end(), lane.begin(), lane.end());
+    }
+    for (NoteObject* note : judgeScratch_) note->JudgeAt(songClockMs);
+    UpdateHitAreas();
+}
+
 // Where the heard music puts the song clock: chart time 0 is the note delay's end, and the
 // music starts the difference of the two delays later.
 void Song::FollowTheMusic() {
@@ -67,6 +77,7 @@ void Song::Update() {
 
     if (songSetupDone) {
         PlayLoop();
+        if (playEventsBefore) playEventsBefore(SongClockMs());
     } else {
         RandomDances(dt);
     }

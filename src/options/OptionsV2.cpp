@@ -65,6 +65,9 @@ void OptionsV2::DesperateMode(bool value) {
     if (value) _liteMode = true;
 }
 
+bool OptionsV2::TimingMarks() { return CustomPlayerPrefs::GetInt(TIMING_MARKS_KEY, 1) != 0; }
+void OptionsV2::TimingMarks(bool value) { CustomPlayerPrefs::SetInt(TIMING_MARKS_KEY, value ? 1 : 0, true); }
+
 float OptionsV2::InputOffset() { return CustomPlayerPrefs::GetFloat(INPUT_OFFSET_KEY, 0.0f); }
 float OptionsV2::VisualOffset() { return CustomPlayerPrefs::GetFloat(VISUAL_OFFSET_KEY, 0.0f); }
 
@@ -125,6 +128,7 @@ void OptionsV2::LoadMisc() {
     ShowToggle(ghostTappingToggle, GhostTapping());
     ShowToggle(desperateModeToggle, DesperateMode());
     ShowToggle(songDurationToggle, SongDuration());
+    ShowToggle(timingMarksToggle, TimingMarks());
 }
 
 void OptionsV2::LoadVolumes() {
@@ -143,6 +147,7 @@ void OptionsV2::HookHandlers() {
     BindToggle(debugModeToggle, &OptionsV2::DebugMode);
     BindToggle(ghostTappingToggle, &OptionsV2::GhostTapping);
     BindToggle(songDurationToggle, &OptionsV2::SongDuration);
+    if (timingMarksToggle != nullptr) timingMarksToggle->onValueChanged.AddListener([](bool on) { TimingMarks(on); });
     if (desperateModeToggle != nullptr) {
         desperateModeToggle->onValueChanged.AddListener([this](bool on) {
             DesperateMode(on);

@@ -28,6 +28,8 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
     static constexpr std::string_view VOLUME_KEY = "Volume";
     static constexpr std::string_view INPUT_OFFSET_KEY = "Input Offset";
     static constexpr std::string_view VISUAL_OFFSET_KEY = "Visual Offset";
+    // The early/late marks of the battle: stored on their own (1 on, 0 off), on when unset.
+    static constexpr std::string_view TIMING_MARKS_KEY = "TimingMarks";
 
     // ---- Switches of the whole process ----
     static bool LiteMode() { return _liteMode; }
@@ -43,6 +45,8 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
     static bool DesperateMode() { return _desperateMode; }
     // Turning it on turns lite mode on too; turning it off leaves lite mode as it is.
     static void DesperateMode(bool value);
+    static bool TimingMarks();
+    static void TimingMarks(bool value);  // stored at once
     static bool SongDuration() { return _songDuration; }
     static void SongDuration(bool value) { _songDuration = value; }
 
@@ -85,6 +89,7 @@ class OptionsV2 : public Beatclash::Platform::CloneableComponent<OptionsV2> {
     Beatclash::Platform::Toggle* ghostTappingToggle = nullptr;
     Beatclash::Platform::Toggle* desperateModeToggle = nullptr;
     Beatclash::Platform::Toggle* songDurationToggle = nullptr;
+    Beatclash::Platform::Toggle* timingMarksToggle = nullptr;
 
     Beatclash::Platform::Slider* instVolSlider = nullptr;
     Beatclash::Platform::TextField* instVolField = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameBoxes.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -107,15 +108,16 @@ class PatternWalk {
     GameObject* firstActive_ = nullptr;
 };
 
-void Describe(const GameObject& object, nlohmann::json& out) {
+void Describe(const GameObject& object, const FrameBoxes& boxes, nlohmann::json& out) {
     nlohmann::json entry = {{"path", object.Path()}, {"active", object.ActiveInHierarchy()}};
     std::string text;
     if (ShownTextOf(object, text)) entry["text"] = text;
     if (const auto* selectable = object.GetComponent<Selectable>())
         entry["interactable"] = selectable->IsInteractable();
     if (const auto* toggle = object.GetComponent<Toggle>()) entry["on"] = toggle->IsOn();
+    if (const auto box = boxes.BoxOf(object)) entry["rect"] = *box;
     out.push_back(std::move(entry));
-    for (const auto& child : object.Children()) Describe(*child, out);
+    for (const auto& child : object.Children()) Describe(*child, boxes, out);
 }
 
 }  // namespace
@@ -124,10 +126,11 @@ GameObject* FindObjectByPattern(const SceneManager& scenes, std::string_view pat
     return PatternWalk(pattern).Run(scenes);
 }
 
-nlohmann::json DescribeLoadedObjects(const SceneManager& scenes) {
+nlohmann::json DescribeLoadedObjects(const SceneManager& scenes, float frameScale) {
     nlohmann::json out = nlohmann::json::array();
+    const FrameBoxes boxes(scenes, frameScale);
     for (Scene* scene : scenes.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) Describe(*root, out);
+        for (const auto& root : scene->Roots()) Describe(*root, boxes, out);
     }
     return out;
 }

@@ -19,10 +19,12 @@ class SceneManager;
 GameObject* FindObjectByPattern(const SceneManager& scenes, std::string_view pattern);
 
 // Every object of every loaded scene in tree order, as
-// [{"path", "active", "text"?, "interactable"?, "on"?}, ...]: `active` in the hierarchy,
-// `text` what a text shows, `interactable` for buttons, toggles and sliders (as a press
-// would find it), `on` for toggles.
-nlohmann::json DescribeLoadedObjects(const SceneManager& scenes);
+// [{"path", "active", "text"?, "interactable"?, "on"?, "rect"?}, ...]: `active` in the
+// hierarchy, `text` what a text shows, `interactable` for buttons, toggles and sliders (as a
+// press would find it), `on` for toggles, `rect` the object's box [x, y, w, h] in whole frame
+// pixels from the frame's top-left corner (see FrameBoxes.h), `frameScale` frame pixels per
+// canvas unit.
+nlohmann::json DescribeLoadedObjects(const SceneManager& scenes, float frameScale = 1.0f);
 
 // What the object shows as text: a text field first (it owns what its label shows), then a
 // label, then any component offering its text. False when it shows none.

@@ -314,7 +314,7 @@ bool AutomationScript::RunStep(Step& step) {
 
         case Kind::Dump: {
             std::ofstream out(step.path, std::ios::binary | std::ios::trunc);
-            out << DescribeLoadedObjects(engine_->Scenes()).dump(1) << "\n";
+            out << DescribeLoadedObjects(engine_->Scenes(), engine_->GetInput().Fit().scale).dump(1) << "\n";
             if (!out.flush()) {
                 Fail(step, "the dump could not be written");
                 return false;

@@ -17,7 +17,15 @@ std::unique_ptr<Display> Display::Create(Engine& engine, const DisplayOptions& o
     } else {
         window = Window::Open(options.title, options.windowHeight);
         if (!window) return nullptr;
-        renderer = Renderer::CreateForWindow(*window, options.vsync);
+        RendererChoice choice = options.renderer;
+        if (choice == RendererChoice::Auto) {
+            if (auto why = Renderer::SoftwareOpenGl(*window)) {
+                LogInfo("OpenGL would run on the processor here (" + *why +
+                        "): drawing with the software renderer (the setting \"renderer\": \"opengl\" keeps OpenGL)");
+                choice = RendererChoice::Software;
+            }
+        }
+        renderer = Renderer::CreateForWindow(*window, options.vsync, choice);
     }
     if (!renderer) return nullptr;
     if (window) window->Show();

@@ -23,6 +23,7 @@ class SdlEventPump;
 struct DisplayOptions {
     bool headless = true;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
     std::string title = "Beatclash";
     int windowHeight = 0;  // 0: most of the desktop's height
 };

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/OutputFile.h"
 #include "platform/QuadRasterizer.h"
+#include "platform/SoftwareOpenGl.h"
 #include "platform/Window.h"
 
 namespace Beatclash::Platform {
@@ -60,18 +62,59 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     return std::unique_ptr<Renderer>(new Renderer(renderer, target));
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) {
+namespace {
+
+// The GL_RENDERER string of the OpenGL context SDL's renderer made current, or "" when the
+// renderer is not an OpenGL one.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+std::optional<std::string> Renderer::SoftwareOpenGl(Window& window) {
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    if (driver && *driver) return std::nullopt;  // a driver named in the environment is taken as it is
+    return OpenGlOnProcessorWithoutContext(window.Native());
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync, RendererChoice choice) {
     // Software frames (SDL_RENDER_DRIVER=software, or no accelerated renderer) reach the window
     // by plain copies: left to itself SDL would show them through an OpenGL renderer of its own,
     // loading a whole GL stack (tens of megabytes) for nothing. Accelerated renderers never use
     // the window's framebuffer, so this changes nothing for them.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.Native(), -1, flags);
-    if (!renderer) {
-        LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_SOFTWARE);
+    // A driver named in the environment is taken as it is.
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool driverGiven = driver && *driver;
+    if (!driverGiven && choice == RendererChoice::OpenGl)
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+    SDL_Renderer* renderer = nullptr;
+    if (driverGiven || choice != RendererChoice::Software) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(window.Native(), -1, flags);
+        if (!renderer) LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     }
+    if (renderer && !driverGiven && choice == RendererChoice::Auto) {
+        // What SoftwareOpenGl could not tell without a context: the context says it itself.
+        // Mesa's libraries stay loaded, but the frames cost a third of the processor time.
+        const std::string glName = GlRendererName(renderer);
+        if (IsSoftwareRasteriser(glName)) {
+            LogInfo("OpenGL runs on the processor here (" + glName +
+                    "): drawing with the software renderer instead (the setting \"renderer\": \"opengl\" keeps "
+                    "OpenGL)");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window.Native(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         LogError(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
         return nullptr;

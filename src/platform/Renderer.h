@@ -22,6 +22,7 @@
 #include "platform/FontLibrary.h"
 #include "platform/Matrix2D.h"
 #include "platform/PixelImage.h"
+#include "platform/RendererChoice.h"
 #include "platform/TextCache.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
@@ -51,8 +52,14 @@ class Renderer {
  public:
     // Headless: a software renderer into an offscreen picture of this size.
     static std::unique_ptr<Renderer> CreateOffscreen(int width = 720, int height = 1280);
-    // Into the window: accelerated (with vsync when asked), else SDL's software renderer.
-    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync);
+    // Into the window: accelerated (with vsync when asked), else SDL's software renderer; see
+    // RendererChoice.h for what "auto" takes.
+    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync,
+                                                     RendererChoice choice = RendererChoice::Auto);
+    // Why OpenGL in this window would run on the processor, when that shows without making an
+    // OpenGL context (SoftwareOpenGl.h); nullopt when it may run on a GPU, or when
+    // SDL_RENDER_DRIVER names the driver. "auto" then asks the context itself.
+    static std::optional<std::string> SoftwareOpenGl(Window& window);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

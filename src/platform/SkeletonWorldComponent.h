@@ -56,6 +56,8 @@ class SkeletonWorldComponent : public CloneableComponent<SkeletonWorldComponent,
 
     // Drawn by the cameras with the other world renderers.
     void DrawWorld(DrawContext& context) override;
+    // The box of the attachments it shows in its current pose.
+    std::optional<Rect> DrawnBox(const Matrix2D& view) const override;
     // Draws the skeleton through `worldToPixels` (a camera's view), faded by `alpha`.
     void Draw(Renderer& renderer, const Matrix2D& worldToPixels, float alpha = 1.0f);
     // Skeleton space to world: the object's transform, scaled down by pixelsPerUnit.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/BoxOfCorners.h"
 #include "platform/GameObject.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteDrawing.h"
@@ -39,6 +40,13 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
     }
     const Texture* texture = SpriteDrawing::TextureFor(context.renderer, sprite_, toPixels, size);
     if (texture) SpriteDrawing::DrawSimple(context.renderer, texture, sprite_.Uv(), toPixels, rect, color);
+}
+
+std::optional<Rect> SpriteRenderer::DrawnBox(const Matrix2D& view) const {
+    if (!sprite_.IsValid() || color_.a <= 0.0f) return std::nullopt;
+    const Vec2 size = DrawnSize();
+    if (size.x == 0.0f || size.y == 0.0f) return std::nullopt;
+    return BoxOfCorners(view * GetTransform().WorldMatrix(), {-sprite_.pivot.Scaled(size), size});
 }
 
 }  // namespace Beatclash::Platform

@@ -41,6 +41,7 @@ class SpriteRenderer : public CloneableComponent<SpriteRenderer, WorldRenderer>,
     Vec2 DrawnSize() const;
 
     void DrawWorld(DrawContext& context) override;
+    std::optional<Rect> DrawnBox(const Matrix2D& view) const override;
 
     float TweenAlpha() const override { return color_.a; }
     void SetTweenAlpha(float alpha) override { color_.a = alpha; }

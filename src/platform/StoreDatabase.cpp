@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -78,17 +79,8 @@ std::string ProblemText(int code, const std::filesystem::path& file) {
     return std::string("the save file cannot be used (") + sqlite3_errstr(code) + ")";
 }
 
-// A read-only connection to the file. WAL mode wants its shared-memory file beside the
-// database; in a read-only folder that cannot be made, and then the file is read as
-// immutable (the path percent-encoded into a URI of our own, never taken from outside).
-sqlite3* OpenForReading(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return db;
-    }
-    sqlite3_close_v2(db);
-    db = nullptr;
+// The path as a URI of our own (percent-encoded, never taken from outside), with `query`.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     std::string uri = "file:";
     for (const unsigned char c : file.string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
@@ -99,7 +91,60 @@ sqlite3* OpenForReading(const std::filesystem::path& file) {
             uri += escaped;
         }
     }
-    uri += "?immutable=1";
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+// The database and its log read through copies in a private temporary folder, where SQLite
+// can make the shared-memory file it needs to apply the log, then held in memory: the
+// connection returned touches no file. Null when any step fails.
+sqlite3* ReadThroughCopy(const std::filesystem::path& file, const std::filesystem::path& log) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "beatclash-store-XXXXXX").string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) return nullptr;
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path copy = folder / "store.sqlite3";
+    sqlite3* memory = nullptr;
+    if (std::filesystem::copy_file(file, copy, ec) && std::filesystem::copy_file(log, copy.string() + "-wal", ec)) {
+        sqlite3* source = nullptr;
+        if (sqlite3_open_v2(copy.c_str(), &source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main");
+            const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            const bool finished = backup != nullptr && sqlite3_backup_finish(backup) == SQLITE_OK;
+            if (!copied || !finished) {
+                sqlite3_close_v2(memory);
+                memory = nullptr;
+            }
+        }
+        sqlite3_close_v2(source);
+    }
+    std::filesystem::remove_all(folder, ec);
+    return memory;
+}
+
+// A read-only connection to the file. WAL mode wants its shared-memory file beside the
+// database; in a read-only folder that cannot be made. Without a log the file is then read
+// as immutable. With a log it never is: immutable reading ignores the log, so it would show
+// (and later save over) progress older than the last commit. The log is applied to copies
+// instead; when even that fails nothing is read and the store saves nothing.
+sqlite3* OpenForReading(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return db;
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+    std::error_code ec;
+    const std::filesystem::path log = file.string() + "-wal";
+    if (std::filesystem::exists(log, ec) || ec) {
+        if (sqlite3* copy = ReadThroughCopy(file, log)) return copy;
+        LogError("Store: the save file and its log cannot be read together here; nothing is read or saved");
+        return nullptr;
+    }
+    const std::string uri = FileUri(file, "immutable=1");
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK) {
         return db;

@@ -10,8 +10,11 @@
 //   };
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/DrawContext.h"
+#include "platform/RectTransform.h"
 
 namespace Beatclash::Platform {
 
@@ -25,6 +28,14 @@ class WorldRenderer : public Component {
 
     // Draws with context.view mapping world units to output pixels.
     virtual void DrawWorld(DrawContext& context) = 0;
+
+    // The box it would draw this frame in the units `view` maps world units to (the box of
+    // its corners, y as the view has it); nothing when it draws nothing. Automation reports
+    // it, so a script can check where a receptor or a character stands.
+    virtual std::optional<Rect> DrawnBox(const Matrix2D& view) const {
+        (void)view;
+        return std::nullopt;
+    }
 
  protected:
     WorldRenderer() = default;

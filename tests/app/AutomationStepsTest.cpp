@@ -11,11 +11,13 @@
 #include "platform/AutomationPath.h"
 #include "platform/AutomationScript.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/PointerRouter.h"
 #include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 
@@ -62,6 +64,19 @@ class AutomationStepsTest : public ::testing::Test {
             late = &canvas.CreateChild("late");
             late->AddComponent<RectTransform>();
             late->SetActive(false);
+            // A camera at (100, 50) showing twice the default height, and a 40x20 picture
+            // at (300, 50) pivoted at its lower-left corner.
+            GameObject& camera = scene.CreateObject("Camera");
+            camera.transform.SetPosition({100, 50});
+            camera.AddComponent<Camera>().SetOrthographicSize(1280);
+            GameObject& stage = scene.CreateObject("Stage");
+            GameObject& arrow = stage.CreateChild("arrow");
+            arrow.transform.SetPosition({300, 50});
+            Sprite picture;
+            picture.path = "test/arrow.png";
+            picture.regionSize = {40, 20};
+            picture.pivot = {0, 0};
+            arrow.AddComponent<SpriteRenderer>().SetSprite(picture);
         });
         engine.Scenes().LoadScene(Data::NameScene::SceneHome);
         engine.RunFrame();
@@ -175,12 +190,30 @@ TEST_F(AutomationStepsTest, TheDumpListsEveryObjectInTreeOrderWithWhatItShows) {
         "SceneHome/Canvas/listB/content/beta",
         "SceneHome/Canvas/listB/content/label",
         "SceneHome/Canvas/late",
+        "SceneHome/Camera",
+        "SceneHome/Stage",
+        "SceneHome/Stage/arrow",
     };
     ASSERT_EQ(paths, want);
-    EXPECT_EQ(dump[3], (nlohmann::json{{"path", want[3]}, {"active", false}, {"interactable", true}}));
-    EXPECT_EQ(dump[7], (nlohmann::json{{"path", want[7]}, {"active", true}, {"interactable", true}, {"on", true}}));
-    EXPECT_EQ(dump[8], (nlohmann::json{{"path", want[8]}, {"active", true}, {"text", "Coins: 250"}}));
-    EXPECT_EQ(dump[0].size(), 2u) << "a plain object has only its path and state";
+    // Boxes are frame pixels from the top-left: the 200x100 button centred on the frame, the
+    // toggle 300 canvas units above the centre.
+    EXPECT_EQ(dump[0]["rect"], (nlohmann::json{0, 0, 720, 1280}));
+    EXPECT_EQ(
+        dump[3],
+        (nlohmann::json{{"path", want[3]}, {"active", false}, {"interactable", true}, {"rect", {260, 590, 200, 100}}}));
+    EXPECT_EQ(dump[7], (nlohmann::json{{"path", want[7]},
+                                       {"active", true},
+                                       {"interactable", true},
+                                       {"on", true},
+                                       {"rect", {310, 290, 100, 100}}}));
+    EXPECT_EQ(
+        dump[8],
+        (nlohmann::json{{"path", want[8]}, {"active", true}, {"text", "Coins: 250"}, {"rect", {210, 615, 300, 50}}}));
+    // Through the camera one world unit is half a pixel: the picture's lower-left corner is
+    // 200 units right of the camera and level with it: 100 pixels right of the frame's centre,
+    // its top 10 pixels above the middle row.
+    EXPECT_EQ(dump[12]["rect"], (nlohmann::json{460, 630, 20, 10}));
+    EXPECT_EQ(dump[10].size(), 2u) << "an object that draws nothing has only its path and state";
 }
 
 TEST(AutomationStepsParseTest, MalformedNewStepsAreRefusedBeforeTheRun) {

@@ -60,7 +60,9 @@ LoadedChart LoadChart(const std::string& path) {
                 {note->Time.ToDouble(), note->Length.ToDouble(), (lane < 4) == section->MustHitSection(), lane % 4});
         }
     }
-    std::sort(chart.arrows.begin(), chart.arrows.end(), [](const Arrow& a, const Arrow& b) { return a.time < b.time; });
+    // The order the game spawns them in: by time, in chart order at one time.
+    std::stable_sort(chart.arrows.begin(), chart.arrows.end(),
+                     [](const Arrow& a, const Arrow& b) { return a.time < b.time; });
     return chart;
 }
 
@@ -102,22 +104,29 @@ TEST(CatalogueRecords, ThinningSettingsStayWithinTheirLimits) {
     EXPECT_GE(modSongs, 3);
 }
 
-// The game cuts a player tap that comes within the window after any other arrow still on
-// screen, and a modded song's cleanup removes a player arrow closer than its distance to one
-// of the three before it. Neither may ever fire on our charts: every arrow is a sung note.
+// The game cuts a new tap when an arrow spawned before it (a head or a piece of a hold) lies no
+// more than the window before it, or after it; it never cuts a hold. A modded song's cleanup
+// removes a player tap closer than its distance to one of the three taps before it. Neither
+// may ever fire on our charts: every arrow is a sung note. A chord, a tap written before the
+// hold beside it, keeps both.
 TEST(CatalogueRecords, ThinningNeverRemovesAnArrowOfOurCharts) {
     const auto& songs = DataSong::GetListSongConfig();
+    int chords = 0;
     for (int id = 0; id < static_cast<int>(songs.size()); ++id) {
         const SongConfig& song = songs[id];
         for (TypePlay difficulty : DIFFICULTIES) {
             const LoadedChart chart = LoadChart(DataSong::GetJsonFilePath(id, difficulty));
             ASSERT_FALSE(chart.arrows.empty()) << song.nameSong;
             const int window = DataSong::GetOffsetCutNot(id, difficulty);
+            double latestEnd = chart.arrows[0].time + chart.arrows[0].length;
             for (std::size_t i = 1; i < chart.arrows.size() && song.isCutNote; ++i) {
-                const Arrow& before = chart.arrows[i - 1];
                 const Arrow& arrow = chart.arrows[i];
-                EXPECT_GT(arrow.time - (before.time + before.length), window)
-                    << song.nameSong << " " << static_cast<int>(difficulty) << " at " << arrow.time;
+                if (arrow.length <= 0) {
+                    EXPECT_GT(arrow.time - latestEnd, window)
+                        << song.nameSong << " " << static_cast<int>(difficulty) << " at " << arrow.time;
+                }
+                chords += arrow.time == chart.arrows[i - 1].time;
+                latestEnd = std::max(latestEnd, arrow.time + arrow.length);
             }
             // A new player hold within 300 ms of an earlier one in the same lane deletes it.
             std::map<int, double> lastHold;
@@ -132,7 +141,7 @@ TEST(CatalogueRecords, ThinningNeverRemovesAnArrowOfOurCharts) {
             const double reach = DataSong::GetOffsetCutNotHorizon(id, difficulty);
             std::vector<double> player;
             for (const Arrow& arrow : chart.arrows) {
-                if (arrow.player) player.push_back(arrow.time);
+                if (arrow.player && arrow.length <= 0) player.push_back(arrow.time);
             }
             for (std::size_t a = 1; a < player.size(); ++a) {
                 for (std::size_t b = a >= 3 ? a - 3 : 0; b < a; ++b) {
@@ -143,6 +152,7 @@ TEST(CatalogueRecords, ThinningNeverRemovesAnArrowOfOurCharts) {
             }
         }
     }
+    EXPECT_GT(chords, 0) << "the check never met a chord";
 }
 
 TEST(CatalogueRecords, FreeModeOpensElevenSongsAndSellsTheRestForCoins) {

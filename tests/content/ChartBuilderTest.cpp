@@ -80,7 +80,6 @@ TEST(Charts, EveryArrowFallsOnANoteSungByItsSide) {
                     ASSERT_NE(sung, score.melody.end())
                         << song.description.name << " has an arrow at " << time << " ms where its side sings nothing";
                     EXPECT_EQ(sung->bar, static_cast<int>(bar)) << song.description.name << " at " << time;
-                    EXPECT_EQ(lane % 4, ((sung->degree % 4) + 4) % 4) << song.description.name << " at " << time;
                     if (length > 0) {
                         EXPECT_GE(length, stepMs) << "a hold too short to draw, at " << time;
                         EXPECT_LE(time + length, score.TickToMs(sung->event.tick + sung->event.duration))
@@ -131,6 +130,15 @@ TEST(Charts, ArrowsNeverCrowdOneAnotherOrAHold) {
             for (std::size_t i = 1; i < notes.size(); ++i) {
                 const auto& a = notes[i - 1];
                 const auto& b = notes[i];
+                if (b.time == a.time) {
+                    // A chord: one side's tap, then the hold of the sung note beside it.
+                    EXPECT_NE(difficulty, Difficulty::Easy) << song.description.name;
+                    EXPECT_EQ(a.singer, b.singer) << song.description.name << " at " << a.time;
+                    EXPECT_NE(a.direction, b.direction) << song.description.name << " at " << a.time;
+                    EXPECT_TRUE(a.chordPartner && a.length == 0) << song.description.name << " at " << a.time;
+                    EXPECT_GT(b.length, 0) << song.description.name << " at " << a.time;
+                    continue;
+                }
                 EXPECT_GE(b.time - a.time, stepMs - 0.01) << song.description.name;
                 if (a.length > 0) {
                     EXPECT_GE(b.time - (a.time + a.length), GAP_AFTER_HOLD_MS - 0.01) << song.description.name;

@@ -120,6 +120,8 @@ class ScriptedServices : public BattleServices {
     bool Downscroll() override { return downscroll; }
     bool Middlescroll() override { return middlescroll; }
     bool SongDuration() override { return songDuration; }
+    bool timingMarks = true;
+    bool TimingMarks() override { return timingMarks; }
     void SetSongDuration(bool on) override { songDuration = on; }
     bool IsStartNote() override { return isStartNote; }
     void SetIsStartNote(bool v) override { isStartNote = v; }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -154,6 +155,43 @@ TEST(StoreFailure, AReadOnlyFolderShowsTheProgressAndSavesWhenWritableAgain) {
     store.reset();
     EXPECT_EQ(Store::Open(disk.File())->GetInt("best", 0), 1500);
     EXPECT_NE(log.text.find("the data folder is read-only"), std::string::npos) << log.text;
+}
+
+// A game killed after its last commit leaves that commit in the log beside the database; the
+// shared-memory file is then lost (a reboot, a copy of the folder), and the folder turns
+// read-only. The log must still be read, and saving later must build on it.
+TEST(StoreFailure, ALogLeftInAReadOnlyFolderIsReadAndTheNewerProgressKept) {
+    SmallDisk disk;
+    REQUIRE_DISK(disk);
+    {
+        auto store = Store::Open(disk.File());
+        store->SetInt("coins", 777);
+        ASSERT_TRUE(store->Save());  // 777 is in the database file itself
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = Store::Open(disk.File(), Store::Options{std::chrono::milliseconds(1)});
+        store->SetInt("coins", 4242);
+        for (int i = 0; i < 2000 && store->Stats().commits == 0; ++i) ::usleep(1000);
+        ::_exit(store->Stats().commits > 0 ? 0 : 1);  // killed: no checkpoint, the log stays
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(disk.File().string() + "-wal"));
+    fs::remove(disk.File().string() + "-shm");
+    ASSERT_TRUE(disk.SetReadOnly(true));
+
+    auto store = Store::Open(disk.File());
+    EXPECT_EQ(store->GetInt("coins", 0), 4242) << "the committed value in the log";
+    EXPECT_EQ(store->SaveProblem(), "the data folder is read-only");
+    store->SetInt("coins", store->GetInt("coins", 0) + 1);
+    EXPECT_FALSE(store->Save());
+    ASSERT_TRUE(disk.SetReadOnly(false));
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Store::Open(disk.File())->GetInt("coins", 0), 4243);
 }
 
 // Runs `scenario` as a user who does not own the files (root reads and writes anything):

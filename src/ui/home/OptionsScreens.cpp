@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
@@ -38,7 +39,10 @@ constexpr Color TAB_SELECTED = Color::FromHex(0xffd23d);
 constexpr Color TAB_UNSELECTED = Color::FromHex(0x8d86b5);
 
 Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string& caption, float y) {
-    Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    Text& label =
+        Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    // The caption is a term, in the player's language as written there.
+    LocalizedText::Of(label).SetTerm(caption, false);
     GameObject& box = Child(window, name, {200.0f, y}, {70.0f, 70.0f});
     auto& boxImage = box.AddComponent<Image>();
     boxImage.SetSprite(CHECK_BOX);
@@ -119,14 +123,15 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         });
     }
 
-    float y = 250.0f;
-    const auto next = [&y] { return (y -= 80.0f) + 80.0f; };
+    float y = 270.0f;
+    const auto next = [&y] { return (y -= 70.0f) + 70.0f; };
     options.downscrollToggle = &SwitchRow(display, "downscrollToggle", "Downscroll", next());
     options.middleScrollToggle = &SwitchRow(display, "middleScrollToggle", "Middle scroll", next());
     options.songDurationToggle = &SwitchRow(display, "songDurationToggle", "Song time", next());
     options.liteModeToggle = &SwitchRow(display, "liteModeToggle", "Lite mode", next());
     options.desperateModeToggle = &SwitchRow(display, "desperateModeToggle", "Desperate mode", next());
     options.ghostTappingToggle = &SwitchRow(display, "ghostTappingToggle", "Ghost tapping", next());
+    options.timingMarksToggle = &SwitchRow(display, "timingMarksToggle", "Timing marks", next());
     options.debugModeToggle = &SwitchRow(display, "debugModeToggle", "Debug mode", next());
 
     y = 230.0f;

@@ -33,7 +33,9 @@ def main(path, count=8):
         by_scene[f['scene']].append(f)
     for scene, rows in by_scene.items():
         held = sum(1 for f in rows if not f['shown'] and f['draw'] > 0)
-        print('%s: %d frames (%d drawn and held back), slowest:' % (scene, len(rows), held))
+        works = sorted(f['total'] for f in rows)
+        print('%s: %d frames (%d drawn and held back), frame work p50 %.2f ms p90 %.2f ms, slowest:' %
+              (scene, len(rows), held, works[len(works) // 2], works[min(len(works) - 1, len(works) * 9 // 10)]))
         for f in sorted(rows, key=lambda f: -f['total'])[:count]:
             print('  #%-6d %7.1f ms  (input %.1f update %.1f timers %.1f draw %.1f end %.1f)%s' %
                   (f['n'], f['total'], f['input'], f['update'], f['timers'], f['draw'], f['end'],

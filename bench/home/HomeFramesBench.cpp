@@ -1,6 +1,6 @@
 // Headless 720x1280 frames of the home scene as the game builds it: the hub (badges bouncing,
 // stage lights turning), and the free-mode screen with a list of 16 song rows, each with its
-// opponent. Pictures and texts are warmed up first, so each figure is a steady frame's cost.
+// opponent; and the loading screen. Pictures and texts are warmed up first, so each figure is a steady frame's cost.
 //
 // With BEATCLASH_HOME_FRAMES=DIR set, both frames are also saved there as PNG.
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include "ui/home/NetworkWatch.h"
 #include "ui/home/PopupListSong.h"
 #include "ui/home/PopupListSongFreemode.h"
+#include "ui/home/SceneBeginBuilder.h"
 #include "ui/home/UIHomeManager.h"
 
 using namespace Beatclash;
@@ -40,14 +41,15 @@ struct HomeRun {
     std::unique_ptr<Display> display = Display::Create(engine, {.headless = true});
     UIHomeManager* manager = nullptr;
 
-    HomeRun() {
+    explicit HomeRun(Data::NameScene first = Data::NameScene::SceneHome) {
         SetAssetRoots({std::filesystem::path(BEATCLASH_SOURCE_DIR) / "assets"});
         CustomPlayerPrefs::AttachStore(*store);
         Data::ConnectCatalogueToRegistry();
         NetworkWatch::SetOnlineSource([] { return true; });
         VariableSystem::AmountFreeSpinLuckyWheel(1);
         engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", App::BuildHomeSceneOfTheGame);
-        engine.Scenes().LoadScene(Data::NameScene::SceneHome);
+        engine.Scenes().RegisterScene(Data::NameScene::SceneBegin, "SceneBegin", UI::HomeUI::BuildSceneBegin);
+        engine.Scenes().LoadScene(first);
         Frames(2);
         manager = UIHomeManager::instance.Get();
     }
@@ -105,6 +107,16 @@ void BM_SongListFrame16Rows(benchmark::State& state) {
     home.Save("song_list_16.png");
 }
 BENCHMARK(BM_SongListFrame16Rows)->Unit(benchmark::kMillisecond);
+
+// The loading screen that opens the game (its bar filling, the logo): 200 frames, well inside
+// the seconds it shows before it moves on to the hub.
+void BM_LoadingFrame(benchmark::State& state) {
+    HomeRun home(Data::NameScene::SceneBegin);
+    home.Frames(30);
+    for (auto _ : state) home.Frames(1);
+    home.Save("loading.png");
+}
+BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

@@ -191,8 +191,31 @@ bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const M
     return true;
 }
 
-void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& m, Color tint) {
+namespace {
+
+// A straight, unflipped picture drawn within a pixel of its texels' size is drawn at exactly
+// that size on whole pixels: a copy, where a scaled draw would smooth every pixel (and cost
+// several times as much) for a difference no one can see.
+Matrix2D SnappedToTexels(const Texture* texture, UvRect region, const Matrix2D& m) {
+    if (!texture || m.b != 0.0f || m.c != 0.0f || !(m.a > 0.0f) || !(m.d > 0.0f)) return m;
+    const float texelsX = (region.u1 - region.u0) * texture->Width();
+    const float texelsY = (region.v1 - region.v0) * texture->Height();
+    if (!(texelsX > 0.0f) || !(texelsY > 0.0f) || std::abs(m.a - texelsX) > 1.0f || std::abs(m.d - texelsY) > 1.0f)
+        return m;
+    Matrix2D snapped = m;
+    snapped.a = std::round(texelsX);
+    snapped.d = std::round(texelsY);
+    // The centre stays where it was, to the nearest whole pixel of the corner.
+    snapped.tx = std::round(m.tx + (m.a - snapped.a) * 0.5f);
+    snapped.ty = std::round(m.ty + (m.d - snapped.d) * 0.5f);
+    return snapped;
+}
+
+}  // namespace
+
+void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint) {
     if (tint.a <= 0.0f || prefetching_) return;
+    const Matrix2D m = SnappedToTexels(texture, region, unitToPixels);
     if (RasterizeOffscreen(texture, region, m, tint)) return;
     const SDL_Color c = ToSdl(tint);
     // An opaque picture is copied without blending, unless it is being faded.

@@ -45,6 +45,32 @@ int TextureCache::RasterStep(float pixels) {
     return static_cast<int>(std::min<unsigned>(rounded, MAX_RASTER_SIDE));
 }
 
+int TextureCache::ExactSide(float pixels) {
+    if (!(pixels >= 1.0f)) return 1;  // also catches NaN
+    return static_cast<int>(std::lround(std::min(pixels, static_cast<float>(MAX_RASTER_SIDE))));
+}
+
+bool TextureCache::HoldsStill(Picture& picture, int exact) {
+    if (picture.sidesFrame != frame_) {
+        const bool drawnJustBefore = picture.sidesFrame + 1 == frame_;
+        for (int i = 0; i < Picture::SIDES_TRACKED; ++i) {
+            picture.sidesBefore[i] = drawnJustBefore ? picture.sidesNow[i] : 0;
+            picture.sidesNow[i] = 0;
+        }
+        picture.sidesFrame = frame_;
+    }
+    for (int& side : picture.sidesNow) {
+        if (side == exact) break;
+        if (side == 0) {
+            side = exact;
+            break;
+        }
+    }
+    if (picture.sidesBefore[0] == 0) return true;  // not drawn in the frame before
+    return std::find(std::begin(picture.sidesBefore), std::end(picture.sidesBefore), exact) !=
+           std::end(picture.sidesBefore);
+}
+
 TextureCache::Picture* TextureCache::Find(std::string_view path) {
     auto found = pictures_.find(path);
     if (found != pictures_.end()) return found->second.get();
@@ -138,7 +164,9 @@ const Texture* TextureCache::Get(std::string_view path, float pixelWidth, float 
     }
     const Vec2 natural = picture->naturalSize;
     const float scale = std::max(std::abs(pixelWidth) / natural.x, std::abs(pixelHeight) / natural.y);
-    const int longSide = RasterStep(scale * std::max(natural.x, natural.y));
+    const float pixels = scale * std::max(natural.x, natural.y);
+    const int exact = ExactSide(pixels);
+    const int longSide = HoldsStill(*picture, exact) ? exact : RasterStep(pixels);
     Raster* nearest = nullptr;
     for (auto& raster : picture->rasters) {
         if (raster->longSide == longSide) {

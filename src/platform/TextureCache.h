@@ -1,7 +1,8 @@
 // Textures of the pictures in the assets, loaded on first use and kept while they are drawn.
-// A PNG has one texture at its own size. An SVG is rasterised at the size it is drawn,
-// rounded up to a size step (about an eighth of its size), so a picture drawn at a steady
-// size is rasterised once and a scale animation costs only a few rasterisations.
+// A PNG has one texture at its own size. An SVG is rasterised at the whole pixel size it is
+// drawn, so the renderer copies it pixel for pixel instead of scaling it; while its size keeps
+// changing (drawn last frame at other sizes only) it is rasterised at a size rounded up to a
+// step (about an eighth of its size), so a scale animation costs only a few rasterisations.
 // Windowed, large SVG rasters are made on worker threads (SetBackgroundRasterising): until a
 // size is ready the nearest raster of the same picture stands in for it, or, for a picture
 // never rasterised yet, nothing is drawn for a frame or two. Headless, every raster is made
@@ -40,8 +41,10 @@ class TextureCache {
     // The picture's natural size, loading it if needed; {0, 0} when it cannot be loaded.
     Vec2 NaturalSize(std::string_view path);
 
-    // The raster size an SVG's longer side gets when it is drawn `pixels` large.
+    // The raster size an SVG's longer side gets when it is drawn `pixels` large while its size
+    // changes; ExactSide when it holds still.
     static int RasterStep(float pixels);
+    static int ExactSide(float pixels);
 
     // Large SVG rasters from worker threads (windowed) or at once (the default).
     void SetBackgroundRasterising(bool enabled);
@@ -97,7 +100,16 @@ class TextureCache {
         std::string bytes;                             // kept for SVGs, rasterised again at new sizes
         std::vector<std::unique_ptr<Raster>> rasters;  // stable addresses while drawing
         std::vector<int> inProgress;                   // long sides the workers are making
+        // The exact long sides asked for in the frame being drawn and in the frame before.
+        static constexpr int SIDES_TRACKED = 4;
+        int sidesNow[SIDES_TRACKED] = {};
+        int sidesBefore[SIDES_TRACKED] = {};
+        std::uint64_t sidesFrame = 0;
     };
+
+    // Notes that `picture` is asked for at `exact` in this frame; true when it holds still:
+    // asked for at that size in the frame before as well, or not drawn then at all.
+    bool HoldsStill(Picture& picture, int exact);
 
     Picture* Find(std::string_view path);
     bool Rasterise(Picture& picture, int longSide, std::string_view path);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "DrawTestSupport.h"
 #include "platform/Window.h"
@@ -101,6 +103,42 @@ TEST(Renderer, TextureRegionsFlipsAndRotationsMapTheRightCorners) {
         EXPECT_TRUE(Near(frame.At(60, 120), c.bottomLeft)) << c.what << " bottom-left " << Describe(frame.At(60, 120));
         EXPECT_TRUE(Near(frame.At(20, 20), BLACK)) << c.what << " outside";
     }
+}
+
+// A picture drawn within a pixel of its raster's size is copied onto whole pixels: its four
+// colours meet in hard edges, with no smoothed (blended) pixel between them; one drawn half as
+// large again is scaled, and smoothed.
+TEST(Renderer, APictureDrawnAtItsOwnSizeIsCopiedPixelForPixel) {
+    TemporaryAssets assets("renderer-snap");
+    assets.Write("quadrants.svg", QuadrantsSvg());
+    auto renderer = Renderer::CreateOffscreen(200, 200);
+    const Texture* texture = renderer->Textures().Get("quadrants.svg", 40, 40);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->Width(), 40);
+    const std::vector<Rgba> pure = {BLACK, RED, GREEN, BLUE, Rgba{255, 255, 255, 255}};
+    auto blendedPixels = [&](const PixelImage& frame) {
+        int blended = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Rgba p = frame.At(x, y);
+                blended += std::none_of(pure.begin(), pure.end(), [&](Rgba c) { return Near(p, c, 0); });
+            }
+        }
+        return blended;
+    };
+    renderer->Clear(Color::Black());
+    renderer->DrawQuad(texture, {0, 0, 1, 1}, RectMatrix(30.4f, 50.3f, 40.6f, 39.5f), Color::White());
+    const PixelImage copied = renderer->ReadPixels();
+    EXPECT_EQ(blendedPixels(copied), 0);
+    const Box red = BoxOf(copied, RED, 0);
+    EXPECT_EQ(red.maxX - red.minX + 1, 20) << "each quadrant keeps its 20 pixels";
+    EXPECT_EQ(red.maxY - red.minY + 1, 20);
+    EXPECT_NEAR(red.minX, 30.4f + 0.3f, 1.0f) << "and the picture stays where it was put, to a pixel";
+    EXPECT_NEAR(red.minY, 50.3f, 1.0f);
+
+    renderer->Clear(Color::Black());
+    renderer->DrawQuad(texture, {0, 0, 1, 1}, RectMatrix(30.4f, 50.3f, 60.0f, 60.0f), Color::White());
+    EXPECT_GT(blendedPixels(renderer->ReadPixels()), 0) << "a scaled picture is still smoothed";
 }
 
 TEST(Renderer, TintMultipliesAndAlphaBlendsOverTheFrame) {

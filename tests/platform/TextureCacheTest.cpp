@@ -26,25 +26,38 @@ TEST(TextureCache, RasterStepsGrowWithTheSize) {
     for (auto [pixels, want] : cases) EXPECT_EQ(TextureCache::RasterStep(pixels), want) << pixels;
 }
 
-TEST(TextureCache, SvgIsRasterisedAtTheDrawnSizeAndReusedWithinAStep) {
+TEST(TextureCache, SvgIsRasterisedAtTheDrawnSizeAndInStepsWhileItsSizeChanges) {
     TemporaryAssets assets("cache-svg");
     assets.Write("wide.svg", SolidSvg(200, 100, "#ff7a3d"));
     auto renderer = Renderer::CreateOffscreen(64, 64);
     auto& cache = renderer->Textures();
 
-    const Texture* large = cache.Get("wide.svg", 400, 200);
+    // Drawn for the first time, or at the size of the frame before: the whole drawn size.
+    const Texture* large = cache.Get("wide.svg", 400.3f, 200.1f);
     ASSERT_NE(large, nullptr);
-    EXPECT_EQ(large->Width(), 416);  // 400 rounded up to its step of 32
-    EXPECT_EQ(large->Height(), 208);
-    EXPECT_EQ(cache.Get("wide.svg", 390, 195), large) << "a size within the same step reuses the raster";
-    const Texture* small = cache.Get("wide.svg", 50, 25);
-    ASSERT_NE(small, nullptr);
-    EXPECT_EQ(small->Width(), 56);
+    EXPECT_EQ(large->Width(), 400);
+    EXPECT_EQ(large->Height(), 200);
+    renderer->Present();
+    EXPECT_EQ(cache.Get("wide.svg", 400, 200), large);
+    renderer->Present();
+    // Growing or shrinking from frame to frame: sizes rounded up to a step, each made once.
+    const Texture* moving = cache.Get("wide.svg", 390, 195);
+    ASSERT_NE(moving, nullptr);
+    EXPECT_EQ(moving->Width(), 416);  // 390 rounded up to its step of 32
+    renderer->Present();
+    EXPECT_EQ(cache.Get("wide.svg", 396, 198), moving) << "a size within the same step reuses the raster";
+    renderer->Present();
+    const Texture* resting = cache.Get("wide.svg", 396, 198);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_EQ(resting->Width(), 396) << "held still, it gets its own size again";
+    EXPECT_EQ(cache.GetStats().rasterisations, 3);
+
     // A stretched drawing rasterises for the larger of the two scales, so it stays sharp.
+    renderer->Present();
+    renderer->Present();  // not drawn in the frame before: a picture shown again
     const Texture* tall = cache.Get("wide.svg", 50, 200);
     ASSERT_NE(tall, nullptr);
-    EXPECT_EQ(tall->Width(), 416);
-    EXPECT_EQ(cache.GetStats().rasterisations, 2);
+    EXPECT_EQ(tall->Width(), 400);
     EXPECT_EQ(cache.NaturalSize("wide.svg"), (Vec2{200, 100}));
 }
 
@@ -135,7 +148,7 @@ TEST(TextureCache, WithWorkersLargeRastersAreMadeInTheBackgroundWithTheSamePixel
     EXPECT_EQ(cache.RastersInProgress(), 0);
     const Texture* made = cache.Get("big.svg", 800, 400);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->Width(), TextureCache::RasterStep(800));
+    EXPECT_EQ(made->Width(), 800);
     EXPECT_TRUE(made->Opaque());
 
     // The same pixels as a raster made at once.
@@ -157,7 +170,7 @@ TEST(TextureCache, WithWorkersLargeRastersAreMadeInTheBackgroundWithTheSamePixel
     cache.FinishRasters();
     const Texture* resized = cache.Get("big.svg", 300, 150);
     ASSERT_NE(resized, nullptr);
-    EXPECT_EQ(resized->Width(), TextureCache::RasterStep(300));
+    EXPECT_EQ(resized->Width(), 300);
 }
 
 TEST(TextureCache, PrefetchingAsksForMissingRastersWithoutDrawingThem) {
@@ -198,13 +211,13 @@ TEST(TextureCache, IdleRastersAndThoseOfTheSceneThatWentAreLetGo) {
         renderer->Present();
     }
     EXPECT_EQ(cache.GetStats().textures, 1) << "the raster not drawn for a while went";
-    EXPECT_EQ(cache.GetStats().bytes, 4 * 104 * 104);
+    EXPECT_EQ(cache.GetStats().bytes, 4 * 100 * 100);
 
     // Asked for after the last frame (a picture readied for the coming scene) it stays.
     cache.Get("idle.svg", 50, 50);
     renderer->StartScene();
     EXPECT_EQ(cache.GetStats().textures, 1) << "only the raster asked for since the last frame is kept";
-    EXPECT_EQ(cache.GetStats().bytes, 4 * 56 * 56);
+    EXPECT_EQ(cache.GetStats().bytes, 4 * 50 * 50);
     EXPECT_NE(cache.Get("kept.svg", 100, 100), nullptr) << "a picture let go loads again when drawn";
 }
 
@@ -233,7 +246,7 @@ TEST_F(SceneChangeDrawing, TheFirstFrameOfANewSceneHoldsOnlyWhatItDraws) {
     engine_.RunFrame();
     const PixelImage frame = DrawAndRead();
     EXPECT_EQ(renderer.Textures().GetStats().textures, 1) << "the first scene's picture went";
-    EXPECT_EQ(renderer.Textures().GetStats().bytes, 4 * 208 * 208);
+    EXPECT_EQ(renderer.Textures().GetStats().bytes, 4 * 200 * 200);
     EXPECT_EQ(renderer.Texts().GetStats().entries, 1) << "and so did its text";
     EXPECT_EQ(PixelAtCanvas(frame, {0, 0}), (Rgba{0x3d, 0xc7, 0xff, 255})) << "the new scene draws as usual";
 }

@@ -70,7 +70,7 @@ BattleFeedback& BuildBattleFeedback(Platform::Scene& scene, GameObject& canvas, 
                          Platform::Localization::ToUpper(services.Localize("Late")));
     auto previous = std::move(song.onNoteRated);
     song.onNoteRated = [&feedback, previous = std::move(previous)](const NoteObject& note, Song::Rating rating,
-                                                                    float height, double atMs) {
+                                                                   float height, double atMs) {
         if (previous) previous(note, rating, height, atMs);
         if (note.mustHit && !note.susNote) feedback.OnPlayerTapRated(note, height);
     };
@@ -111,9 +111,9 @@ Vec2 BattleFeedback::CanvasPointOf(Vec2 world) const {
     if (!camera) return world;
     const Platform::PixelRect frame{0, 0, static_cast<int>(Platform::REFERENCE_CANVAS_WIDTH),
                                     static_cast<int>(Platform::REFERENCE_CANVAS_HEIGHT)};
-    const Vec2 pixel = Platform::FrameDrawer::CameraView(camera->OrthographicSize(), camera->GetTransform().Position(),
-                                                         frame)
-                           .Multiply(world);
+    const Vec2 pixel =
+        Platform::FrameDrawer::CameraView(camera->OrthographicSize(), camera->GetTransform().Position(), frame)
+            .Multiply(world);
     return {pixel.x - Platform::REFERENCE_CANVAS_WIDTH * 0.5f, Platform::REFERENCE_CANVAS_HEIGHT * 0.5f - pixel.y};
 }
 
@@ -145,7 +145,8 @@ void BattleFeedback::LateUpdate() {
         const long tenths = accuracy ? static_cast<long>(std::floor(*accuracy * 10.0 + 1e-9)) : -1;
         if (tenths != shownAccuracyTenths_) {
             shownAccuracyTenths_ = tenths;
-            if (accuracy) txtAccuracy->SetText(Platform::FillPlaceholders(accuracyPattern_, {FormatAccuracy(*accuracy)}));
+            if (accuracy)
+                txtAccuracy->SetText(Platform::FillPlaceholders(accuracyPattern_, {FormatAccuracy(*accuracy)}));
             txtAccuracy->GetGameObject().SetActive(accuracy.has_value());
         }
     }
@@ -158,7 +159,8 @@ void BattleFeedback::LateUpdate() {
             mark->GetGameObject().SetActive(false);
             continue;
         }
-        if (auto* rect = mark->GetGameObject().transform.Rect()) rect->SetAnchoredPosition(CanvasPointOf(markWorld_[lane]));
+        if (auto* rect = mark->GetGameObject().transform.Rect())
+            rect->SetAnchoredPosition(CanvasPointOf(markWorld_[lane]));
         mark->SetAlpha(std::min(1.0f, markLeft_[lane] / (MARK_SECONDS * 0.4f)));
     }
 }

@@ -112,8 +112,13 @@ void PanelPause::OnClickRestartSong() {
     if (isTrial_) {
         videoPending_ = true;
         SetInteractable(btnRestart, false);
-        ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
-                                    [this](bool isComplete) { RestartSong(isComplete); });
+        const bool shown = ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
+                                                       [this](bool isComplete) { RestartSong(isComplete); });
+        // No video was shown and none will answer: the restart button is live again.
+        if (!shown) {
+            videoPending_ = false;
+            SetInteractable(btnRestart, true);
+        }
         return;
     }
     if (VariableSystem::StoreHeart() <= 0) {

@@ -78,14 +78,17 @@ void PanelLuckyWheel::LayOut() {
 void PanelLuckyWheel::Show() {
     LayOut();
     PanelBase::Show();
-    // The stored flag only mirrors the guard; one left by a run that ended mid-spin is stale.
+    // Opening the panel again frees a spin press whose video never showed. The stored flag
+    // only mirrors the guard; one left by a run that ended mid-spin is stale.
+    spinHeld_ = false;
     if (!isSpinning_) VariableSystem::IsClickRotate(false);
     Init();
 }
 
 void PanelLuckyWheel::SetButtonsInteractable(bool on) {
-    for (Button* button : {btnExit, btnSpin, btnSpin_1}) {
-        if (button) button->SetInteractable(on);
+    if (btnExit) btnExit->SetInteractable(on);
+    for (Button* button : {btnSpin, btnSpin_1}) {
+        if (button) button->SetInteractable(on && !spinHeld_);
     }
 }
 
@@ -132,7 +135,7 @@ void PanelLuckyWheel::CountTimeFreeSpin() {
 }
 
 void PanelLuckyWheel::OnClickSpin() {
-    if (isSpinning_) return;
+    if (isSpinning_ || spinHeld_) return;
     isSpinning_ = true;
     VariableSystem::IsClickRotate(true);
     SetButtonsInteractable(false);
@@ -150,7 +153,7 @@ void PanelLuckyWheel::OnClickSpin() {
         SpinFree(true);
         return;
     }
-    RewardedVideo::Show(
+    const bool shown = RewardedVideo::Show(
         "Lucky_Wheel_Spin", 0,
         [this](bool watched) {
             if (!watched) {
@@ -161,6 +164,12 @@ void PanelLuckyWheel::OnClickSpin() {
             SpinFree(false);
         },
         alive_.Watch());
+    if (shown) return;
+    // No video was shown, so no answer will come. The wheel does not turn and the exit is
+    // live at once; the press stays used (the stored flag set) until the panel is opened again.
+    isSpinning_ = false;
+    spinHeld_ = true;
+    SetButtonsInteractable(true);
 }
 
 float PanelLuckyWheel::WheelAngle() const {

@@ -5,7 +5,8 @@
 //
 // One spin at a time: the guard is held in memory from the press until the gift is settled
 // (or the video is refused), whatever happens to the panel meanwhile, and the exit button
-// stays off for as long.
+// stays off for as long. A press whose video could not be shown leaves the exit live and the
+// spin buttons off until the panel is opened again.
 #pragma once
 
 #include "ui/home/HomeLayout.h"
@@ -85,6 +86,7 @@ class PanelLuckyWheel : public Platform::CloneableComponent<PanelLuckyWheel, Pan
     void CountTimeFreeSpin();
 
     bool isSpinning_ = false;
+    bool spinHeld_ = false;  // a spin press whose video never showed, until the next opening
     bool laidOut_ = false;
     int shownFreeSpins_ = -1;
     int shownCountdown_ = -1;

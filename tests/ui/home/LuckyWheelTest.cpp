@@ -157,10 +157,13 @@ TEST_F(LuckyWheel, AVideoThatNeverAnswersReleasesTheWheel) {
     ads.pending(true);  // far too late: ignored
     EXPECT_FALSE(Wheel().IsSpinning());
 
-    // With no ad layer at all the answer is "not watched" at once.
+    // With no ad layer at all nothing is shown: the exit is live at once, the spin waits for
+    // the panel to be opened again.
     AdsGateway::SetPolicy(nullptr);
     Wheel().btnSpin->Click();
     EXPECT_FALSE(Wheel().IsSpinning());
+    EXPECT_TRUE(Wheel().btnExit->Interactable());
+    EXPECT_FALSE(Wheel().btnSpin->Interactable());
 }
 
 TEST_F(LuckyWheel, ASegmentWithoutAGiftShowsNoPopupAndIdlesAfterASecond) {

@@ -137,6 +137,8 @@ class Song : public Platform::CloneableComponent<Song> {
         return songClock_.Apply(stopwatch.ElapsedMillisecondsAt(realSeconds));
     }
     const SongClock& GetSongClock() const { return songClock_; }
+    // Where the music ends on the song clock (chart time): 0 without music.
+    double SongEndMs() const;
 
     BattleEngine& Engine() { return engine_; }
     BattleServices& Services() { return *services_; }

@@ -45,6 +45,12 @@ void Song::UpdateHitAreas() {
     }
 }
 
+double Song::SongEndMs() const {
+    if (musicSources.empty()) return 0.0;
+    return (musicSources[0]->ClipLength() + static_cast<double>(selection.timeDelayMusic) - selection.timeDelayNote) *
+           1000.0;
+}
+
 void Song::JudgeNotesAt(double songClockMs) {
     // Judging removes notes from the lists: walk a copy (its capacity is kept across frames).
     judgeScratch_.clear();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/SaturatingMath.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/Enemy.h"
@@ -239,7 +240,7 @@ void Song::WinSequence() {
     }
     if (story) {
         services_->SetStoryScoreTmp(selection.nameSong, overall);
-        services_->SetTotalScore(services_->TotalScore() + overall);
+        services_->SetTotalScore(SaturatingAdd(services_->TotalScore(), overall));
     } else {
         services_->SetTotalScore(overall);
         services_->SetTotalCombo(playerOneStats.highestCombo);

@@ -62,16 +62,17 @@ std::filesystem::path DataDirectory::DefaultRoot(const char* xdgDataHome, const 
     return std::filesystem::current_path(ec) / ".beatclash";
 }
 
-bool DataDirectory::EnsureExists() const {
+DataDirectory::Made DataDirectory::EnsureExists() const {
     std::error_code ec;
-    if (std::filesystem::is_directory(root_, ec)) return true;
+    if (std::filesystem::is_directory(root_, ec)) return {};
     std::filesystem::create_directories(root_, ec);
+    if (!ec && !std::filesystem::is_directory(root_, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
         LogError("Data directory " + root_.string() + " cannot be created: " + ec.message());
-        return false;
+        return {ec.message()};
     }
     std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    return true;
+    return {};
 }
 
 }  // namespace Beatclash::Platform

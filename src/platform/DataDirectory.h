@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Beatclash::Platform {
@@ -27,9 +28,15 @@ class DataDirectory {
     std::filesystem::path StoreFile() const { return root_ / STORE_FILE_NAME; }
     std::filesystem::path File(std::string_view name) const { return root_ / name; }
 
+    // Whether the folder is there; when not, `why` holds the system's reason in its words
+    // ("Permission denied", "File name too long").
+    struct Made {
+        std::string why;
+        explicit operator bool() const { return why.empty(); }
+    };
     // Creates the folder (and its parents) when missing, readable by the owner only.
-    // Returns false, after logging why, when it cannot be made.
-    bool EnsureExists() const;
+    // Logs why when it cannot be made.
+    Made EnsureExists() const;
 
  private:
     std::filesystem::path root_;

@@ -236,7 +236,10 @@ void Song::WinSequence() {
     if (overall > best) {
         const bool unlocked =
             story ? services_->CheckWeekUnlock(selection.currentWeek) : services_->CheckSongUnlock(selection.nameSong);
-        if (unlocked) services_->SetBestScore(selection, overall);
+        if (unlocked) {
+            services_->SetBestScore(selection, overall);
+            bestScoreRose = true;
+        }
     }
     if (story) {
         services_->SetStoryScoreTmp(selection.nameSong, overall);
@@ -342,6 +345,8 @@ void Song::DeathHandOff() {
         return;
     }
     EnableGamePlayCamera(false);
+    // The game-over screen stands alone: the score line, the icons and the lane keys go.
+    battleCanvasEnabled = false;
     services_->ShowLose();
     Platform::LogInfo("====SHOW LOSE");
     LogInforLose();

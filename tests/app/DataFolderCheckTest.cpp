@@ -42,16 +42,17 @@ TEST(DataFolderCheck, AHeadlessReportOrScriptRunStopsWithTheReason) {
                                 "--script " + (dir / "script.json").string()};
     for (const Case& folder : folders) {
         for (const std::string& run : runs) {
-            const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --data-dir " +
-                                        folder.dataDir + " " + run + " > /dev/null 2> " + (dir / "errors.txt").string();
+            const std::string command = std::string(BEATCLASH_BINARY_DIR) +
+                                        "/src/app/beatclash --headless --data-dir " + folder.dataDir + " " + run +
+                                        " > /dev/null 2> " + (dir / "errors.txt").string();
             const int status = std::system(command.c_str());
             std::ifstream in(dir / "errors.txt");
             const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             ASSERT_TRUE(WIFEXITED(status)) << run;
             EXPECT_EQ(WEXITSTATUS(status), 1) << run << "\n" << errors;
-            EXPECT_NE(errors.find("beatclash: the data folder " + folder.dataDir + " cannot be created: " +
-                                  folder.reason),
-                      std::string::npos)
+            EXPECT_NE(
+                errors.find("beatclash: the data folder " + folder.dataDir + " cannot be created: " + folder.reason),
+                std::string::npos)
                 << run << "\n"
                 << errors;
             EXPECT_FALSE(fs::exists(dir / "report.json")) << "no report of a run whose results were not kept";
@@ -67,7 +68,8 @@ TEST(DataFolderCheck, ThePlayerSeesWhyProgressCannotBeSaved) {
     Platform::GameObject* strip = engine.Scenes().PersistentScene().Find("SaveProblemNotice/imgSaveProblem");
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(strip->ActiveInHierarchy());
-    Platform::GameObject* label = engine.Scenes().PersistentScene().Find("SaveProblemNotice/imgSaveProblem/txtSaveProblem");
+    Platform::GameObject* label =
+        engine.Scenes().PersistentScene().Find("SaveProblemNotice/imgSaveProblem/txtSaveProblem");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(),
               "Progress cannot be saved: the data folder cannot be created (permission denied).");

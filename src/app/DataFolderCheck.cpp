@@ -16,11 +16,11 @@ std::string DataFolderProblemText(const std::string& why) {
 
 std::optional<int> CheckDataFolder(const CommandLineOptions& options, std::string& problem) {
     if (options.skeleton) return std::nullopt;  // the skeleton viewer keeps nothing
-    const Platform::DataDirectory::Made made = Platform::DataDirectory(options.dataDir).EnsureExists();
+    const Platform::DataDirectory::Made made = options.Folders().EnsureExists();
     if (made) return std::nullopt;
     problem = DataFolderProblemText(made.why);
     if (options.headless && (options.report || options.script)) {
-        std::cerr << "beatclash: the data folder " << options.dataDir.string() << " cannot be created: " << made.why
+        std::cerr << "beatclash: the data folder " << made.folder.string() << " cannot be created: " << made.why
                   << "; nothing of this run could be saved\n";
         return 1;
     }

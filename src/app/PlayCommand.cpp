@@ -176,7 +176,7 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // The saved state of this data directory.
     Platform::DataDirectory dir(options.dataDir);
-    const Platform::DataDirectory::Made made = dir.EnsureExists();
+    const Platform::DataDirectory::Made made = options.Folders().EnsureExists();
     state.store =
         made ? Platform::Store::Open(dir.StoreFile()) : Platform::Store::OpenUnsaved(DataFolderProblemText(made.why));
     CustomPlayerPrefs::AttachStore(*state.store);

@@ -168,7 +168,8 @@ const char* ScriptOf(std::u32string_view text) {
 bool NeedsRuns(std::u32string_view text, TTF_Font* primary, TTF_Font* fallback) {
     for (char32_t code : text) {
         if (IsRightToLeft(code)) return true;
-        if (code > U' ' && fallback && fallback != primary && !Draws(primary, code) && Draws(fallback, code)) return true;
+        if (code > U' ' && fallback && fallback != primary && !Draws(primary, code) && Draws(fallback, code))
+            return true;
     }
     return false;
 }

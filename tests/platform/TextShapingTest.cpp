@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/FontLibrary.h"
@@ -35,7 +35,8 @@ Ink Crop(int width, int height, Coverage coverage) {
     int x0 = width, y0 = height, x1 = -1, y1 = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (coverage(x, y) > 127) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (coverage(x, y) > 127)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     Ink ink;
     if (x1 < 0) return ink;
     ink.width = x1 - x0 + 1;
@@ -55,10 +56,10 @@ Ink FromTexture(const Texture& texture) {
 Ink FromHbView(const FontFace& face, int size, const std::string& words, const std::string& extra) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("beatclash-hbview-" + std::to_string(::getpid()) + "-" + std::to_string(extra.size()) + ".png");
-    const std::string command = "hb-view --font-file='" + face.file.string() + "' --face-index=" +
-                                std::to_string(face.index) + " --font-size=" + std::to_string(size) +
-                                " --margin=0 --background=000000 --foreground=FFFFFF " + extra + " -O png -o '" +
-                                file.string() + "' '" + words + "' 2>/dev/null";
+    const std::string command =
+        "hb-view --font-file='" + face.file.string() + "' --face-index=" + std::to_string(face.index) +
+        " --font-size=" + std::to_string(size) + " --margin=0 --background=000000 --foreground=FFFFFF " + extra +
+        " -O png -o '" + file.string() + "' '" + words + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) return {};
     const PixelImage image = LoadPng(file);
     std::filesystem::remove(file);
@@ -144,7 +145,7 @@ TEST(TextShaping, DigitsAndLatinNamesInsideArabicKeepTheirOrder) {
 
 TEST(TextShaping, ScriptsAreNamedFromTheFirstLetter) {
     const std::pair<std::u32string, const char*> cases[] = {
-        {U"12 Hediye", "Latn"}, {U"ПРИВЕТ", "Cyrl"}, {U"وضع", "Arab"},   {U"ロード", "Kana"},
-        {U"ひらがな", "Hira"},  {U"한국어", "Hang"},  {U"简体", "Hani"}, {U"123 !", "Zyyy"}};
+        {U"12 Hediye", "Latn"}, {U"ПРИВЕТ", "Cyrl"}, {U"وضع", "Arab"},  {U"ロード", "Kana"},
+        {U"ひらがな", "Hira"},  {U"한국어", "Hang"}, {U"简体", "Hani"}, {U"123 !", "Zyyy"}};
     for (const auto& [text, script] : cases) EXPECT_STREQ(TextShaping::ScriptOf(text), script);
 }

@@ -5,6 +5,7 @@
 #include "services/AnalyticsEvents.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using Beatclash::Data::NameMode;
@@ -315,7 +316,7 @@ bool VariableSystem::ApplyStartUpResets(int todayDayOfYear) {
     // Any change of the day counts, so a year's turn is seen on whatever day the game is
     // next played, not only when it is played on the first of January.
     if (todayDayOfYear == DayOfYear()) return false;
-    TotalDaysPlaying(TotalDaysPlaying() + 1);
+    if (TotalDaysPlaying() < std::numeric_limits<int>::max()) TotalDaysPlaying(TotalDaysPlaying() + 1);
     DayOfYear(todayDayOfYear);
     return true;
 }

@@ -18,7 +18,7 @@ float Between(FrameLog::TimePoint from, FrameLog::TimePoint to) {
 
 FrameLog::FrameLog(Engine& engine, const std::filesystem::path& file)
     : engine_(engine), origin_(std::chrono::steady_clock::now()) {
-    file_ = std::fopen(file.c_str(), "w");
+    file_ = std::fopen(file.c_str(), "we");  // "e": closed on exec
     if (!file_) {
         LogError("Frame log: cannot write " + file.string() + ": " + std::strerror(errno));
         return;

@@ -63,7 +63,10 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile, Op
     std::unique_ptr<Store> store(new Store());
     store->file_ = databaseFile;
     std::error_code ec;
-    if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), ec);
+    if (databaseFile.has_parent_path() && !std::filesystem::exists(databaseFile.parent_path(), ec) &&
+        std::filesystem::create_directories(databaseFile.parent_path(), ec)) {
+        std::filesystem::permissions(databaseFile.parent_path(), std::filesystem::perms::owner_all, ec);
+    }
 
     auto result = StoreDatabase::Open(databaseFile, store->values_, options);
     if (result.status == StoreDatabase::OpenStatus::NotADatabase) {

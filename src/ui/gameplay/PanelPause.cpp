@@ -4,6 +4,7 @@
 #include "ads/PanelLoadingAOA.h"
 #include "data/FreeMode.h"
 #include "economy/ActionHelper.h"
+#include "economy/SaturatingMath.h"
 #include "gameplay/Song.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
@@ -128,7 +129,7 @@ void PanelPause::OnClickRestartSong() {
         return;
     }
     acted_ = true;
-    VariableSystem::StoreHeart(VariableSystem::StoreHeart() - 1);
+    VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
     RestartSong(true);
 }
 

@@ -45,8 +45,8 @@ struct Saved {
 };
 
 std::string Describe(const Saved& s) {
-    return "spins " + std::to_string(s.spins) + (s.giftWaiting ? ", gift waiting" : ", no gift waiting") +
-           ", coins " + std::to_string(s.coins) + ", hearts " + std::to_string(s.hearts);
+    return "spins " + std::to_string(s.spins) + (s.giftWaiting ? ", gift waiting" : ", no gift waiting") + ", coins " +
+           std::to_string(s.coins) + ", hearts " + std::to_string(s.hearts);
 }
 
 Saved Read(const fs::path& data) {
@@ -66,9 +66,9 @@ std::string Script(const fs::path& dir, const std::string& name, const std::stri
 pid_t Launch(const fs::path& data, const std::string& script, const fs::path& log) {
     const std::string game = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash";
     const std::string settings = (ROOT / "settings.json").string();
-    std::vector<std::string> args = {game,          "--headless", "--seed",     "7",        "--now",
-                                     "2024-05-01T12:00:00",       "--data-dir", data.string(), "--settings",
-                                     settings,      "--script",   script};
+    std::vector<std::string> args = {
+        game,         "--headless",  "--seed",     "7",      "--now",    "2024-05-01T12:00:00",
+        "--data-dir", data.string(), "--settings", settings, "--script", script};
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -105,8 +105,7 @@ TEST(WheelGiftKill, KilledOrClosedBetweenSpinAndCollectTheGiftIsPaidExactlyOnce)
 
     // A saved state to start every run from: one free spin, known balances.
     const fs::path start = ROOT / "start";
-    ASSERT_EQ(RunToEnd(start,
-                       Script(ROOT, "setup", TO_THE_HUB + R"(,
+    ASSERT_EQ(RunToEnd(start, Script(ROOT, "setup", TO_THE_HUB + R"(,
                            {"store": {"key": "StoreCoin_KRT", "int": 50}},
                            {"store": {"key": "StoreHeart_KRT", "int": 5}},
                            {"store": {"key": "AmountFreeSpinLuckyWheel_KRT", "int": 1}},
@@ -119,12 +118,17 @@ TEST(WheelGiftKill, KilledOrClosedBetweenSpinAndCollectTheGiftIsPaidExactlyOnce)
     // Spins, marks the moment with a dump into `data`, leaves the pop-up open for a long
     // while, collects.
     auto spinAndCollect = [&](const fs::path& data) {
-        return Script(data, "spin", TO_THE_HUB + "," + OPEN_WHEEL + R"(,
-        {"click": ")" + WHEEL + R"(btnSpin"},
-        {"dump": ")" + (data / "SPUN").string() + R"("},
-        {"waitVisible": ")" + CLAIM + R"(", "timeout": 8},
+        return Script(data, "spin",
+                      TO_THE_HUB + "," + OPEN_WHEEL + R"(,
+        {"click": ")" + WHEEL +
+                          R"(btnSpin"},
+        {"dump": ")" + (data / "SPUN").string() +
+                          R"("},
+        {"waitVisible": ")" +
+                          CLAIM + R"(", "timeout": 8},
         {"wait": 3000},
-        {"click": ")" + CLAIM + R"("},
+        {"click": ")" + CLAIM +
+                          R"("},
         {"wait": 2},
         {"quit": true})");
     };
@@ -177,9 +181,12 @@ TEST(WheelGiftKill, KilledOrClosedBetweenSpinAndCollectTheGiftIsPaidExactlyOnce)
         if (cleanQuit) {
             // Closed cleanly with the pop-up open.
             ASSERT_EQ(RunToEnd(data,
-                               Script(ROOT, "quit", TO_THE_HUB + "," + OPEN_WHEEL + R"(,
-                                   {"click": ")" + WHEEL + R"(btnSpin"},
-                                   {"waitVisible": ")" + CLAIM + R"(", "timeout": 8},
+                               Script(ROOT, "quit",
+                                      TO_THE_HUB + "," + OPEN_WHEEL + R"(,
+                                   {"click": ")" +
+                                          WHEEL + R"(btnSpin"},
+                                   {"waitVisible": ")" +
+                                          CLAIM + R"(", "timeout": 8},
                                    {"quit": true})"),
                                ROOT / (name + ".log")),
                       0);

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 
+#include "BeatclashVersion.h"
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderCheck.h"
 #include "app/ExitCodes.h"
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
@@ -21,6 +23,7 @@
 #include "data/UserSongs.h"
 #include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
+#include "platform/AdsLog.h"
 #include "platform/AllocatorTuning.h"
 #include "platform/AnalyticsJournal.h"
 #include "platform/AnalyticsJsonLines.h"
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
         std::cout << App::CommandLineUsage();
         return 0;
     }
+    if (options.version) {
+        std::cout << VERSION_LINE;
+        return 0;
+    }
     Platform::SetLogLevel(options.logLevel);
     // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
     if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
@@ -68,11 +75,13 @@ int main(int argc, char** argv) {
     Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
     if (options.catalogue) return App::RunCatalogueCommand(options);
     Data::ConnectCatalogueToRegistry();
+    std::string dataFolderProblem;  // empty while the data folder is there
+    if (const auto stop = App::CheckDataFolder(options, dataFolderProblem)) return *stop;
 
     // One game per data folder, before anything in it is read or written: a second game
     // would keep what it read at start and overwrite the first one's progress.
     std::unique_ptr<Platform::DataFolderLock> dataFolderLock;
-    if (!options.skeleton && Platform::DataDirectory(options.dataDir).EnsureExists()) {
+    if (!options.skeleton && options.Folders().EnsureExists()) {
         auto taken = Platform::DataFolderLock::Take(options.dataDir);
         if (taken.outcome == Platform::DataFolderLock::Outcome::InUse) {
             std::cerr << "beatclash: another game is already running with the data folder " << options.dataDir.string()
@@ -84,18 +93,19 @@ int main(int argc, char** argv) {
                                  ")");
         }
         dataFolderLock = std::move(taken.lock);
+        options.Folders().MoveOldFiles();  // settings and journals of an older version, once
     }
 
     // Hosts, keys and the app's identity; never logged.
-    Platform::Settings::SetCurrent(options.settings
-                                       ? Platform::Settings::LoadGiven(*options.settings)
-                                       : Platform::Settings::Load(Platform::Settings::DefaultFile(options.dataDir)));
+    Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
+                                                    : Platform::Settings::Load(options.Folders().SettingsFile()));
 
     // The saved state of the data directory. A battle started with --play opens its own.
     std::unique_ptr<Platform::Store> store;
     if (!options.play) {
         Platform::DataDirectory dataDir(options.dataDir);
-        if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+        store = dataFolderProblem.empty() ? Platform::Store::Open(dataDir.StoreFile())
+                                          : Platform::Store::OpenUnsaved(dataFolderProblem);
         Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
         if (store) CustomPlayerPrefs::AttachStore(*store);
         Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
@@ -122,8 +132,9 @@ int main(int argc, char** argv) {
         });
     }
     Platform::Vibration vibration(engine);  // a short shake of the main camera
-    // Analytics and attribution: one JSON line per call in the data directory.
-    Platform::AnalyticsJournal analyticsJournal(options.dataDir);
+    // Analytics and attribution: one JSON line per call in the journals' folder.
+    Platform::AnalyticsJournal analyticsJournal(
+        options.Folders().JournalFile(Platform::AnalyticsJournal::FILE_NAME).parent_path());
     Platform::AnalyticsJsonLines analytics(
         analyticsJournal, Platform::Settings::Current().Bool(Platform::AnalyticsJsonLines::UNAVAILABLE_SETTING),
         options.headless);
@@ -187,7 +198,8 @@ int main(int argc, char** argv) {
         App::StartNetServices(engine);
     } else {
         App::StartRunServices(engine);
-        houseAds = App::StartAds(engine, options.dataDir, options.headless ? nullptr : &display->Drawer());
+        houseAds = App::StartAds(engine, options.Folders().JournalFile(Platform::AdsLog::FILE_NAME).parent_path(),
+                                 options.headless ? nullptr : &display->Drawer());
         engine.Scenes().LoadScene(Data::NameScene::SceneBegin);
     }
     // The player hears once, on screen, when progress cannot be saved and why.

@@ -1,15 +1,31 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "platform/AssetRoots.h"
 #include "platform/Log.h"
 
 namespace Beatclash::Platform {
 namespace {
 
 constexpr int MIN_HEIGHT = 320;
+// The desktop icon (rendered from the same drawing as the installed ones), shown in the title
+// bar and the task switcher.
+constexpr std::string_view ICON = "ui/icon/beatclash.png";
+
+void SetIcon(SDL_Window* window) {
+    const auto file = ResolveAsset(ICON);
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon) {
+        LogWarning("The window has no icon: " + std::string(ICON) + " cannot be read");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 }  // namespace
 
@@ -34,6 +50,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int height) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, MIN_HEIGHT * 9 / 16, MIN_HEIGHT);
+    SetIcon(window);
     return std::unique_ptr<Window>(new Window(window));
 }
 

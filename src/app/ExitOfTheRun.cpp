@@ -14,7 +14,8 @@ namespace Beatclash::App {
 int ExitOfTheRun(int engineExit, Platform::FrameLog* frameLog, const CommandLineOptions& options) {
     int exitCode = engineExit;
     if (const int signal = Platform::TerminationSignalReceived(); signal != 0) {
-        std::cerr << "beatclash: stopped by SIG" << sigabbrev_np(signal) << (exitCode == 0 ? "; progress saved\n" : " before the run ended; progress saved\n");
+        std::cerr << "beatclash: stopped by SIG" << sigabbrev_np(signal)
+                  << (exitCode == 0 ? "; progress saved\n" : " before the run ended; progress saved\n");
     }
     std::string why;
     if (frameLog != nullptr && !frameLog->Close(why)) {

@@ -16,9 +16,10 @@ struct ChartFigures {
     int chords = 0;        // moments where one side has two arrows at once
     // Chords per arrow: the share of arrows that are a chord's second one.
     double chordShare = 0;
-    // The player's arrows per second of the whole song.
+    // The player's arrows per second, from the player's first arrow to the last.
     double playerArrowsPerSecond = 0;
-    // Two arrows of one side in one lane, one after the other, under 150 ms apart.
+    // An arrow in the lane of its side's arrow just before (either of a chord's), under 150 ms
+    // after it.
     int jacksUnder150Ms = 0;
     // Share of all bars in which the player has at least one arrow.
     double barsWithPlayerArrows = 0;

@@ -23,7 +23,7 @@ Rules RulesFor(Difficulty difficulty) {
         case Difficulty::Easy:
             return {0, STEPS_PER_BEAT, 300, 7};
         case Difficulty::Normal:
-            return {1, STEPS_PER_BEAT / 2, 150, 6};
+            return {1, STEPS_PER_BEAT / 2, 100, 6};
         default:
             return {2, 0, 0, 5};
     }
@@ -222,15 +222,20 @@ std::vector<ChartNote> AddChords(const Score& score, const std::vector<ChartNote
             ChartNote partner = notes[i];
             partner.length = 0;
             partner.chordPartner = true;
-            // The lane across from the hold's, unless the side's arrow just before was there.
-            partner.direction = 3 - notes[i].direction;
+            // The lane furthest from the hold's, but not the lane of the side's arrow just
+            // before when that one is close.
+            int blocked = -1;
             for (std::size_t j = i; j-- > 0;) {
                 if (notes[j].singer != notes[i].singer) continue;
-                if (notes[j].direction == partner.direction && notes[i].time - notes[j].time < JACK_MS) {
-                    partner.direction = notes[i].direction < 2 ? notes[i].direction + 1 : notes[i].direction - 1;
-                }
+                if (notes[i].time - notes[j].time < JACK_MS) blocked = notes[j].direction;
                 break;
             }
+            int best = -1;
+            for (int lane = 0; lane < 4; ++lane) {
+                if (lane == notes[i].direction || lane == blocked) continue;
+                if (best < 0 || std::abs(lane - notes[i].direction) > std::abs(best - notes[i].direction)) best = lane;
+            }
+            partner.direction = best;
             out.push_back(partner);
         }
         out.push_back(notes[i]);

@@ -8,6 +8,7 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderCheck.h"
 #include "app/ExitCodes.h"
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
     if (options.catalogue) return App::RunCatalogueCommand(options);
     Data::ConnectCatalogueToRegistry();
+    std::string dataFolderProblem;  // empty while the data folder is there
+    if (const auto stop = App::CheckDataFolder(options, dataFolderProblem)) return *stop;
 
     // One game per data folder, before anything in it is read or written: a second game
     // would keep what it read at start and overwrite the first one's progress.
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Platform::Store> store;
     if (!options.play) {
         Platform::DataDirectory dataDir(options.dataDir);
-        if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+        store = dataFolderProblem.empty() ? Platform::Store::Open(dataDir.StoreFile())
+                                          : Platform::Store::OpenUnsaved(dataFolderProblem);
         Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
         if (store) CustomPlayerPrefs::AttachStore(*store);
         Platform::Localization::Instance().AttachStore(store.get());  // the remembered language

@@ -51,6 +51,9 @@ class Store {
 
     // A store that persists nothing, for tools and for tests that need no file.
     static std::unique_ptr<Store> OpenInMemory();
+    // A store in memory for a game whose saved state has nowhere to go: SaveProblem() says
+    // why (in the player's words), so that the game can tell the player.
+    static std::unique_ptr<Store> OpenUnsaved(std::string problem);
 
     // Commits what is pending and closes the file.
     ~Store();

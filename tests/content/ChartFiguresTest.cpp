@@ -41,6 +41,10 @@ TEST(ChartFigures, EveryChartOfEverySongKeepsToItsFigures) {
                     EXPECT_GE(f.chordShare, 0.03) << what << "chord share";
                     EXPECT_LE(f.chordShare, 0.08) << what << "chord share";
                     EXPECT_LE(f.jacksUnder150Ms, 4) << what << "jacks under 150 ms";
+                    if (song.description.bpm >= 150) {
+                        EXPECT_GE(f.playerArrowsPerSecond, 2.5) << what << "player arrows per second";
+                        EXPECT_LE(f.playerArrowsPerSecond, 4.0) << what << "player arrows per second";
+                    }
                     break;
             }
             if (difficulty != Difficulty::Easy) {
@@ -105,7 +109,7 @@ TEST(ChartFigures, CountChordsJacksAndContourAsAPlayerMeetsThem) {
     EXPECT_NEAR(f.contourShare, 1.0, 1e-9);
     EXPECT_EQ(f.oneStepFullJumps, 1);
     EXPECT_EQ(f.breakdownFewestInABar, 3);
-    EXPECT_NEAR(f.playerArrowsPerSecond, 7 / 4.0, 1e-9);  // two bars of 2 s
+    EXPECT_NEAR(f.playerArrowsPerSecond, 7 / 2.1, 1e-9);  // from 0 to 2100 ms
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ bool WaitForFile(const fs::path& file, std::chrono::seconds limit = std::chrono:
     return false;
 }
 
-#define NEED_X(server)                                                                              \
+#define NEED_X(server)                                                                             \
     if ((server).Display().empty()) GTEST_SKIP() << "no X server could start: " << (server).Why(); \
     static_assert(true)
 
@@ -171,13 +171,15 @@ TEST_P(WindowedReplay, GivesTheHeadlessReport) {
     Write(dir / "replay.json", f.replay);
     const std::string args =
         "--play windowed --chart " + (dir / "chart.json").string() + " --input " + (dir / "replay.json").string();
-    ASSERT_EQ(RunGame("", "--headless --fps 1000 --data-dir " + (dir / "h").string() + " " + args + " --report " +
+    ASSERT_EQ(RunGame("",
+                      "--headless --fps 1000 --data-dir " + (dir / "h").string() + " " + args + " --report " +
                           (dir / "headless.json").string(),
-                  dir / "headless.log"),
+                      dir / "headless.log"),
               0);
-    ASSERT_EQ(RunGame("DISPLAY=" + x.Display(), "--fps " + std::to_string(fps) + " --data-dir " + (dir / "w").string() +
-                                                " " + args + " --report " + (dir / "windowed.json").string(),
-                  dir / "windowed.log"),
+    ASSERT_EQ(RunGame("DISPLAY=" + x.Display(),
+                      "--fps " + std::to_string(fps) + " --data-dir " + (dir / "w").string() + " " + args +
+                          " --report " + (dir / "windowed.json").string(),
+                      dir / "windowed.log"),
               0)
         << "see " << (dir / "windowed.log");
     const nlohmann::json headless = Read(dir / "headless.json"), windowed = Read(dir / "windowed.json");
@@ -199,9 +201,10 @@ TEST_P(WindowedPause, ContinueResumesTheSongInPlace) {
     const fs::path dir = Scratch(device.find("dummy") != std::string::npos ? "pause-dummy" : "pause-none");
     MakeOwnSong(dir / "h");
     MakeOwnSong(dir / "w");
-    ASSERT_EQ(RunGame("", "--headless --data-dir " + (dir / "h").string() +
-                          " --play 'tone song' --autoplay --report " + (dir / "headless.json").string(),
-                  dir / "headless.log"),
+    ASSERT_EQ(RunGame("",
+                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --autoplay --report " +
+                          (dir / "headless.json").string(),
+                      dir / "headless.log"),
               0);
     Write(dir / "script.json", R"({"steps": [
         {"waitVisible": "**/btnPause", "timeout": 120}, {"wait": 3},
@@ -209,9 +212,9 @@ TEST_P(WindowedPause, ContinueResumesTheSongInPlace) {
         {"waitVisible": "**/btnContinue", "timeout": 30}, {"wait": 2},
         {"click": "**/btnContinue"}, {"wait": 120}]})");
     ASSERT_EQ(RunGame("DISPLAY=" + x.Display() + " " + device,
-                  "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
-                      (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
-                  dir / "windowed.log"),
+                      "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
+                          (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
+                      dir / "windowed.log"),
               0)
         << "see " << (dir / "windowed.log");
     const nlohmann::json headless = Read(dir / "headless.json"), windowed = Read(dir / "windowed.json");
@@ -232,9 +235,10 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
     const fs::path dir = Scratch("xdotool-pause");
     MakeOwnSong(dir / "h");
     MakeOwnSong(dir / "w");
-    ASSERT_EQ(RunGame("", "--headless --data-dir " + (dir / "h").string() +
-                          " --play 'tone song' --autoplay --report " + (dir / "headless.json").string(),
-                  dir / "headless.log"),
+    ASSERT_EQ(RunGame("",
+                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --autoplay --report " +
+                          (dir / "headless.json").string(),
+                      dir / "headless.log"),
               0);
     // The script only says when the song plays and when the panel is up; the keys come from X.
     const fs::path playing = dir / "playing.json", paused = dir / "paused.json";
@@ -246,18 +250,19 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
     const std::string display = "DISPLAY=" + x.Display();
     std::thread game([&] {
         RunGame(display + " SDL_AUDIODRIVER=dummy",
-            "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
-                (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
-            dir / "windowed.log");
+                "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
+                    (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
+                dir / "windowed.log");
     });
     const bool songPlays = WaitForFile(playing);
     const std::string window = Output(display + " xdotool search --sync --onlyvisible --name . 2>/dev/null | head -1");
     if (songPlays) std::system((display + " xdotool key --window " + window + " Escape").c_str());
     const bool panelUp = songPlays && WaitForFile(paused, std::chrono::seconds(30));
     // Escape held a while on the panel, as a person presses it.
-    if (panelUp) std::system((display + " xdotool keydown --window " + window + " Escape sleep 0.1 keyup --window " +
-                              window + " Escape")
-                                 .c_str());
+    if (panelUp)
+        std::system(
+            (display + " xdotool keydown --window " + window + " Escape sleep 0.1 keyup --window " + window + " Escape")
+                .c_str());
     game.join();
     ASSERT_TRUE(songPlays) << "the song began; see " << (dir / "windowed.log");
     ASSERT_TRUE(panelUp) << "Escape opened the pause panel";
@@ -280,10 +285,10 @@ TEST(WindowedXEvents, F11WithoutAWindowManagerKeepsTheWholePictureOnScreen) {
     Write(dir / "script.json", R"({"steps": [{"waitVisible": "**/btnPause", "timeout": 120}, {"dump": ")" +
                                    shown.string() + R"("}, {"wait": 600}]})");
     const std::string display = "DISPLAY=" + x.Display();
-    const pid_t game = Spawn(display + " SDL_AUDIODRIVER=dummy",
-                             "--data-dir " + (dir / "data").string() + " --play 'tone song' --script " +
-                                 (dir / "script.json").string(),
-                             dir / "game.log");
+    const pid_t game = Spawn(
+        display + " SDL_AUDIODRIVER=dummy",
+        "--data-dir " + (dir / "data").string() + " --play 'tone song' --script " + (dir / "script.json").string(),
+        dir / "game.log");
     const bool up = WaitForFile(shown);
     const std::string window = Output(display + " xdotool search --sync --onlyvisible --name . 2>/dev/null | head -1");
     auto geometry = [&] { return Output(display + " xdotool getwindowgeometry --shell " + window); };

@@ -21,12 +21,16 @@ TEST(Utf8Text, BadBytesBecomeTheReplacementCharacter) {
     };
     const Case cases[] = {
         {"plain text", "Midnight Run", "Midnight Run"},
-        {"two, three and four bytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB5", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB5"},
+        {"two, three and four bytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB5",
+         "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB5"},
         {"the largest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
         {"a stray continuation byte", "a\x80z", "a" + R + "z"},
         {"Latin-1 text", "Caf\xE9!", "Caf" + R + "!"},
         {"a sequence cut by the end", "ab\xE2\x82", "ab" + R + R},
-        {"a sequence cut by another", "\xE2\x82" "A", R + R + "A"},
+        {"a sequence cut by another",
+         "\xE2\x82"
+         "A",
+         R + R + "A"},
         {"an overlong slash", "\xC0\xAF", R + R},
         {"an overlong three-byte form", "\xE0\x80\xAF", R + R + R},
         {"a surrogate", "\xED\xA0\x80", R + R + R},

@@ -205,10 +205,10 @@ void CC_Ads::LoadRewardedAd() {
     sdk_->Load(AdFormat::Rewarded, RewardAdUnitId);
 }
 
-void CC_Ads::ShowRewardedAd(std::function<void(bool)> callback, const std::string& placement) {
+bool CC_Ads::ShowRewardedAd(std::function<void(bool)> callback, const std::string& placement) {
     if (!sdk_ || !sdk_->IsReady(AdFormat::Rewarded, RewardAdUnitId)) {
         LogInfo("Show Reward Ads : False");
-        return;
+        return false;
     }
     MarkNormalAdShowing();
     sdk_->Show(AdFormat::Rewarded, RewardAdUnitId, placement);
@@ -216,6 +216,7 @@ void CC_Ads::ShowRewardedAd(std::function<void(bool)> callback, const std::strin
     isWatchedVideo = false;
     // This showing answers this screen only; a request without a callback answers nobody.
     RewardedCompleteCallback = std::move(callback);
+    return true;
 }
 
 void CC_Ads::AnswerRewarded(bool watched) {

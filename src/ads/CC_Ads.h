@@ -65,7 +65,8 @@ class CC_Ads : public Beatclash::Platform::CloneableComponent<CC_Ads> {
     // never when no ad was ready.
     void InitializeRewardedAds();
     void LoadRewardedAd();
-    void ShowRewardedAd(std::function<void(bool)> callback, const std::string& placement = "");
+    // False when no rewarded ad was ready: nothing is shown and `callback` is never called.
+    bool ShowRewardedAd(std::function<void(bool)> callback, const std::string& placement = "");
 
     // Banner.
     void InitializeBannerAds();

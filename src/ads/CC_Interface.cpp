@@ -33,8 +33,8 @@ void CC_Interface::CheckShowInterAds(const std::string& where, const std::string
     AdsConfig::Instance().CheckShowInterAds(where, nameSong, typeInter, std::move(callback));
 }
 
-void CC_Interface::ShowRewardAds(const std::string& where, int /*level*/, std::function<void(bool)> callback) {
-    if (CC_Ads::Current) CC_Ads::Current->ShowRewardedAd(std::move(callback), where);
+bool CC_Interface::ShowRewardAds(const std::string& where, int /*level*/, std::function<void(bool)> callback) {
+    return CC_Ads::Current && CC_Ads::Current->ShowRewardedAd(std::move(callback), where);
 }
 
 void CC_Interface::ShowInterAds(const std::string& where, const std::string& nameSong, std::function<void(bool)>) {

@@ -34,7 +34,7 @@ class CC_Interface : public Beatclash::Platform::CloneableComponent<CC_Interface
     // AdsPolicy: the shared rules' two entry points.
     void CheckShowInterAds(const std::string& where, const std::string& nameSong, TypeInter typeInter,
                            std::function<void(bool)> callback) override;
-    void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override;
+    bool ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override;
 
     // Shows an interstitial now and reports the attempt, whether or not a network had one.
     void ShowInterAds(const std::string& where, const std::string& nameSong, std::function<void(bool)> callback = {});

@@ -17,14 +17,16 @@
 #include "platform/Text.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
+#include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/UIGameplayManager.h"
 
 namespace Beatclash::App {
 
 namespace {
 
-// Each lane button says which keys play it, faintly, below its receptor.
-void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
+// Each lane button says which keys play it, faintly, just under its receptor, wherever the
+// receptor row stands (near the bottom with downscroll, near the top without).
+void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings, bool downscroll) {
     for (int lane = 0; lane < KeyBindings::LANE_COUNT; ++lane) {
         Platform::GameObject* button = scene.Find("battleCanvas/btnClick/btnClick" + std::to_string(lane));
         if (!button) continue;
@@ -34,7 +36,7 @@ void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
         Platform::GameObject& label = button->CreateChild("txtKeys");
         auto& rect = label.AddComponent<Platform::RectTransform>();
         rect.SetAnchor({0.5f, 0.5f});
-        rect.SetAnchoredPosition({0.0f, -125.0f});
+        rect.SetAnchoredPosition({0.0f, downscroll ? -125.0f : 700.0f});
         rect.SetSizeDelta({170.0f, 40.0f});
         auto& text = label.AddComponent<Platform::Text>();
         text.SetText(caption);
@@ -73,12 +75,17 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
 
     const KeyBindings bindings = KeyBindings::Load();
-    ShowLaneKeys(scene, bindings);
+    ShowLaneKeys(scene, bindings, services.Downscroll());
     if (Platform::GameObject* player = scene.Find("Player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
-        // Escape and a gamepad's start open the pause panel, while a battle runs.
+        // Escape and a gamepad's start open the pause panel, while a battle runs; on the
+        // panel the same key continues, as desktop players expect.
         input.onPause = [&manager] {
+            if (manager.IsPausePanelShown()) {
+                if (manager.panelPause) manager.panelPause->OnClickContinue();
+                return;
+            }
             if (manager.CanPause()) manager.OnClickShowPause();
         };
     }

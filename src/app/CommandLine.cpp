@@ -23,7 +23,8 @@ constexpr std::string_view VALUE_OPTIONS[] = {
     "--mode",       "--week", "--difficulty", "--chart",     "--input",     "--report",    "--script",
     "--screenshot", "--at",   "--skeleton",   "--animation", "--log-level", "--frame-log",
 };
-constexpr std::string_view FLAG_OPTIONS[] = {"--headless", "--autoplay", "--no-die", "--catalogue", "--help", "-h"};
+constexpr std::string_view FLAG_OPTIONS[] = {"--headless", "--autoplay", "--no-die", "--catalogue",
+                                             "--help",     "-h",         "--version"};
 
 bool Contains(const auto& list, std::string_view name) {
     for (std::string_view n : list) {
@@ -67,7 +68,10 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
 CommandLineResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
     CommandLineOptions o;
-    o.dataDir = DefaultDataDir();
+    const Platform::DataDirectory folders = Platform::DataDirectory::Default();
+    o.dataDir = folders.Root();
+    o.configDir = folders.ConfigRoot();
+    o.stateDir = folders.StateRoot();
     bool sawMode = false, sawDifficulty = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -101,6 +105,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
             o.catalogue = true;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--fps") {
             auto fps = ParseNumber<int>(text);
             if (!fps || *fps < 1 || *fps > 1000)
@@ -115,7 +121,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
             if (!o.now) return Fail("--now wants a date and time as YYYY-MM-DDTHH:MM:SS, not '" + text + "'");
         } else if (name == "--data-dir") {
             if (text.empty()) return Fail("--data-dir needs a folder");
-            o.dataDir = text;
+            o.dataDir = o.configDir = o.stateDir = text;
         } else if (name == "--settings") {
             if (text.empty()) return Fail("--settings needs a file");
             o.settings = text;
@@ -191,7 +197,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& argument
         }
     }
 
-    if (o.help) return {o, {}};
+    if (o.help || o.version) return {o, {}};
     // Options that only make sense together.
     if (!o.play) {
         if (sawMode) return Fail("--mode needs --play SONG");
@@ -219,23 +225,27 @@ A rhythm battle game. Without options it opens the game window at the loading sc
   --fps N                         simulated frame rate (default 60); windowed: the frame cap
   --seed N                        random seed
   --now YYYY-MM-DDTHH:MM:SS       headless: the local date and time at start
-  --data-dir DIR                  saved state (default $XDG_DATA_HOME/beatclash)
+  --data-dir DIR                  saved state, settings and journals, all in DIR (default: beatclash
+                                  in $XDG_DATA_HOME, $XDG_CONFIG_HOME and $XDG_STATE_HOME)
   --settings FILE                 settings JSON
   --assets DIR                    content root
   --play SONG                     skip the menus and open the battle of SONG
-    --mode free|story             (default free)   --week N   story: play week N from SONG
-    --difficulty easy|normal|hard (default normal)
+    --mode free|story             free play (the default) or the story
+    --week N                      story: play week N from SONG
+    --difficulty D                easy, normal (the default) or hard
     --chart FILE                  this chart instead of the catalogue's
-    --autoplay  --no-die          developer switches
+    --autoplay                    developer switch: the game presses every arrow
+    --no-die                      developer switch: the battle cannot be lost
   --input FILE                    a replay of lane presses, fed as keyboard input
   --report FILE|-                 when the battle ends, write its JSON report and exit
   --script FILE                   run an automation script
   --screenshot FILE --at SECONDS  save the frame at that game time as PNG and exit
   --catalogue                     print the content catalogue as JSON and exit
   --skeleton NAME[:SKIN] [--animation ANIM]  show one animated character (arrows: animations, skins)
-  --log-level info|warning|error|off
+  --log-level info|warning|error|off  how much the game logs on standard error
   --frame-log FILE                write each frame's real duration, step by step, to FILE
   --help                          this text
+  --version                       print the version and exit
 )";
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DataDirectory.h"
 #include "platform/Log.h"
 
 namespace Beatclash::App {
@@ -22,7 +23,11 @@ struct CommandLineOptions {
     int fps = 60;
     std::optional<std::uint64_t> seed;
     std::optional<Platform::LocalDateTime> now;
-    std::filesystem::path dataDir;  // the default when not given (DefaultDataDir)
+    // The saved state's, the settings' and the journals' folders: the desktop's defaults, or
+    // all three the folder given with --data-dir.
+    std::filesystem::path dataDir;
+    std::filesystem::path configDir;
+    std::filesystem::path stateDir;
     std::optional<std::filesystem::path> settings;
     std::optional<std::filesystem::path> assets;
 
@@ -48,6 +53,9 @@ struct CommandLineOptions {
 
     Platform::LogLevel logLevel = Platform::LogLevel::Info;
     bool help = false;
+    bool version = false;
+
+    Platform::DataDirectory Folders() const { return Platform::DataDirectory(dataDir, configDir, stateDir); }
 };
 
 struct CommandLineResult {

@@ -51,10 +51,10 @@ struct HouseAdsOfTheGame::Parts {
 
 HouseAdsOfTheGame::~HouseAdsOfTheGame() = default;
 
-std::unique_ptr<HouseAdsOfTheGame> StartAds(Platform::Engine& engine, const std::filesystem::path& dataDirectory,
+std::unique_ptr<HouseAdsOfTheGame> StartAds(Platform::Engine& engine, const std::filesystem::path& journalFolder,
                                             Platform::FrameDrawer* drawer) {
     std::unique_ptr<HouseAdsOfTheGame> ads(new HouseAdsOfTheGame());
-    const Platform::DataDirectory folder(dataDirectory);
+    const Platform::DataDirectory folder(journalFolder);
     const std::filesystem::path file = folder.EnsureExists() ? folder.File(Platform::AdsLog::FILE_NAME) : "";
     ads->parts_ =
         std::make_unique<HouseAdsOfTheGame::Parts>(engine, file, Platform::AdsSettings::FromCurrentSettings());

@@ -1,6 +1,7 @@
 // --play: selects a song in the registry and opens the battle directly, fed by the keyboard
 // (or a replay). With --report the report is written when the battle has ended and the game
 // exits there; without it the results screens run as for a person.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "app/AppCommands.h"
 #include "app/BattleScene.h"
+#include "app/DataFolderCheck.h"
 #include "chart/Root.h"
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
@@ -174,12 +176,12 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // The saved state of this data directory.
     Platform::DataDirectory dir(options.dataDir);
-    if (dir.EnsureExists()) {
-        state.store = Platform::Store::Open(dir.StoreFile());
-        if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
-        Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
-    }
-    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
+    const Platform::DataDirectory::Made made = options.Folders().EnsureExists();
+    state.store =
+        made ? Platform::Store::Open(dir.StoreFile()) : Platform::Store::OpenUnsaved(DataFolderProblemText(made.why));
+    CustomPlayerPrefs::AttachStore(*state.store);
+    Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
+    OptionsV2::LoadStoredOptions();                                     // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);
@@ -251,13 +253,16 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
             s.voicesClip.clear();
         }
         // Without the song's audio the chart plays over silence until two seconds after its
-        // last note.
+        // last note. A hold counts up to ten minutes: a chart stating a longer one would
+        // otherwise play for as long as it says.
         session->silentLength = 0.0;
         if (s.musicClip.empty() && s.chartText) {
+            constexpr double LONGEST_SILENT_HOLD_MS = 10 * 60 * 1000.0;
             try {
                 const GamePlay::BattleChart chart = GamePlay::ReadBattleChart(*s.chartText);
                 for (const auto& n : chart.notes) {
-                    session->silentLength = std::max(session->silentLength, (n.note[0] + n.note[2]) / 1000.0);
+                    const double hold = std::clamp(n.note[2], 0.0, LONGEST_SILENT_HOLD_MS);
+                    session->silentLength = std::max(session->silentLength, (n.note[0] + hold) / 1000.0);
                 }
             } catch (const std::exception&) {}
             session->silentLength += 2.0;

@@ -139,13 +139,14 @@ void ActionHelper::ShowAppOpenAdInLoading() {
     if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowAppOpenAdInLoading();
 }
 
-void ActionHelper::ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack) {
+bool ActionHelper::ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack) {
     if (VariableSystem::IsRemoveAdsHack()) {
         Beatclash::Platform::LogInfo("remove hack");
         if (callBack) callBack(true);
-        return;
+        return true;
     }
-    if (AdsPolicy* policy = AdsGateway::Policy()) policy->ShowRewardAds(where, level, std::move(callBack));
+    AdsPolicy* policy = AdsGateway::Policy();
+    return policy && policy->ShowRewardAds(where, level, std::move(callBack));
 }
 
 void ActionHelper::LogRewardShow(const std::string& where, const std::string& nameSong) {

@@ -71,8 +71,10 @@ class ActionHelper {
                                std::function<void(bool)> callback = {});
     // The start-up loading's app-open attempt of this launch (once; later calls are logged).
     static void ShowAppOpenAdInLoading();
-    // With the developer switch that removes ads on, grants at once without a video.
-    static void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack);
+    // With the developer switch that removes ads on, grants at once without a video. False
+    // when no video could be shown: `callBack` is then never called, and the asking screen
+    // lets go of whatever it held for the answer.
+    static bool ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callBack);
 
     // ---- Analytics ----
     static void LogRewardShow(const std::string& where, const std::string& nameSong);

@@ -169,7 +169,7 @@ void GameplayController::CountTimeGetHeart() {
     // The heart arrives on the tick after the countdown showed 0.
     if (countdown < 0) {
         countdown = fullCountdown;
-        VariableSystem::StoreHeart(VariableSystem::StoreHeart() + 1);
+        VariableSystem::StoreHeart(SaturatingAdd(VariableSystem::StoreHeart(), 1));
         CustomPlayerPrefs::SetInt(INIT_HEART, 1);
     }
     VariableSystem::CountTimeGetHeart(countdown);
@@ -188,7 +188,7 @@ void GameplayController::CountTimeGetItem() {
     int countdown = VariableSystem::CountTimeGetSpinFree() - 1;
     if (countdown < 0) {
         countdown = fullCountdown;
-        VariableSystem::AmountFreeSpinLuckyWheel(VariableSystem::AmountFreeSpinLuckyWheel() + 1);
+        VariableSystem::AmountFreeSpinLuckyWheel(SaturatingAdd(VariableSystem::AmountFreeSpinLuckyWheel(), 1));
     }
     VariableSystem::CountTimeGetSpinFree(countdown);
 }

@@ -23,3 +23,8 @@ inline std::int32_t TruncateToInt32(double value) {
 inline std::int32_t SaturatingSubtract(std::int32_t a, std::int32_t b) {
     return SaturateToInt32(static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b));
 }
+
+// Balances and totals stop at the ends of their 32-bit range instead of wrapping around.
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    return SaturateToInt32(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(b));
+}

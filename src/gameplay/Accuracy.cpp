@@ -8,8 +8,8 @@ namespace Beatclash::GamePlay {
 
 std::optional<double> AccuracyPercent(const PlayerStat& stats) {
     const double missedTaps = std::max(0, stats.totalNoteHits - stats.hitNotes);
-    const double judged = static_cast<double>(stats.totalSicks) + stats.totalGoods + stats.totalBads +
-                          stats.totalShits + missedTaps;
+    const double judged =
+        static_cast<double>(stats.totalSicks) + stats.totalGoods + stats.totalBads + stats.totalShits + missedTaps;
     if (judged <= 0.0) return std::nullopt;
     const double earned = stats.totalSicks + stats.totalGoods * (2.0 / 3.0) + stats.totalBads * (1.0 / 3.0);
     return 100.0 * earned / judged;

@@ -137,6 +137,8 @@ class Song : public Platform::CloneableComponent<Song> {
         return songClock_.Apply(stopwatch.ElapsedMillisecondsAt(realSeconds));
     }
     const SongClock& GetSongClock() const { return songClock_; }
+    // Where the music ends on the song clock (chart time): 0 without music.
+    double SongEndMs() const;
 
     BattleEngine& Engine() { return engine_; }
     BattleServices& Services() { return *services_; }
@@ -246,6 +248,8 @@ class Song : public Platform::CloneableComponent<Song> {
     // time: the player controller plays the frame's presses and releases there, in time order.
     std::function<void(double songClockMs)> playEventsBefore;
     // Every rating given, with the note's height it was rated by and the song clock of that height.
+    // Set when this battle's score became the stored best (the results show "NEW BEST").
+    bool bestScoreRose = false;
     std::function<void(const NoteObject&, Rating, float height, double atSongClockMs)> onNoteRated;
     bool setupFailed = false;  // the chart could not be read: the battle never starts
     float gameCameraSize = 5.0f;

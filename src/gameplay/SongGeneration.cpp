@@ -128,7 +128,9 @@ void Song::GenNote(const NoteBehaviour& entry) {
     head.HackOffNoteEnemy();
     AddToLane(side, head);
 
-    const int pieces = NoteRules::HoldPieceCount(len, stepCrochet);
+    // A hold reaches at most to the song's end: past it nothing plays, and its pieces, made
+    // all at once, would take memory in step with whatever length the chart states.
+    const int pieces = NoteRules::HoldPieceCount(std::min(len, SongEndMs() - t), stepCrochet);
     for (int i = 0; i < pieces; ++i) {
         NoteObject& piece = holdNotesPool.Get();
         piece._song = this;

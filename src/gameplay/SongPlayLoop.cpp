@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/SaturatingMath.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/Enemy.h"
@@ -43,6 +44,12 @@ void Song::UpdateHitAreas() {
             note->isDestroyNote = NoteRules::OverlapsHitArea(note->Height(), receptorHeight);
         }
     }
+}
+
+double Song::SongEndMs() const {
+    if (musicSources.empty()) return 0.0;
+    return (musicSources[0]->ClipLength() + static_cast<double>(selection.timeDelayMusic) - selection.timeDelayNote) *
+           1000.0;
 }
 
 void Song::JudgeNotesAt(double songClockMs) {
@@ -229,11 +236,14 @@ void Song::WinSequence() {
     if (overall > best) {
         const bool unlocked =
             story ? services_->CheckWeekUnlock(selection.currentWeek) : services_->CheckSongUnlock(selection.nameSong);
-        if (unlocked) services_->SetBestScore(selection, overall);
+        if (unlocked) {
+            services_->SetBestScore(selection, overall);
+            bestScoreRose = true;
+        }
     }
     if (story) {
         services_->SetStoryScoreTmp(selection.nameSong, overall);
-        services_->SetTotalScore(services_->TotalScore() + overall);
+        services_->SetTotalScore(SaturatingAdd(services_->TotalScore(), overall));
     } else {
         services_->SetTotalScore(overall);
         services_->SetTotalCombo(playerOneStats.highestCombo);
@@ -335,6 +345,8 @@ void Song::DeathHandOff() {
         return;
     }
     EnableGamePlayCamera(false);
+    // The game-over screen stands alone: the score line, the icons and the lane keys go.
+    battleCanvasEnabled = false;
     services_->ShowLose();
     Platform::LogInfo("====SHOW LOSE");
     LogInforLose();

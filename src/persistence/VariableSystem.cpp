@@ -5,9 +5,12 @@
 #include "services/AnalyticsEvents.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using Beatclash::Data::NameMode;
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(VariableSystem::WheelGift, index, type, value)
 
 namespace {
 
@@ -165,6 +168,12 @@ int VariableSystem::CountTimeGetSpinFree() {
 void VariableSystem::CountTimeGetSpinFree(int value) { WriteInt("CountTimeGetSpinFree", Scope::Suffix, value); }
 bool VariableSystem::IsClickRotate() { return ReadBool("IsClickRotate", Scope::Suffix, false); }
 void VariableSystem::IsClickRotate(bool value) { WriteBool("IsClickRotate", Scope::Suffix, value); }
+std::optional<VariableSystem::WheelGift> VariableSystem::PendingGiftLuckyWheel() {
+    return CustomPlayerPrefs::GetObjectValue<WheelGift>(Key("PendingGiftLuckyWheel", Scope::Suffix));
+}
+void VariableSystem::PendingGiftLuckyWheel(const std::optional<WheelGift>& gift) {
+    CustomPlayerPrefs::SetObjectValue(Key("PendingGiftLuckyWheel", Scope::Suffix), gift);
+}
 
 // ---- Days, daily gift and quests ----
 
@@ -307,7 +316,7 @@ bool VariableSystem::ApplyStartUpResets(int todayDayOfYear) {
     // Any change of the day counts, so a year's turn is seen on whatever day the game is
     // next played, not only when it is played on the first of January.
     if (todayDayOfYear == DayOfYear()) return false;
-    TotalDaysPlaying(TotalDaysPlaying() + 1);
+    if (TotalDaysPlaying() < std::numeric_limits<int>::max()) TotalDaysPlaying(TotalDaysPlaying() + 1);
     DayOfYear(todayDayOfYear);
     return true;
 }

@@ -1,14 +1,20 @@
 #include "platform/AdsLog.h"
 
 #include "platform/Clock.h"
+#include "platform/JournalFile.h"
 #include "platform/Log.h"
 
 namespace Beatclash::Platform {
 
 AdsLog::AdsLog(const Clock& clock, const std::filesystem::path& file) : clock_(clock) {
     if (file.empty()) return;
-    out_.open(file, std::ios::app | std::ios::binary);
-    if (!out_) LogWarning("Ads log: cannot write " + file.string());
+    std::string why;
+    out_ = OpenJournalForAppending(file, why);
+    if (out_ == nullptr) LogWarning("Ads log: cannot write " + file.string() + " (" + why + ")");
+}
+
+AdsLog::~AdsLog() {
+    if (out_ != nullptr) std::fclose(out_);
 }
 
 void AdsLog::Write(const AdLogEntry& entry) {
@@ -22,7 +28,14 @@ void AdsLog::Write(const AdLogEntry& entry) {
     if (entry.revenueUsd >= 0.0) line["revenueUsd"] = entry.revenueUsd;
     line["gameTime"] = clock_.Time();
     line["realTime"] = clock_.RealTime();
-    if (out_.is_open()) out_ << line.dump() << '\n' << std::flush;
+    if (out_ != nullptr) {
+        const std::string text = line.dump() + '\n';
+        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
+            LogWarning("Ads log: cannot write to it any more; ad events are kept in memory only");
+            std::fclose(out_);
+            out_ = nullptr;
+        }
+    }
     lines_.push_back(nlohmann::json::parse(line.dump()));
     if (lines_.size() > KEPT_LINES) lines_.pop_front();
 }

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -33,6 +33,9 @@ class AdsLog {
 
     // Appends to `file` (made when missing); with an empty path the lines are only kept in memory.
     AdsLog(const Clock& clock, const std::filesystem::path& file = {});
+    ~AdsLog();
+    AdsLog(const AdsLog&) = delete;
+    AdsLog& operator=(const AdsLog&) = delete;
 
     void Write(const AdLogEntry& entry);
     // The last lines written in this run (at most KEPT_LINES), for tests and the developer's eyes.
@@ -43,7 +46,7 @@ class AdsLog {
 
  private:
     const Clock& clock_;
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     std::deque<nlohmann::json> lines_;
 };
 

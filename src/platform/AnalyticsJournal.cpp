@@ -1,5 +1,7 @@
 #include "platform/AnalyticsJournal.h"
 
+#include "platform/JournalFile.h"
+
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -45,9 +47,10 @@ bool AnalyticsJournal::Open() {
     if (file_ != nullptr) return true;
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    file_ = std::fopen(File().c_str(), "ab");
+    std::string why;
+    file_ = OpenJournalForAppending(File(), why);
     if (file_ == nullptr) {
-        Fail(std::strerror(errno));
+        Fail(why);
         return false;
     }
     const auto size = std::filesystem::file_size(File(), error);

@@ -132,6 +132,81 @@ struct Header {
     std::int64_t frames = 0;  // at the source rate
 };
 
+// The frames the audio packets of the stream really hold, counted without decoding: each
+// audio packet after the first of a logical stream adds a quarter of its own block and a
+// quarter of the one before it. Nothing when the headers do not read.
+std::optional<std::int64_t> PacketFrames(std::span<const std::uint8_t> bytes) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_stream_state stream{};
+    bool streamOpen = false;
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_info_init(&info);
+    vorbis_comment_init(&comment);
+    int headers = 0;
+    long previousBlock = 0;
+    std::int64_t total = 0;
+    bool ok = true;
+    auto closeLink = [&] {
+        if (!streamOpen) return;
+        ogg_stream_clear(&stream);
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+        vorbis_info_init(&info);
+        vorbis_comment_init(&comment);
+        streamOpen = false;
+    };
+    constexpr std::size_t CHUNK = 1 << 16;
+    std::size_t fed = 0;
+    ogg_page page;
+    while (ok) {
+        const int got = ogg_sync_pageout(&sync, &page);
+        if (got == 0) {
+            if (fed >= bytes.size()) break;
+            const std::size_t run = std::min(CHUNK, bytes.size() - fed);
+            char* buffer = ogg_sync_buffer(&sync, static_cast<long>(run));
+            if (!buffer) break;
+            std::memcpy(buffer, bytes.data() + fed, run);
+            ogg_sync_wrote(&sync, static_cast<long>(run));
+            fed += run;
+            continue;
+        }
+        if (got < 0) continue;  // bytes skipped to the next page
+        if (ogg_page_bos(&page)) {
+            if (streamOpen && headers < 3) break;  // a second stream beside an unfinished one
+            closeLink();
+            ogg_stream_init(&stream, ogg_page_serialno(&page));
+            streamOpen = true;
+            headers = 0;
+            previousBlock = 0;
+        }
+        if (!streamOpen || ogg_page_serialno(&page) != stream.serialno) continue;
+        if (ogg_stream_pagein(&stream, &page) != 0) continue;
+        ogg_packet packet;
+        for (int out; (out = ogg_stream_packetout(&stream, &packet)) != 0;) {
+            if (out < 0) continue;  // a gap: the packets after it still count
+            if (headers < 3) {
+                if (vorbis_synthesis_headerin(&info, &comment, &packet) != 0) ok = false;
+                ++headers;
+                if (!ok) break;
+                continue;
+            }
+            const long block = vorbis_packet_blocksize(&info, &packet);
+            if (block <= 0) continue;
+            if (previousBlock > 0) total += previousBlock / 4 + block / 4;
+            previousBlock = block;
+        }
+    }
+    const bool headersRead = ok && (streamOpen ? headers >= 3 : total > 0);
+    closeLink();
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    ogg_sync_clear(&sync);
+    if (!headersRead) return std::nullopt;
+    return total;
+}
+
 std::optional<Header> ReadVorbisHeader(std::span<const std::uint8_t> bytes, const std::string& name) {
     MemoryCursor cursor{bytes};
     OggVorbis_File file;
@@ -149,6 +224,15 @@ std::optional<Header> ReadVorbisHeader(std::span<const std::uint8_t> bytes, cons
     if (header.frames < 0) {
         LogError("Cannot decode audio clip " + name + ": the OGG stream has no length");
         return std::nullopt;
+    }
+    // The length the last page states is only a claim: a stream cut short or a forged last
+    // page would play silence (or nothing) for as long as it says. The clip is as long as
+    // its packets can really decode, and never longer than it states.
+    const auto real = PacketFrames(bytes);
+    if (real && *real < header.frames) {
+        LogWarning("Audio clip " + name + " states " + std::to_string(header.frames) + " frames and holds " +
+                   std::to_string(*real) + "; it plays as long as it holds");
+        header.frames = *real;
     }
     return header;
 }

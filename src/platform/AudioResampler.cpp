@@ -46,9 +46,12 @@ int AudioResampler::Pull(float* out, int frames) {
         ++next_;
     }
     // Forget what no later frame reaches back to, a block at a time.
+    // Past the end of a source that ended early the output runs on beyond what is held:
+    // never drop more than that.
+    const std::int64_t held = static_cast<std::int64_t>(history_.size() / 2);
     const std::int64_t keepFrom = SourceIndexOf(next_) - 1;
     if (keepFrom - base_ > 8192) {
-        const std::int64_t drop = keepFrom - base_;
+        const std::int64_t drop = std::min(keepFrom - base_, held);
         history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(drop * 2));
         base_ += drop;
     }

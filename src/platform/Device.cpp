@@ -164,8 +164,15 @@ bool Device::LaunchBrowser(const std::string& url) {
     // shell ever parses it.
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    // The browser gets the standard streams and nothing else: not the journals, the store,
+    // the frame log nor what the libraries opened (font files, the display's socket), some
+    // of which are not marked close-on-exec.
+    posix_spawn_file_actions_t actions;
+    int error = ::posix_spawn_file_actions_init(&actions);
+    if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t child = 0;
-    int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error == 0) error = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         LogWarning("Device: cannot start xdg-open");
         return false;

@@ -1,6 +1,8 @@
-// Fonts by name, opened once per pixel size. A name is a font file's stem, looked up in the
-// assets' fonts/ folder and then in Debian's DejaVu and Noto folders, e.g. "DejaVuSans-Bold"
-// or "NotoSans-Regular". An unknown name falls back to the default font (logged once).
+// Fonts by name, opened once per pixel size. A name is either a font file's stem
+// ("DejaVuSans-Bold"), looked up in the assets' fonts/ folder and then among the fonts that
+// fontconfig knows, or a fontconfig pattern with a family ("Noto Sans CJK JP:weight=bold"),
+// which picks one face of a collection. An unknown name falls back to the default font
+// (logged once).
 #pragma once
 
 #include <filesystem>
@@ -17,6 +19,12 @@ namespace Beatclash::Platform {
 
 inline constexpr std::string_view DEFAULT_FONT = "DejaVuSans-Bold";
 
+// One face of a font file: collections (.ttc) hold several, e.g. one per CJK language.
+struct FontFace {
+    std::filesystem::path file;
+    int index = 0;
+};
+
 class FontLibrary {
  public:
     FontLibrary();
@@ -24,10 +32,15 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font file for a name, or nothing.
-    static std::optional<std::filesystem::path> Resolve(std::string_view name);
+    // The face for a name, or nothing: a pattern whose family is not installed gives nothing
+    // rather than fontconfig's nearest other family.
+    static std::optional<FontFace> Resolve(std::string_view name);
     // The font at a pixel size (1 to 512), nullptr when neither it nor the default exists.
     TTF_Font* Open(std::string_view name, int pixelSize);
+    // Whether the font for `name` draws the code point (false when no such font is installed).
+    bool Provides(std::string_view name, char32_t code);
+    // The family the opened face calls itself ("Noto Sans CJK KR"), empty when none opens.
+    std::string FamilyName(std::string_view name);
 
  private:
     std::map<std::pair<std::string, int>, TTF_Font*, std::less<>> fonts_;

@@ -1,15 +1,17 @@
 #include "platform/Localization.h"
 
+#include "platform/FontLibrary.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
+#include "platform/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <clocale>
-#include <cwctype>
-#include <locale.h>
 
 namespace Beatclash::Platform {
 
@@ -68,78 +70,64 @@ std::string Localization::Translate(std::string_view term) {
 }
 
 std::string Localization::FontFor(std::string_view language, bool bold) {
-    if (language == "Chinese" || language == "Japanese" || language == "Korean") {
-        return bold ? "NotoSansCJK-Bold" : "NotoSansCJK-Regular";
-    }
-    if (language == "Arabic") return bold ? "NotoSansArabic-Bold" : "NotoSansArabic-Regular";
+    // The CJK collection holds one face per language: the same code point is drawn the way
+    // each of them writes it, so Chinese must not borrow the Japanese face.
+    const char* family = nullptr;
+    if (language == "Japanese")
+        family = "Noto Sans CJK JP";
+    else if (language == "Korean")
+        family = "Noto Sans CJK KR";
+    else if (language == "Chinese")
+        family = "Noto Sans CJK SC";
+    else if (language == "Arabic")
+        family = "Noto Sans Arabic";
+    if (family) return std::string(family) + (bold ? ":weight=bold" : ":weight=regular");
     return bold ? "DejaVuSans-Bold" : "DejaVuSans";
 }
 
-std::string Localization::TranslateUpper(std::string_view term) { return ToUpper(Translate(term)); }
+bool Localization::HasFont(std::string_view language) { return FontLibrary::Resolve(FontFor(language)).has_value(); }
 
-namespace {
+std::string Localization::TranslateUpper(std::string_view term) { return ToUpperIn(Translate(term), language_); }
 
-// Decodes one UTF-8 sequence at `text[i]`, advancing `i`; -1 for a broken one (one byte eaten).
-long DecodeUtf8(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-        ++i;
-        return -1;
+std::string_view Localization::CodeOf(std::string_view language) {
+    for (const LanguageInfo& info : LANGUAGE_INFO) {
+        if (info.name == language) return info.code;
     }
-    long code = length == 1 ? lead : lead & (0x7f >> length);
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) {
-            ++i;
-            return -1;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3f);
-    }
-    i += length;
-    return code;
+    return {};
 }
 
-void EncodeUtf8(long code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xc0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xe0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
+const LanguageInfo* Localization::InfoOf(std::string_view language) {
+    for (const LanguageInfo& info : LANGUAGE_INFO) {
+        if (info.name == language) return &info;
     }
+    return nullptr;
 }
 
-}  // namespace
+std::string Localization::ToUpper(std::string_view utf8) { return ToUpperIn(utf8, Instance().CurrentLanguage()); }
 
-std::string Localization::ToUpper(std::string_view utf8) {
-    // The C library's Unicode case table, from a UTF-8 locale made once for this purpose, so
-    // the process's own locale (and its "C" default) does not matter.
-    static locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+std::string Localization::ToUpperIn(std::string_view utf8, std::string_view language) {
+    // ICU's full case mapping with the language's own rules: Turkish and Azeri dotted capital
+    // I, German sharp s to "SS", Greek accents dropped in capitals. An unknown language gets
+    // the rules every language shares ("root").
+    const icu::Locale locale(std::string(CodeOf(language)).c_str());
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t start = i;
-        long code = DecodeUtf8(utf8, i);
-        if (code < 0) {
-            out.append(utf8.substr(start, i - start));  // broken bytes pass through untouched
-            continue;
-        }
-        long upper = code;
-        if (code < 0x80)
-            upper = (code >= 'a' && code <= 'z') ? code - 32 : code;
-        else if (unicode)
-            upper = static_cast<long>(towupper_l(static_cast<wint_t>(code), unicode));
-        EncodeUtf8(upper, out);
+    out.reserve(utf8.size() + 8);
+    // Broken bytes pass through untouched; only the valid stretches between them are mapped.
+    std::size_t runStart = 0;
+    auto flush = [&](std::size_t runEnd) {
+        if (runEnd <= runStart) return;
+        icu::UnicodeString run = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(utf8.data() + runStart, static_cast<int32_t>(runEnd - runStart)));
+        run.toUpper(locale).toUTF8String(out);
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        if (Utf8::Decode(utf8, at) != Utf8::BROKEN) continue;
+        flush(start);
+        out.append(utf8.substr(start, at - start));
+        runStart = at;
     }
+    flush(utf8.size());
     return out;
 }
 

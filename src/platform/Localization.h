@@ -14,6 +14,30 @@ namespace Beatclash::Platform {
 
 class Store;
 
+// What the game knows of a shipped language beyond its translations.
+struct LanguageInfo {
+    std::string_view name;        // the file and store name ("Turkish")
+    std::string_view code;        // its BCP 47 tag, for ICU's case rules and the desktop entry
+    std::string_view nativeName;  // how the language calls itself, for the language list
+    bool rightToLeft = false;     // written from right to left
+};
+
+inline constexpr std::array<LanguageInfo, 13> LANGUAGE_INFO = {{
+    {"English", "en", "English"},
+    {"Vietnamese", "vi", "Tiếng Việt"},
+    {"Portuguese", "pt", "Português"},
+    {"Spanish", "es", "Español"},
+    {"German", "de", "Deutsch"},
+    {"Italian", "it", "Italiano"},
+    {"Korean", "ko", "한국어"},
+    {"Russian", "ru", "Русский"},
+    {"Arabic", "ar", "العربية", true},
+    {"Indonesian", "id", "Bahasa Indonesia"},
+    {"Chinese", "zh-Hans", "简体中文"},
+    {"Turkish", "tr", "Türkçe"},
+    {"Japanese", "ja", "日本語"},
+}};
+
 class Localization {
  public:
     // The languages of the settings panel, in its order.
@@ -48,15 +72,26 @@ class Localization {
     // Forgets the loaded files (content reloads, tests that swap asset roots).
     void ClearCache() { tables_.clear(); }
 
-    // A font (a name for Text::SetFont, from Debian's DejaVu and Noto packages) that draws
-    // the language's script: Noto Sans CJK for Chinese, Japanese and Korean, Noto Sans
+    // A font (a name for Text::SetFont, found through fontconfig) that draws the language's
+    // script: the Noto Sans CJK face of Chinese (simplified), Japanese or Korean, Noto Sans
     // Arabic for Arabic, DejaVu Sans for the Latin, Vietnamese, Turkish and Cyrillic ones.
     static std::string FontFor(std::string_view language, bool bold = true);
+    // Whether that font is installed (the CJK and Arabic fonts are optional packages): the
+    // language list offers a language without it greyed out.
+    static bool HasFont(std::string_view language);
     std::string CurrentFont(bool bold = true) const { return FontFor(language_, bold); }
 
-    // Capitals of UTF-8 text for every script the game ships (Latin with its accents, Greek,
-    // Cyrillic, Vietnamese); scripts without cases are left as they are.
+    // Capitals of UTF-8 text as the current language writes them: Turkish "i" becomes "İ",
+    // German "ß" becomes "SS"; scripts without cases are left as they are. Only for what is
+    // shown: store keys and name comparisons use SongKeys, which never depend on the language.
     static std::string ToUpper(std::string_view utf8);
+    // The same with a given language's rules ("" or an unknown name: the shared rules).
+    static std::string ToUpperIn(std::string_view utf8, std::string_view language);
+
+    // The BCP 47 tag of a shipped language ("tr"), empty for any other name.
+    static std::string_view CodeOf(std::string_view language);
+    // The table row of a shipped language, nullptr for any other name.
+    static const LanguageInfo* InfoOf(std::string_view language);
 
  private:
     using Table = std::map<std::string, std::string, std::less<>>;

@@ -57,13 +57,23 @@ Store::~Store() { Close(); }
 
 std::unique_ptr<Store> Store::OpenInMemory() { return std::unique_ptr<Store>(new Store()); }
 
+std::unique_ptr<Store> Store::OpenUnsaved(std::string problem) {
+    std::unique_ptr<Store> store(new Store());
+    store->problem_ = std::move(problem);
+    if (!store->problem_.empty()) store->problemSerial_ = 1;
+    return store;
+}
+
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile) { return Open(databaseFile, Options{}); }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile, Options options) {
     std::unique_ptr<Store> store(new Store());
     store->file_ = databaseFile;
     std::error_code ec;
-    if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), ec);
+    if (databaseFile.has_parent_path() && !std::filesystem::exists(databaseFile.parent_path(), ec) &&
+        std::filesystem::create_directories(databaseFile.parent_path(), ec)) {
+        std::filesystem::permissions(databaseFile.parent_path(), std::filesystem::perms::owner_all, ec);
+    }
 
     auto result = StoreDatabase::Open(databaseFile, store->values_, options);
     if (result.status == StoreDatabase::OpenStatus::NotADatabase) {
@@ -187,6 +197,14 @@ void Store::DeleteKey(std::string_view key) {
 void Store::DeleteAll() {
     values_.clear();
     if (database_) database_->EraseAll();
+}
+
+Store::WriteGroup::WriteGroup(Store& store) : store_(store) {
+    if (store_.database_) store_.database_->BeginGroup();
+}
+
+Store::WriteGroup::~WriteGroup() {
+    if (store_.database_) store_.database_->EndGroup();
 }
 
 bool Store::Save() { return database_ ? database_->Save() : false; }

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -131,7 +132,8 @@ sqlite3* ReadThroughCopy(const std::filesystem::path& file, const std::filesyste
 // instead; when even that fails nothing is read and the store saves nothing.
 sqlite3* OpenForReading(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
         return db;
     }
@@ -145,12 +147,30 @@ sqlite3* OpenForReading(const std::filesystem::path& file) {
         return nullptr;
     }
     const std::string uri = FileUri(file, "immutable=1");
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
         return db;
     }
     sqlite3_close_v2(db);
     return nullptr;
+}
+
+// A stored number beyond what the value holds reads as the nearest one it can hold (a coin
+// count of 2^32 + 100 as 2147483647, never as 100), counted for one warning per load.
+std::int32_t NearestInt32(std::int64_t stored, std::size_t& outOfRange) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    if (stored >= low && stored <= high) return static_cast<std::int32_t>(stored);
+    ++outOfRange;
+    return static_cast<std::int32_t>(stored < low ? low : high);
+}
+
+float NearestFloat(double stored, std::size_t& outOfRange) {
+    constexpr double high = std::numeric_limits<float>::max();
+    if (!(std::fabs(stored) > high) || std::isinf(stored)) return static_cast<float>(stored);
+    ++outOfRange;
+    return static_cast<float>(stored < 0 ? -high : high);
 }
 
 // quick_check answers one row "ok" for a sound file, otherwise a list of problems.
@@ -186,8 +206,9 @@ namespace {
 // connection closed) with SQLite's words in `message`.
 int OpenWritable(const std::filesystem::path& file, sqlite3*& db, std::string& message) {
     db = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     auto fail = [&](int code, std::string text) {
         message = std::move(text);
         sqlite3_close_v2(db);
@@ -244,7 +265,20 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& given
     std::error_code ec;
     std::filesystem::path file = std::filesystem::absolute(given, ec);
     if (ec) file = given;
+    // A link in the store's place could send the player's progress into any file the link
+    // names; it is refused (SQLite's own opens refuse one that appears later).
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+        result.message = "the save file is a symbolic link";
+        result.problem = "the save file is a link to another file";
+        return result;
+    }
     const bool existed = std::filesystem::exists(file, ec);
+    if (!existed) {
+        // Made here, so that it is the owner's only from the first byte; SQLite takes an empty
+        // file as an empty database and gives its log files the same mode.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
 
     sqlite3* db = nullptr;
     std::string message;
@@ -322,6 +356,7 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
         return rc;
     }
     std::size_t skipped = 0;
+    std::size_t outOfRange = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const int keyBytes = sqlite3_column_bytes(select, 0);
@@ -339,14 +374,14 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
                     continue;
                 }
                 value.kind = Store::Kind::Int;
-                value.intValue = static_cast<std::int32_t>(sqlite3_column_int64(select, 2));
+                value.intValue = NearestInt32(sqlite3_column_int64(select, 2), outOfRange);
                 break;
             case static_cast<int>(Store::Kind::Float):
                 // SQLite stores a NaN as NULL.
                 if (valueType == SQLITE_NULL) {
                     value.floatValue = std::numeric_limits<float>::quiet_NaN();
                 } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                    value.floatValue = static_cast<float>(sqlite3_column_double(select, 2));
+                    value.floatValue = NearestFloat(sqlite3_column_double(select, 2), outOfRange);
                 } else {
                     ++skipped;
                     continue;
@@ -370,6 +405,10 @@ int StoreDatabase::LoadRows(sqlite3* db, Store::ValueMap& values, std::string& m
     sqlite3_finalize(select);
     if (skipped > 0) {
         LogWarning("Store: skipped " + std::to_string(skipped) + " stored values of an unknown form");
+    }
+    if (outOfRange > 0) {
+        LogWarning("Store: " + std::to_string(outOfRange) +
+                   " stored numbers were out of range and are read as the nearest value that fits");
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -423,6 +462,10 @@ void StoreDatabase::NotePendingLocked() {
 }
 
 void StoreDatabase::Put(std::string_view key, const Store::Value& value) {
+    if (groupDepth_ > 0) {
+        grouped_.changes.insert_or_assign(std::string(key), value);
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
@@ -436,6 +479,10 @@ void StoreDatabase::Put(std::string_view key, const Store::Value& value) {
 }
 
 void StoreDatabase::Erase(std::string_view key) {
+    if (groupDepth_ > 0) {
+        grouped_.changes.insert_or_assign(std::string(key), std::nullopt);
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
@@ -449,11 +496,30 @@ void StoreDatabase::Erase(std::string_view key) {
 }
 
 void StoreDatabase::EraseAll() {
+    if (groupDepth_ > 0) {
+        grouped_.changes.clear();
+        grouped_.clearAll = true;
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
     pending_.changes.clear();
     pending_.clearAll = true;
+    if (wake) wake_.notify_one();
+}
+
+void StoreDatabase::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || grouped_.Empty()) return;
+    std::lock_guard lock(pendingMutex_);
+    const bool wake = pending_.Empty();
+    NotePendingLocked();
+    if (grouped_.clearAll) {
+        pending_.changes.clear();
+        pending_.clearAll = true;
+    }
+    for (auto& [key, value] : grouped_.changes) pending_.changes.insert_or_assign(key, std::move(value));
+    grouped_ = Batch{};
     if (wake) wake_.notify_one();
 }
 

@@ -1,5 +1,7 @@
 // beatclash-server --port N --data DIR [--log FILE] [--misbehave PATH=HOW]... [--slow-seconds S]
+// beatclash-server --help | --version
 // Serves until interrupted; prints "listening on http://127.0.0.1:PORT" once it accepts.
+#include "BeatclashVersion.h"
 #include "server/ReferenceServer.h"
 
 #include <unistd.h>
@@ -8,17 +10,32 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
+constexpr std::string_view USAGE =
+    "Usage: beatclash-server --port N --data DIR [--log FILE] [--misbehave PATH=HOW]... [--slow-seconds S]\n";
+
+constexpr std::string_view HELP =
+    "Answers, on 127.0.0.1, what Beatclash asks of its online services (configuration, player\n"
+    "notices, the more-games list and its icons), for tests and for playing on one machine.\n"
+    "It serves until interrupted and prints \"listening on http://127.0.0.1:PORT\" once it accepts.\n"
+    "\n"
+    "  --port N            the port to listen on; 0 picks a free one\n"
+    "  --data DIR          the folder of the answers (server.json, config/, more_game/, icons/)\n"
+    "  --log FILE          the request log, one JSON line per request (default DIR/requests.jsonl)\n"
+    "  --misbehave PATH=HOW  answer PATH badly; HOW: status:CODE, slow, nodata, html, malformed,\n"
+    "                      oversized, redirect:URL\n"
+    "  --slow-seconds S    how long a slow answer waits\n"
+    "  --help              this text\n"
+    "  --version           print the version and exit\n";
+
 int Usage() {
-    std::cerr << "usage: beatclash-server --port N --data DIR [--log FILE] [--misbehave PATH=HOW]... "
-                 "[--slow-seconds S]\n"
-                 "  HOW: status:CODE, slow, nodata, html, malformed, oversized, redirect:URL\n"
-                 "  --port 0 picks a free port; the request log defaults to DIR/requests.jsonl\n";
+    std::cerr << USAGE << "Try 'beatclash-server --help'.\n";
     return 2;
 }
 
@@ -29,6 +46,14 @@ int main(int argc, char** argv) {
     ServerOptions options;
     bool hasPort = false;
     std::vector<std::pair<std::string, Misbehaviour>> misbehaviours;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << USAGE << HELP;
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << Beatclash::VERSION_LINE;
+        return std::cout.flush() ? 0 : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();

@@ -54,7 +54,8 @@ TEST(CC_AdsTest, NoRewardedAdMeansNoAnswerAndADisplayFailureAnswersFalseOnce) {
         AdsRun run(nlohmann::json{{"mediation", {{"rewarded", {{"fill", 0}}}}}});
         run.Settle();
         Answers none;
-        ActionHelper::ShowRewardAds("GetHeart_InHome", 0, none.Callback());
+        EXPECT_FALSE(ActionHelper::ShowRewardAds("GetHeart_InHome", 0, none.Callback()))
+            << "the request itself says nothing was shown";
         run.Seconds(3);
         EXPECT_TRUE(none.values.empty());
         EXPECT_TRUE(run.Logged("Show Reward Ads : False"));
@@ -63,7 +64,7 @@ TEST(CC_AdsTest, NoRewardedAdMeansNoAnswerAndADisplayFailureAnswersFalseOnce) {
     AdsRun run(nlohmann::json{{"mediation", {{"rewarded", {{"displayFailures", {true, false}}}}}}});
     run.Settle();
     Answers failed;
-    ActionHelper::ShowRewardAds("GetHeart_InHome", 0, failed.Callback());
+    EXPECT_TRUE(ActionHelper::ShowRewardAds("GetHeart_InHome", 0, failed.Callback())) << "its answer will come";
     run.Seconds(2);
     EXPECT_EQ(failed.values, std::vector<bool>{false});
     EXPECT_FALSE(run.CardOpen());

@@ -25,7 +25,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     using namespace std::chrono;
     EXPECT_EQ(*o.now, Platform::LocalDateTime{local_days{year{2024} / February / 29}.time_since_epoch() + hours{23} +
                                               minutes{59} + seconds{30}});
-    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.dataDir, "d");  // --data-dir keeps settings and journals there too
+    EXPECT_EQ(o.configDir, "d");
+    EXPECT_EQ(o.stateDir, "d");
     EXPECT_EQ(o.settings, "s.json");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.play, "tutorial");
@@ -50,6 +52,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(defaults.options->mode, PlayMode::Free);
     EXPECT_EQ(defaults.options->difficulty, PlayDifficulty::Normal);
     EXPECT_FALSE(defaults.options->dataDir.empty());
+    EXPECT_NE(defaults.options->configDir, defaults.options->dataDir);
+    EXPECT_NE(defaults.options->stateDir, defaults.options->dataDir);
+
+    const auto version = Parse({"--version"});
+    ASSERT_TRUE(version.options) << version.error;
+    EXPECT_TRUE(version.options->version);
+    EXPECT_FALSE(Parse({"--version=1"}).options);
 
     const auto viewer = Parse({"--skeleton", "hero", "--animation", "idle"});
     ASSERT_TRUE(viewer.options) << viewer.error;

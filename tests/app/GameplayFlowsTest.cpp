@@ -148,3 +148,14 @@ TEST(GameplayFlows, ADeathEndsOnTheLoseScreenAndAReplayCostsAHeart) {
         {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "LANTERNS"}})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
+
+// A story week's running total near the top of its range stops there after the next song
+// instead of wrapping to a large negative number.
+TEST(GameplayFlows, AStoryTotalNearItsLimitSaturates) {
+    const FlowRun run = PlayWithScript("story-total-limit", "--play sunrise --mode story --week 0 --autoplay", R"(
+        {"store": {"key": "TotalScore_KRT", "int": 2147483000}},
+        {"wait": 140},
+        {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "LANTERNS"}},
+        {"expectStore": {"key": "TotalScore_KRT", "int": 2147483647}})");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+}

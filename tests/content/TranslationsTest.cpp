@@ -1,5 +1,7 @@
 // The interface texts in the thirteen languages of the settings panel.
+#include "platform/FontLibrary.h"
 #include "platform/Localization.h"
+#include "platform/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 
 namespace {
@@ -101,6 +105,62 @@ TEST(Translations, TheGameFindsEveryLanguageFile) {
         const std::string text = localization.Translate("Not Enough Coin");
         EXPECT_NE(text, "Not Enough Coin") << language << ": the game fell back to the bare term";
         EXPECT_EQ(text, Load(std::string(language))["Not Enough Coin"].get<std::string>()) << language;
+    }
+}
+
+// Every text in the font the language is shown in, as written and in capitals, and every
+// language's own name in its font (the language list shows each name in its own script):
+// a code point the face does not provide would be drawn as a box.
+TEST(Translations, EveryTextIsDrawnByItsLanguagesFont) {
+    using Beatclash::Platform::Localization;
+    Beatclash::Platform::FontLibrary fonts;
+    for (const auto& info : Beatclash::Platform::LANGUAGE_INFO) {
+        const std::string language(info.name);
+        const nlohmann::json table = Load(language);
+        ASSERT_TRUE(table.is_object()) << language;
+        std::vector<std::pair<std::string, std::string>> texts{{"its own name", std::string(info.nativeName)}};
+        for (const auto& [term, text] : table.items()) {
+            // Placeholders are shown as numbers.
+            const std::string shown =
+                std::regex_replace(text.get<std::string>(), std::regex("\\{[0-9]\\}"), "0123456789");
+            texts.emplace_back(term, shown);
+            texts.emplace_back(term + " in capitals", Localization::ToUpperIn(shown, language));
+        }
+        for (bool bold : {true, false}) {
+            const std::string font = Localization::FontFor(language, bold);
+            ASSERT_TRUE(Beatclash::Platform::FontLibrary::Resolve(font)) << language << ": " << font;
+            for (const auto& [what, text] : texts) {
+                for (char32_t code : Beatclash::Platform::Utf8::ToCodePoints(text)) {
+                    if (code == U'\n' || code == U' ') continue;
+                    EXPECT_TRUE(fonts.Provides(font, code))
+                        << language << " (" << font << "), " << what << ": U+" << std::hex
+                        << static_cast<unsigned>(code) << " in \"" << text << "\"";
+                }
+            }
+        }
+    }
+}
+
+// The desktop entry speaks every shipped language: the menus of a desktop in that language
+// show the game's own description, not the English one.
+TEST(Translations, TheDesktopEntryDescribesTheGameInEveryLanguage) {
+    std::ifstream file(fs::path(BEATCLASH_SOURCE_DIR) / "packaging/beatclash.desktop");
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string> entry;
+    for (std::string line; std::getline(file, line);) {
+        if (auto equals = line.find('='); equals != std::string::npos)
+            entry[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    for (const auto& info : Beatclash::Platform::LANGUAGE_INFO) {
+        if (info.name == "English") continue;
+        // Desktop entries name a locale as language_COUNTRY; the game's Chinese is simplified.
+        const std::string locale = info.code == "zh-Hans" ? "zh_CN" : std::string(info.code);
+        for (const char* key : {"Name", "GenericName", "Comment"}) {
+            const std::string localized = std::string(key) + "[" + locale + "]";
+            ASSERT_TRUE(entry.count(localized)) << info.name << " lacks " << localized;
+            EXPECT_FALSE(entry[localized].empty()) << localized;
+        }
+        EXPECT_NE(entry["Comment[" + locale + "]"], entry["Comment"]) << info.name << " keeps the English comment";
     }
 }
 

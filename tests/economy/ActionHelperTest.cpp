@@ -227,9 +227,10 @@ struct ScriptedPolicy : AdsPolicy {
                            std::function<void(bool)>) override {
         calls.push_back("inter " + where + " " + nameSong + " " + std::to_string(static_cast<int>(typeInter)));
     }
-    void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override {
+    bool ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override {
         calls.push_back("reward " + where + " " + std::to_string(level));
         pendingReward = std::move(callback);
+        return true;
     }
 };
 
@@ -238,11 +239,11 @@ struct ScriptedPolicy : AdsPolicy {
 TEST_F(ActionHelperTest, RewardedVideosWithoutAnAdLayerGetNoAnswerUnlessAdsAreRemoved) {
     std::vector<bool> answers;
     auto record = [&](bool granted) { answers.push_back(granted); };
-    ActionHelper::ShowRewardAds("GetHeart_InHome", 0, record);
+    EXPECT_FALSE(ActionHelper::ShowRewardAds("GetHeart_InHome", 0, record));
     EXPECT_TRUE(answers.empty());
 
     VariableSystem::IsRemoveAdsHack(true);
-    ActionHelper::ShowRewardAds("GetHeart_InHome", 0, record);
+    EXPECT_TRUE(ActionHelper::ShowRewardAds("GetHeart_InHome", 0, record));
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     ActionHelper::ShowRewardAds("GetHeart_InHome", 0, nullptr);  // no callback: nothing to call
 }

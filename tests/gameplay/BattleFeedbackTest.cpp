@@ -34,7 +34,8 @@ Replay PressesAt(const std::vector<std::optional<double>>& offsets) {
         const double at = 1000.0 + 1000.0 * static_cast<double>(i) + *offsets[i];
         const std::string lane = std::to_string(i);
         text += std::string(first ? "" : ",") + "{\"t\": " + std::to_string(at) + ", \"lane\": " + lane +
-                ", \"down\": true}, {\"t\": " + std::to_string(at + 50.0) + ", \"lane\": " + lane + ", \"down\": false}";
+                ", \"down\": true}, {\"t\": " + std::to_string(at + 50.0) + ", \"lane\": " + lane +
+                ", \"down\": false}";
         first = false;
     }
     std::string error;
@@ -59,8 +60,10 @@ Shown Read(Battle& b, const char* path) {
 
 TEST(BattleFeedback, TheComboCountsFromTwoAndAMissClearsIt) {
     Battle b(FourTaps(), 6.0, 60);
-    b.GetPlayer().GetGameObject().AddComponent<LaneInput>(b.Engine().GetInput(), KeyBindings{}).SetReplay(
-        PressesAt({0.0, 0.0, std::nullopt, 0.0}));
+    b.GetPlayer()
+        .GetGameObject()
+        .AddComponent<LaneInput>(b.Engine().GetInput(), KeyBindings{})
+        .SetReplay(PressesAt({0.0, 0.0, std::nullopt, 0.0}));
     b.UntilClock(1300);
     EXPECT_FALSE(Read(b, "txtCombo").active) << "a combo of one shows nothing";
     b.UntilClock(2300);
@@ -91,11 +94,11 @@ TEST(BattleFeedback, AccuracyWeighsEachRatingAndReadsOneDecimal) {
         return s;
     };
     const Case cases[] = {
-        {PlayerStat{}, std::nullopt},                      // nothing judged yet
-        {stats(10, 0, 0, 0, 10, 10), "100.0"},             // every piece Sick
-        {stats(1, 1, 1, 1, 4, 4), "50.0"},                 // (1 + 2/3 + 1/3 + 0) / 4
-        {stats(2, 0, 0, 0, 3, 2), "66.6"},                 // a missed tap counts as nothing; rounded down
-        {stats(998, 1, 0, 0, 999, 999), "99.9"},           // one Good in a thousand never reads 100.0
+        {PlayerStat{}, std::nullopt},             // nothing judged yet
+        {stats(10, 0, 0, 0, 10, 10), "100.0"},    // every piece Sick
+        {stats(1, 1, 1, 1, 4, 4), "50.0"},        // (1 + 2/3 + 1/3 + 0) / 4
+        {stats(2, 0, 0, 0, 3, 2), "66.6"},        // a missed tap counts as nothing; rounded down
+        {stats(998, 1, 0, 0, 999, 999), "99.9"},  // one Good in a thousand never reads 100.0
     };
     for (const Case& c : cases) {
         const auto got = AccuracyPercent(c.stats);
@@ -107,8 +110,10 @@ TEST(BattleFeedback, AccuracyWeighsEachRatingAndReadsOneDecimal) {
 TEST(BattleFeedback, EarlyAndLatePressesAreMarkedUnlessTheMarksAreOff) {
     for (bool marksOn : {true, false}) {
         Battle b(FourTaps(), 6.0, 60, [marksOn](ScriptedServices& s) { s.timingMarks = marksOn; });
-        b.GetPlayer().GetGameObject().AddComponent<LaneInput>(b.Engine().GetInput(), KeyBindings{}).SetReplay(
-            PressesAt({-60.0, 60.0}));
+        b.GetPlayer()
+            .GetGameObject()
+            .AddComponent<LaneInput>(b.Engine().GetInput(), KeyBindings{})
+            .SetReplay(PressesAt({-60.0, 60.0}));
         b.UntilClock(1100);
         const Shown early = Read(b, "txtTimingLeft");
         b.UntilClock(2200);

@@ -52,6 +52,21 @@ TEST(BattleNoteGeneration, AHoldMakesOnePiecePerWholeSixteenth) {
     EXPECT_EQ(lane[3]->image, NoteImage::HoldEnd);
 }
 
+// A hold stating far more than the song reaches to the song's end only: the pieces made stay
+// in step with the song's length, not the hold's (a hold of 2^32 ms once ran out of memory).
+TEST(BattleNoteGeneration, AHoldEndsWithTheSong) {
+    for (double length : {1e9, 4294967296.0, 1e25}) {
+        Battle b(MakeChart(150, 1.0f, {{true, {{1000, 3, length}}}}), 4.0);
+        b.UntilPlaying();
+        b.Frame();
+        const auto& lane = b.song->player1NotesObjects[3];
+        // 3 s of song after the head at 100 ms a piece: the head and 30 pieces.
+        ASSERT_EQ(lane.size(), 31u) << length;
+        EXPECT_TRUE(lane.back()->lastSusNote) << length;
+        EXPECT_LE(lane.back()->strumTime, 4000.0f) << length;
+    }
+}
+
 TEST(BattleNoteGeneration, TheCloseNoteCutAndItsExceptions) {
     struct Case {
         const char* what;

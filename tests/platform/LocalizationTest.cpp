@@ -56,20 +56,48 @@ TEST_F(LocalizationTest, UpperCaseCoversTheShippedScripts) {
     EXPECT_EQ(localization_.TranslateUpper("LANGUAGE"), "NGÔN NGỮ");
     EXPECT_EQ(localization_.TranslateUpper("Loading"), "ĐANG TẢI");
     struct Case {
+        const char* language;
         const char* text;
         const char* upper;
     };
-    const Case cases[] = {{"coins x2", "COINS X2"},
-                          {"привет", "ПРИВЕТ"},
-                          {"ação", "AÇÃO"},
-                          {"größe", "GRÖßE"},
-                          {"日本語", "日本語"},
-                          {"مرحبا", "مرحبا"},
-                          {"a\xff"
-                           "b",
-                           "A\xff"
-                           "B"}};
-    for (auto [text, upper] : cases) EXPECT_EQ(Localization::ToUpper(text), upper) << text;
+    const Case cases[] = {
+        {"English", "coins x2", "COINS X2"},
+        {"Russian", "привет", "ПРИВЕТ"},
+        {"Portuguese", "ação", "AÇÃO"},
+        {"Japanese", "日本語", "日本語"},
+        {"Arabic", "مرحبا", "مرحبا"},
+        // Each language's own rules: Turkish dotted capital I, German sharp s as "SS".
+        {"Turkish", "Hediye", "HEDİYE"},
+        {"Turkish", "Hikâye modu", "HİKÂYE MODU"},
+        {"Turkish", "ılık", "ILIK"},
+        {"English", "Hediye", "HEDIYE"},
+        {"German", "Schließen", "SCHLIESSEN"},
+        {"", "größe", "GRÖSSE"},
+        // Broken bytes pass through, the text around them is still mapped.
+        {"Turkish",
+         "i\xff"
+         "i",
+         "İ\xff"
+         "İ"},
+        {"English",
+         "a\xc0\xaf"
+         "b",
+         "A\xc0\xaf"
+         "B"},
+    };
+    for (auto [language, text, upper] : cases) {
+        EXPECT_EQ(Localization::ToUpperIn(text, language), upper) << language << ": " << text;
+    }
+}
+
+TEST(LocalizationCase, TheCurrentLanguageDecidesTheCapitalsShown) {
+    Localization& shared = Localization::Instance();
+    const std::string before = shared.CurrentLanguage();
+    shared.SetLanguage("Turkish");
+    EXPECT_EQ(Localization::ToUpper("tutorial"), "TUTORİAL");
+    shared.SetLanguage("English");
+    EXPECT_EQ(Localization::ToUpper("tutorial"), "TUTORIAL");
+    shared.SetLanguage(before);
 }
 
 TEST_F(LocalizationTest, TheChosenLanguageIsRememberedInTheStore) {
@@ -92,6 +120,19 @@ TEST(LocalizationFonts, EveryShippedLanguageHasAnInstalledFont) {
             EXPECT_TRUE(FontLibrary::Resolve(font).has_value()) << language << ": " << font << " is not installed";
         }
     }
-    EXPECT_EQ(Localization::FontFor("Japanese"), "NotoSansCJK-Bold");
+    // Each CJK language gets its own face of the collection, found through fontconfig.
+    FontLibrary fonts;
+    const std::pair<const char*, const char*> faces[] = {{"Japanese", "Noto Sans CJK JP"},
+                                                         {"Korean", "Noto Sans CJK KR"},
+                                                         {"Chinese", "Noto Sans CJK SC"},
+                                                         {"Arabic", "Noto Sans Arabic"},
+                                                         {"Turkish", "DejaVu Sans"}};
+    for (auto [language, family] : faces) {
+        EXPECT_EQ(fonts.FamilyName(Localization::FontFor(language)), family) << language;
+        EXPECT_EQ(fonts.FamilyName(Localization::FontFor(language, false)), family) << language;
+        EXPECT_TRUE(Localization::HasFont(language)) << language;
+    }
+    EXPECT_FALSE(FontLibrary::Resolve("No Such Family Sans:weight=bold").has_value())
+        << "a family that is not installed is missing, not replaced by another";
     EXPECT_EQ(Localization::FontFor("Vietnamese"), "DejaVuSans-Bold");
 }

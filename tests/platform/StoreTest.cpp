@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +169,31 @@ TEST(Store, SaveCommitsAtOnceAndWithoutItNothingWaitsLongerThanTheInterval) {
     EXPECT_FALSE(store->HasKey("unsaved"));
 }
 
+TEST(Store, AWriteGroupReachesTheFileWhole) {
+    StoreTempDir dir;
+    auto store = Store::Open(dir.File(), Store::Options{std::chrono::hours(1)});
+    auto inFile = [&](const char* key) { return Store::Open(dir.File())->HasKey(key); };
+    store->SetInt("before", 1);
+    {
+        Store::WriteGroup group(*store);
+        store->SetInt("spins", 0);
+        {
+            Store::WriteGroup inner(*store);
+            store->SetString("gift", "coin 300");
+        }
+        EXPECT_EQ(store->GetString("gift", ""), "coin 300") << "reads see the group's writes at once";
+        EXPECT_TRUE(store->Save());
+        EXPECT_TRUE(inFile("before"));
+        EXPECT_FALSE(inFile("spins")) << "a save inside the group leaves the group out";
+        EXPECT_FALSE(inFile("gift")) << "an inner group ends with the outer one";
+        store->DeleteKey("before");
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(inFile("spins"));
+    EXPECT_TRUE(inFile("gift"));
+    EXPECT_FALSE(inFile("before"));
+}
+
 TEST(Store, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
@@ -213,6 +240,44 @@ TEST(Store, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(reopened->BackupFile().has_value());
         EXPECT_EQ(reopened->GetInt("fresh", 0), 5);
     }
+}
+
+// Numbers written by another program (or an older build) that do not fit what the store
+// holds read as the nearest value that fits, never wrapped, with one warning for them all.
+TEST(Store, StoredNumbersOutOfRangeReadAsTheNearestValue) {
+    StoreTempDir dir;
+    {
+        auto store = Store::Open(dir.File());
+        store->SetInt("seed", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('over', 0, 4294967396), ('edge', 0, 2147483648),"
+                           " ('under', 0, -2147483649), ('floor', 0, -9223372036854775808),"
+                           " ('fits', 0, -2147483648), ('huge', 1, 1e300), ('low', 1, -1e300), ('big', 1, 3e38)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    std::vector<std::string> warnings;
+    const int handle =
+        Beatclash::Platform::AddLogListener([&](Beatclash::Platform::LogLevel level, std::string_view text) {
+            if (level == Beatclash::Platform::LogLevel::Warning) warnings.emplace_back(text);
+        });
+    auto store = Store::Open(dir.File());
+    Beatclash::Platform::RemoveLogListener(handle);
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const std::pair<const char*, std::int32_t> ints[] = {{"over", MAX},  {"edge", MAX}, {"under", MIN},
+                                                         {"floor", MIN}, {"fits", MIN}, {"seed", 1}};
+    for (auto [key, want] : ints) EXPECT_EQ(store->GetInt(key, 0), want) << key;
+    EXPECT_EQ(store->GetFloat("huge", 0), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("low", 0), -std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("big", 0), 3e38f);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("6 stored numbers were out of range"), std::string::npos) << warnings[0];
 }
 
 TEST(Store, AnEmptyFileIsAnEmptyDatabaseNotABrokenOne) {

@@ -25,6 +25,7 @@
 #include "ui/gameplay/PanelPush.h"
 #include "ui/gameplay/PanelWin.h"
 #include "ui/gameplay/PopupNotEnough.h"
+#include "ui/gameplay/ResultStats.h"
 #include "ui/gameplay/UIGameplayManager.h"
 #include "ui/home/PanelRate.h"
 #include "ui/home/PopupGetHeart.h"
@@ -151,6 +152,7 @@ WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
     panel.txtScore = &Label(frame, "txtScore", "0", {-130, -80}, {260, 70}, 54.0f);
     Label(frame, "txtComboTitle", Term("Combo"), {130, -20}, {240, 50}, 34.0f, GOLD);
     panel.txtCombo = &Label(frame, "txtCombo", "0", {130, -80}, {260, 70}, 54.0f);
+    BuildResultStats(frame, {0, -132}, 560, {200, 240});
     MakeButton(
         frame, "btnListSong", ART + "button_green.svg", {-140, -260}, {260, 100}, [&panel] { panel.OnClickListSong(); },
         Term("Song list"), 34.0f);
@@ -173,6 +175,7 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     panel.skeletonBoss = &BossView(bossArea, {0, 0});
     panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 230}, {300, 44}, 34.0f);
     panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 150}, {300, 60}, 40.0f, GOLD);
+    BuildResultStats(frame, {150, 70}, 320, {150, 300});
 
     // The rows hang from the top of the view, one below the other.
     GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});
@@ -237,6 +240,7 @@ PanelLose& BuildLose(GameObject& root) {
     panel.txtScore = &Label(totals, "txtScore", "0", {-130, -20}, {260, 70}, 54.0f);
     Label(totals, "txtComboTitle", Term("Combo"), {130, 40}, {240, 50}, 34.0f, GOLD);
     panel.txtCombo = &Label(totals, "txtCombo", "0", {130, -20}, {260, 70}, 54.0f);
+    BuildResultStats(frame, {0, -190}, 560, {200, 240});
     GameObject& story = Group(frame, "objTotalScoreStoryMode", {0, 60}, {560, 400});
     panel.objTotalScoreStoryMode = &story;
     panel.skeletonBoss = &BossView(story, {0, -220});

@@ -9,6 +9,7 @@
 #include "data/SongKeys.h"
 #include "data/StoryMode.h"
 #include "economy/ActionHelper.h"
+#include "economy/SaturatingMath.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -151,7 +152,7 @@ void PanelLose::OnClickReplay() {
     if (ActionHelper::IsAndroid && GameplayRemote::Current().Inter_ReplayInLose) {
         ActionHelper::CheckShowInter("Inter_ReplayInLose_" + ModeName(typeMode), nameSong, TypeInter::Gameplay);
     }
-    VariableSystem::StoreHeart(VariableSystem::StoreHeart() - 1);
+    VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
     Sound::Click();
     VariableSystem::TotalScore(0);
     ReloadGameplay();

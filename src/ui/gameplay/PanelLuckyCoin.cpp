@@ -106,10 +106,16 @@ void PanelLuckyCoin::OnClickADS() {
     videoPending_ = true;
     SetButton(btnAds, false);
     const int asked = opening_;
-    ActionHelper::ShowRewardAds("WinGame_" + GamePlayUI::ModeName(typeMode), levelCurrent,
-                                [this, asked](bool isComplete) {
-                                    if (asked == opening_) Reward(isComplete);
-                                });
+    const bool shown = ActionHelper::ShowRewardAds("WinGame_" + GamePlayUI::ModeName(typeMode), levelCurrent,
+                                                   [this, asked](bool isComplete) {
+                                                       if (asked == opening_) Reward(isComplete);
+                                                   });
+    // No video was shown and none will answer: the video button is live again, the arrow
+    // stays where it stopped.
+    if (!shown) {
+        videoPending_ = false;
+        SetButton(btnAds, true);
+    }
 }
 
 void PanelLuckyCoin::Reward(bool isComplete) {

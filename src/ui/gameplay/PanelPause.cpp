@@ -1,9 +1,11 @@
 #include "ui/gameplay/PanelPause.h"
 
 #include "ads/CC_Ads.h"
+#include "ads/ObjectMrect.h"
 #include "ads/PanelLoadingAOA.h"
 #include "data/FreeMode.h"
 #include "economy/ActionHelper.h"
+#include "economy/SaturatingMath.h"
 #include "gameplay/Song.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
@@ -37,6 +39,8 @@ void PanelPause::SetButtonsShown(bool shown) {
 }
 
 void PanelPause::Show() {
+    // The medium rectangle belongs to the paused menu (see OnClickContinue).
+    if (auto* mrect = GetGameObject().GetComponent<ObjectMrect>()) mrect->SetEnabled(true);
     PanelBase::Show();
     nameSong = VariableSystem::NameSong();
     if (background) background->SetColor(Platform::Color{0.0f, 0.0f, 0.0f, BACKDROP_ALPHA});
@@ -71,6 +75,9 @@ void PanelPause::PauseSong() {
 
 void PanelPause::OnClickContinue() {
     if (isCount || acted_) return;
+    // The countdown shows the battle again: the rectangle goes now, and one still waiting
+    // for its delay never comes over the song title.
+    if (auto* mrect = GetGameObject().GetComponent<ObjectMrect>()) mrect->SetEnabled(false);
     if (CC_Ads* ads = CC_Ads::Current.Get()) ads->DestroyMREC();
     if (background) background->SetColor(Platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     SetButtonsShown(false);
@@ -112,8 +119,13 @@ void PanelPause::OnClickRestartSong() {
     if (isTrial_) {
         videoPending_ = true;
         SetInteractable(btnRestart, false);
-        ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
-                                    [this](bool isComplete) { RestartSong(isComplete); });
+        const bool shown = ActionHelper::ShowRewardAds("RestartSong_" + ModeName(typeMode), levelCurrent,
+                                                       [this](bool isComplete) { RestartSong(isComplete); });
+        // No video was shown and none will answer: the restart button is live again.
+        if (!shown) {
+            videoPending_ = false;
+            SetInteractable(btnRestart, true);
+        }
         return;
     }
     if (VariableSystem::StoreHeart() <= 0) {
@@ -123,7 +135,7 @@ void PanelPause::OnClickRestartSong() {
         return;
     }
     acted_ = true;
-    VariableSystem::StoreHeart(VariableSystem::StoreHeart() - 1);
+    VariableSystem::StoreHeart(SaturatingSubtract(VariableSystem::StoreHeart(), 1));
     RestartSong(true);
 }
 

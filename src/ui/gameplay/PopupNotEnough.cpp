@@ -49,10 +49,16 @@ void PopupNotEnough::OnClickAdsCoin() {
     if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr)
         button->SetInteractable(false);
     const int asked = opening_;
-    ActionHelper::ShowRewardAds("GetCoinWhenNotEnough", 0, [this, asked](bool isComplete) {
+    const bool shown = ActionHelper::ShowRewardAds("GetCoinWhenNotEnough", 0, [this, asked](bool isComplete) {
         if (asked != opening_) return;  // an answer for an earlier opening
         CallBackRewardCoin(isComplete);
     });
+    // No video was shown and none will answer: the video button is live again.
+    if (!shown) {
+        videoPending_ = false;
+        if (auto* button = btnAdsCoin ? btnAdsCoin->GetComponent<Platform::Button>() : nullptr)
+            button->SetInteractable(true);
+    }
 }
 
 void PopupNotEnough::CallBackRewardCoin(bool isComplete) {

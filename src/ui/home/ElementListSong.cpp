@@ -170,14 +170,17 @@ void ElementListSong::OnClickWatchADS() {
     const int token = screen->VideoToken();
     const std::string name = LowerCase(nameSong);
     std::weak_ptr<const int> life = screen ? screen->Life() : std::weak_ptr<const int>{};
-    ActionHelper::ShowRewardAds(TRY_PLACEMENT, idSong + 1, [screen, token, name, life](bool complete) {
-        // Only the answer to the video still awaited counts, once, and only while the screen lives.
-        if (!screen || life.expired() || !screen->EndVideo(token)) return;
-        if (!complete) return;
-        ActionHelper::LogRewardShow(TRY_REWARD, name);
-        screen->MarkLaunching();
-        StartBattle(false);
-    });
+    const bool shown =
+        ActionHelper::ShowRewardAds(TRY_PLACEMENT, idSong + 1, [screen, token, name, life](bool complete) {
+            // Only the answer to the video still awaited counts, once, and only while the screen lives.
+            if (!screen || life.expired() || !screen->EndVideo(token)) return;
+            if (!complete) return;
+            ActionHelper::LogRewardShow(TRY_REWARD, name);
+            screen->MarkLaunching();
+            StartBattle(false);
+        });
+    // No video was shown: no answer will come to end the wait for it.
+    if (!shown) screen->EndVideo(token);
 }
 
 void ElementListSong::OnClickBuy() {

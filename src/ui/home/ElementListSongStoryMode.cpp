@@ -177,18 +177,21 @@ void ElementListSongStoryMode::OnClickTry() {
     std::weak_ptr<const int> life = alive_.Watch();
     bool answered = false;
     PopupListSongStoryMode* owner = screen;
-    ActionHelper::ShowRewardAds(TRY_PLACEMENT, 0, [this, life, answered, owner](bool complete) mutable {
-        if (answered || life.expired()) return;
-        answered = true;
-        if (!complete) {
-            owner->EndAction();
-            return;
-        }
-        ActionHelper::LogRewardShow(TRY_REWARD,
-                                    LowerCase(StoryMode::GetNameSongByID(idWeek, idSong.empty() ? 0 : idSong.front())));
-        isTry = true;
-        if (!OnClickPlay()) owner->EndAction();
-    });
+    const bool shown =
+        ActionHelper::ShowRewardAds(TRY_PLACEMENT, 0, [this, life, answered, owner](bool complete) mutable {
+            if (answered || life.expired()) return;
+            answered = true;
+            if (!complete) {
+                owner->EndAction();
+                return;
+            }
+            ActionHelper::LogRewardShow(
+                TRY_REWARD, LowerCase(StoryMode::GetNameSongByID(idWeek, idSong.empty() ? 0 : idSong.front())));
+            isTry = true;
+            if (!OnClickPlay()) owner->EndAction();
+        });
+    // No video was shown, so no answer will come: the weeks' buttons work again at once.
+    if (!shown) owner->EndAction();
 }
 
 ElementListSongStoryMode& ElementListSongStoryMode::Build(GameObject& carousel, PopupListSongStoryMode& owner,

@@ -226,13 +226,16 @@ void ElementShopSkin::OnClickSelectSkin() {
         if (waitingForVideo_) return;
         PanelBase::SoundClick();
         waitingForVideo_ = true;
-        RewardedVideo::Show(
-            "Shop_Skin", 0,
-            [this](bool watched) {
-                waitingForVideo_ = false;
-                CallBack(watched);
-            },
-            alive_.Watch());
+        // No video shown means no answer: the card may be pressed again.
+        if (!RewardedVideo::Show(
+                "Shop_Skin", 0,
+                [this](bool watched) {
+                    waitingForVideo_ = false;
+                    CallBack(watched);
+                },
+                alive_.Watch())) {
+            waitingForVideo_ = false;
+        }
         return;
     }
     if (!DataSkin::CheckUnlockSkin(iDSkin) || iDSkin == DataSkin::GetIdSkinUsing() || (panel && panel->isSelectSkin)) {

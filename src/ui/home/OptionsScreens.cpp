@@ -39,8 +39,8 @@ constexpr Color TAB_SELECTED = Color::FromHex(0xffd23d);
 constexpr Color TAB_UNSELECTED = Color::FromHex(0x8d86b5);
 
 Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string& caption, float y) {
-    Text& label =
-        Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(), TextAnchor::MiddleLeft);
+    Text& label = Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(),
+                        TextAnchor::MiddleLeft);
     // The caption is a term, in the player's language as written there.
     LocalizedText::Of(label).SetTerm(caption, false);
     GameObject& box = Child(window, name, {200.0f, y}, {70.0f, 70.0f});

@@ -62,13 +62,18 @@ void PanelDailygift::OnClickNextDayADS() {
     PanelBase::SoundClick();
     waitingForVideo_ = true;
     if (btnNextDayADS) btnNextDayADS->SetInteractable(false);
-    RewardedVideo::Show(
+    const bool shown = RewardedVideo::Show(
         "NextDay_DailyGift", VariableSystem::LevelCurrent(),
         [this](bool watched) {
             waitingForVideo_ = false;
             NextDay(watched);
         },
         alive_.Watch());
+    // No video was shown: the calendar stays as it is, its video button live again.
+    if (!shown) {
+        waitingForVideo_ = false;
+        Init();
+    }
 }
 
 void PanelDailygift::NextDay(bool isComplete) {

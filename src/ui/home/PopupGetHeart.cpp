@@ -42,7 +42,7 @@ void PopupGetHeart::OnClickWatch() {
     const int showing = showing_;
     bool answered = false;
     std::weak_ptr<const int> life = alive_.Watch();
-    ActionHelper::ShowRewardAds(
+    const bool shown = ActionHelper::ShowRewardAds(
         PLACEMENT, VariableSystem::LevelCurrent(), [this, showing, answered, life](bool complete) mutable {
             // A late answer (the pop-up was closed and opened again, or its scene is gone) or a
             // repeated one is dropped.
@@ -51,6 +51,8 @@ void PopupGetHeart::OnClickWatch() {
             if (!complete) requestOpen_ = true;  // nothing given: the player may try again
             GetHeart(complete);
         });
+    // No video was shown: the player may ask again.
+    if (!shown) requestOpen_ = true;
 }
 
 void PopupGetHeart::GetHeart(bool isComplete) {

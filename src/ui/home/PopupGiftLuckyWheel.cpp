@@ -57,7 +57,7 @@ void PopupGiftLuckyWheel::OnClickClamX2() {
     PanelBase::SoundClick();
     waitingForVideo_ = true;
     SetButtonsInteractable(false);
-    RewardedVideo::Show(
+    const bool shown = RewardedVideo::Show(
         "Lucky_Wheel", 0,
         [this](bool watched) {
             waitingForVideo_ = false;
@@ -70,6 +70,11 @@ void PopupGiftLuckyWheel::OnClickClamX2() {
             Settle(2);
         },
         alive_.Watch());
+    // No video was shown: the pop-up stays open with both claims live.
+    if (!shown) {
+        waitingForVideo_ = false;
+        SetButtonsInteractable(true);
+    }
 }
 
 }  // namespace Beatclash::UI::HomeUI

@@ -55,7 +55,7 @@ void PopupOfferClaimX2::OnClickClaimX2() {
     PanelBase::SoundClick();
     waitingForVideo_ = true;
     SetButtonsInteractable(false);
-    RewardedVideo::Show(
+    const bool shown = RewardedVideo::Show(
         "Daily_Quest", 0,
         [this](bool watched) {
             waitingForVideo_ = false;
@@ -65,6 +65,11 @@ void PopupOfferClaimX2::OnClickClaimX2() {
             Claim(watched, subValue);
         },
         alive_.Watch());
+    // No video was shown: the plain claim and the close button still pay.
+    if (!shown) {
+        waitingForVideo_ = false;
+        SetButtonsInteractable(true);
+    }
 }
 
 void PopupOfferClaimX2::Claim(bool isComplete, int multiplier) {

@@ -1,8 +1,6 @@
 #include "ui/home/RewardedVideo.h"
 
 #include "economy/ActionHelper.h"
-#include "economy/AdsGateway.h"
-#include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/TimedTasks.h"
@@ -28,20 +26,16 @@ struct Pending {
 
 }  // namespace
 
-void RewardedVideo::Show(const std::string& where, int level, std::function<void(bool)> answer,
+bool RewardedVideo::Show(const std::string& where, int level, std::function<void(bool)> answer,
                          std::weak_ptr<const void> alive) {
     auto pending = std::make_shared<Pending>();
     pending->answer = std::move(answer);
     pending->alive = std::move(alive);
-    const bool granted = VariableSystem::IsRemoveAdsHack();
-    ActionHelper::ShowRewardAds(where, level, [pending](bool watched) { pending->Deliver(watched); });
-    if (pending->answered) return;
-    if (!granted && AdsGateway::Policy() == nullptr) {
+    if (!ActionHelper::ShowRewardAds(where, level, [pending](bool watched) { pending->Deliver(watched); })) {
         Platform::LogInfo("No rewarded video can be shown for " + where);
-        pending->Deliver(false);
-        return;
+        return false;
     }
-    if (!Platform::Engine::HasCurrent()) return;
+    if (pending->answered || !Platform::Engine::HasCurrent()) return true;
     pending->timeout = Platform::Engine::Current().Tasks().After(
         ANSWER_TIMEOUT_SECONDS,
         [pending, where] {
@@ -51,6 +45,7 @@ void RewardedVideo::Show(const std::string& where, int level, std::function<void
             pending->Deliver(false);
         },
         nullptr, Platform::TimeKind::Real);
+    return true;
 }
 
 }  // namespace Beatclash::UI::HomeUI

@@ -1,7 +1,8 @@
-// A rewarded video asked for by a panel, with exactly one answer: watched to the reward or
-// not. The ad layer may answer late or never (no video ready, no ad layer at all); a panel
-// waiting on it would stay locked, so no answer within ANSWER_TIMEOUT_SECONDS of real time
-// counts as "not watched", and an answer after that is ignored.
+// A rewarded video asked for by a panel, with at most one answer: watched to the reward or
+// not. When no video could be shown (none ready, no ad layer at all) Show says so and never
+// answers; the panel lets go of its guard itself. A video that is shown but whose answer
+// never comes would keep the panel locked, so no answer within ANSWER_TIMEOUT_SECONDS of real
+// time counts as "not watched", and an answer after that is ignored.
 #pragma once
 
 #include <functional>
@@ -17,8 +18,9 @@ class RewardedVideo {
     RewardedVideo() = delete;
 
     // `answer` runs once, unless `alive` has expired by then (its panel is gone; see AliveFlag).
-    static void Show(const std::string& where, int level, std::function<void(bool)> answer,
-                     std::weak_ptr<const void> alive);
+    // False when no video was shown: `answer` will not run.
+    [[nodiscard]] static bool Show(const std::string& where, int level, std::function<void(bool)> answer,
+                                   std::weak_ptr<const void> alive);
 };
 
 }  // namespace Beatclash::UI::HomeUI

@@ -46,13 +46,16 @@ struct ScriptedAds : AdsPolicy {
     std::vector<std::string> interstitials;
     std::vector<std::pair<std::string, int>> videos;
     std::function<void(bool)> pending;
+    bool fill = true;  // false: no video is ready, nothing is shown and nothing answers
     void CheckShowInterAds(const std::string& where, const std::string&, TypeInter,
                            std::function<void(bool)>) override {
         interstitials.push_back(where);
     }
-    void ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override {
+    bool ShowRewardAds(const std::string& where, int level, std::function<void(bool)> callback) override {
         videos.push_back({where, level});
+        if (!fill) return false;
         pending = std::move(callback);
+        return true;
     }
     // The video asked for last ends, watched to the reward or not.
     void Answer(bool watched) {

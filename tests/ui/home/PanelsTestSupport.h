@@ -39,21 +39,24 @@ inline LocalDateTime At(int y, unsigned m, unsigned d, int hour = 12) {
     return LocalDateTime{local_days{year{y} / month{m} / day{d}}.time_since_epoch() + hours{hour}};
 }
 
-// Answers rewarded requests as told: watched, not watched, or never.
+// Answers rewarded requests as told: watched, not watched, never, or reports that no video
+// could be shown.
 class FakeAds : public AdsPolicy {
  public:
-    enum class Answer { Watched, Refused, Never };
+    enum class Answer { Watched, Refused, Never, NoVideo };
     Answer answer = Answer::Watched;
     std::vector<std::string> requests;
 
     void CheckShowInterAds(const std::string&, const std::string&, TypeInter, std::function<void(bool)>) override {}
-    void ShowRewardAds(const std::string& where, int, std::function<void(bool)> callback) override {
+    bool ShowRewardAds(const std::string& where, int, std::function<void(bool)> callback) override {
         requests.push_back(where);
+        if (answer == Answer::NoVideo) return false;
         if (answer == Answer::Never) {
             pending = std::move(callback);
-            return;
+            return true;
         }
         callback(answer == Answer::Watched);
+        return true;
     }
     std::function<void(bool)> pending;
 };

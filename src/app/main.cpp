@@ -10,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderCheck.h"
 #include "app/ExitCodes.h"
+#include "app/ExitOfTheRun.h"
+#include "app/GivenSettings.h"
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
@@ -17,6 +19,7 @@
 #include "app/SceneWiring.h"
 #include "app/ScenesUnloadedFirst.h"
 #include "app/ScreenshotAtTime.h"
+#include "app/StandardStreams.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueError.h"
 #include "data/NameScene.h"
@@ -44,6 +47,7 @@
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
+#include "platform/TerminationSignals.h"
 #include "platform/TriggerWorld.h"
 #include "platform/Vibration.h"
 
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
         std::cout << VERSION_LINE;
         return 0;
     }
+    if (const auto stop = App::CheckStandardStreams(options)) return *stop;
     Platform::SetLogLevel(options.logLevel);
     // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
     if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
@@ -97,8 +102,7 @@ int main(int argc, char** argv) {
     }
 
     // Hosts, keys and the app's identity; never logged.
-    Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
-                                                    : Platform::Settings::Load(options.Folders().SettingsFile()));
+    if (const auto stop = App::LoadSettingsOfTheRun(options)) return *stop;
 
     // The saved state of the data directory. A battle started with --play opens its own.
     std::unique_ptr<Platform::Store> store;
@@ -178,6 +182,11 @@ int main(int argc, char** argv) {
         script->Attach(engine);
     }
     if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
+    // A signal ends a headless run as a closed window ends a windowed one; a run that was
+    // still to report, follow its script or take its picture did not do what it was asked.
+    if (options.headless) {
+        Platform::QuitOnTerminationSignals(engine, options.report || options.script || options.screenshot ? 1 : 0);
+    }
 
     // Content the catalogue cannot read is reported here, once, before anything plays: a bad
     // record then stops the start cleanly instead of failing deep inside a screen or a battle.
@@ -211,5 +220,5 @@ int main(int argc, char** argv) {
     });
     const int exitCode = engine.Run();
     CustomPlayerPrefs::CurrentStore().Save();
-    return exitCode;
+    return App::ExitOfTheRun(exitCode, frameLog.get(), options);
 }

@@ -199,6 +199,14 @@ void Store::DeleteAll() {
     if (database_) database_->EraseAll();
 }
 
+Store::WriteGroup::WriteGroup(Store& store) : store_(store) {
+    if (store_.database_) store_.database_->BeginGroup();
+}
+
+Store::WriteGroup::~WriteGroup() {
+    if (store_.database_) store_.database_->EndGroup();
+}
+
 bool Store::Save() { return database_ ? database_->Save() : false; }
 
 void Store::Close() {

@@ -79,6 +79,21 @@ class Store {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Writes made while a group is open reach the file in one commit: a process killed at
+    // any moment leaves all of them there or none. Reads see them at once, as always; a
+    // Save() inside the group commits only what was written before it opened. Groups nest:
+    // the outermost one decides.
+    class WriteGroup {
+     public:
+        explicit WriteGroup(Store& store);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+     private:
+        Store& store_;
+    };
+
     // Commits every pending write and makes it durable before returning; the application
     // calls it when it is suspended. Returns false when nothing could be made durable: the
     // store has no file, or the commit failed (then the writes stay pending and are retried).

@@ -210,4 +210,41 @@ double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<dou
     return static_cast<double>(near) / static_cast<double>(timesMs.size());
 }
 
+std::vector<std::pair<std::int64_t, std::int64_t>> SingerWindows(const Score& score, Singer singer) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> windows;
+    for (const MelodyNote& note : score.melody) {
+        if (note.singer != singer) continue;
+        const auto first =
+            static_cast<std::int64_t>(std::lround(score.TickToMs(note.event.tick) * MEASURE_RATE / 1000));
+        const auto end = static_cast<std::int64_t>(
+            std::lround(score.TickToMs(note.event.tick + note.event.duration) * MEASURE_RATE / 1000));
+        windows.emplace_back(first, end - first);
+    }
+    return windows;
+}
+
+double RmsOverWindowsDb(const Stereo& samples, const std::vector<std::pair<std::int64_t, std::int64_t>>& windows) {
+    const auto total = static_cast<std::int64_t>(samples.size() / 2);
+    double squares = 0;
+    std::int64_t count = 0;
+    for (const auto& [first, frames] : windows) {
+        const std::int64_t from = std::clamp<std::int64_t>(first, 0, total);
+        const std::int64_t to = std::clamp<std::int64_t>(first + frames, 0, total);
+        for (std::int64_t i = 2 * from; i < 2 * to; ++i) squares += static_cast<double>(samples[i]) * samples[i];
+        count += 2 * std::max<std::int64_t>(0, to - from);
+    }
+    return count ? ToDb(std::sqrt(squares / static_cast<double>(count))) : -200.0;
+}
+
+double MonoLossDb(const Stereo& samples) {
+    double stereo = 0, mono = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const double l = samples[i], r = samples[i + 1];
+        stereo += (l * l + r * r) / 2;
+        mono += (l + r) * (l + r) / 4;
+    }
+    if (stereo <= 0) return 0;
+    return -10 * std::log10(std::max(mono, 1e-30) / stereo);
+}
+
 }  // namespace Beatclash::Content

@@ -54,4 +54,14 @@ std::string VorbisComment(const std::string& oggBytes, const std::string& key);
 // Share of `times` (ms) with an onset no further than `toleranceMs` away.
 double ShareNearOnsets(const std::vector<double>& timesMs, const std::vector<double>& onsetSeconds, double toleranceMs);
 
+// Frames (first, count) where `singer` sings: each of its notes from its start to its end.
+std::vector<std::pair<std::int64_t, std::int64_t>> SingerWindows(const Score& score, Singer singer);
+
+// RMS in dBFS over a set of windows together; -200 when they hold nothing.
+double RmsOverWindowsDb(const Stereo& samples, const std::vector<std::pair<std::int64_t, std::int64_t>>& windows);
+
+// How much quieter a track gets summed to mono ((L+R)/2) than it is in stereo, in dB (0 for
+// a track whose channels are equal, more the less alike they are).
+double MonoLossDb(const Stereo& samples);
+
 }  // namespace Beatclash::Content

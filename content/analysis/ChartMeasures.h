@@ -16,9 +16,10 @@ struct ChartFigures {
     int chords = 0;        // moments where one side has two arrows at once
     // Chords per arrow: the share of arrows that are a chord's second one.
     double chordShare = 0;
-    // The player's arrows per second of the whole song.
+    // The player's arrows per second, from the player's first arrow to the last.
     double playerArrowsPerSecond = 0;
-    // Two arrows of one side in one lane, one after the other, under 150 ms apart.
+    // An arrow in the lane of its side's arrow just before (either of a chord's), under 150 ms
+    // after it.
     int jacksUnder150Ms = 0;
     // Share of all bars in which the player has at least one arrow.
     double barsWithPlayerArrows = 0;
@@ -36,6 +37,17 @@ struct ChartFigures {
     int repeatedPitches = 0;
     int repeatsInOneLane = 0;
 };
+
+// How the player's turns end in a chart: on a hold, on a chord, on a run (the last arrow comes
+// an eighth or less after the one before and is short), or on a short last arrow followed by
+// at least a beat of rest before the turn is over.
+struct TurnEndings {
+    int hold = 0, chord = 0, run = 0, rest = 0, other = 0;
+    int Kinds() const { return (hold > 0) + (chord > 0) + (run > 0) + (rest > 0); }
+    int Total() const { return hold + chord + run + rest + other; }
+};
+
+TurnEndings MeasureTurnEndings(const Score& score, const std::vector<ChartNote>& notes);
 
 ChartFigures MeasureChart(const Score& score, const std::vector<ChartNote>& notes);
 

@@ -72,6 +72,17 @@ nlohmann::ordered_json MeasureSong(const std::string& description, const std::st
     out["dcVoices"] = Round(v.dc, 1e-5);
     out["loudnessVsTargetDb"] = Round(Db(m.rms) - Db(TARGET_RMS), 0.01);
     out["peakDbfs"] = Round(Db(std::max({a.peak, v.peak, m.peak})), 0.01);
+    // The singers against each other and against the band, over the windows where each sings.
+    const auto opponentWindows = SingerWindows(score, Singer::Opponent);
+    const auto playerWindows = SingerWindows(score, Singer::Player);
+    const double opponentDb = RmsOverWindowsDb(sung, opponentWindows);
+    const double playerDb = RmsOverWindowsDb(sung, playerWindows);
+    out["playerOverOpponentDb"] = Round(playerDb - opponentDb, 0.01);
+    out["playerOverBandDb"] = Round(playerDb - RmsOverWindowsDb(instrumental, playerWindows), 0.01);
+    out["opponentOverBandDb"] = Round(opponentDb - RmsOverWindowsDb(instrumental, opponentWindows), 0.01);
+    out["monoLossInstDb"] = Round(MonoLossDb(instrumental), 0.01);
+    out["monoLossVoicesDb"] = Round(MonoLossDb(sung), 0.01);
+    out["hardPlayerArrowsNearMixOnset30ms"] = Round(ShareNearOnsets(player, DetectOnsets(mix), 30), 0.001);
     return out;
 }
 
@@ -118,6 +129,12 @@ nlohmann::ordered_json MeasureCharts(const std::string& description) {
         chart["oneStepFullJumps"] = f.oneStepFullJumps;
         chart["repeatsInOneLane"] = f.repeatsInOneLane;
         chart["repeatedPitches"] = f.repeatedPitches;
+        const TurnEndings endings = MeasureTurnEndings(score, SelectChartNotes(score, difficulty));
+        chart["turnEndings"] = {{"hold", endings.hold},
+                                {"chord", endings.chord},
+                                {"run", endings.run},
+                                {"rest", endings.rest},
+                                {"other", endings.other}};
         static const char* names[] = {"easy", "normal", "hard"};
         out[names[static_cast<int>(difficulty)]] = chart;
         previous = f.arrows;

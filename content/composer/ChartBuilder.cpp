@@ -23,7 +23,7 @@ Rules RulesFor(Difficulty difficulty) {
         case Difficulty::Easy:
             return {0, STEPS_PER_BEAT, 300, 7};
         case Difficulty::Normal:
-            return {1, STEPS_PER_BEAT / 2, 150, 6};
+            return {1, STEPS_PER_BEAT / 2, 100, 6};
         default:
             return {2, 0, 0, 5};
     }
@@ -146,7 +146,7 @@ void AssignLanes(const Score& score, std::vector<ChartNote>& notes, const std::v
         if (std::abs(y.degree - x.degree) == 1 && std::abs(lane) == 3) return BLOCKED;
         if (lane == 0 && gap < JACK_MS) return BLOCKED;
         if (pitch == 0) {
-            if (lane == 0) return difficulty == Difficulty::Normal ? 1.2 : 0.4;
+            if (lane == 0) return difficulty == Difficulty::Normal ? 3.0 : 0.4;
             return 0.15 * std::abs(lane);
         }
         double cost = 0;
@@ -207,11 +207,18 @@ bool IsAccent(const Score& score, const MelodyNote& note) {
 // its hold, so the game, which never cuts a hold but cuts a tap that comes when another arrow
 // is already there, keeps both. The chords are spread evenly over the accents.
 std::vector<ChartNote> AddChords(const Score& score, const std::vector<ChartNote>& notes, double share) {
-    std::vector<std::size_t> accents;
+    std::vector<std::size_t> accents, others;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (notes[i].length > 0 && IsAccent(score, score.melody[notes[i].melodyIndex])) accents.push_back(i);
+        if (notes[i].length <= 0) continue;
+        (IsAccent(score, score.melody[notes[i].melodyIndex]) ? accents : others).push_back(i);
     }
     const std::size_t wanted = static_cast<std::size_t>(std::lround(share * static_cast<double>(notes.size())));
+    // A tune with few long accents lends its other holds, spread the same way.
+    if (accents.size() < wanted) {
+        const std::size_t lend = std::min(others.size(), wanted - accents.size());
+        for (std::size_t k = 0; k < lend; ++k) accents.push_back(others[(2 * k + 1) * others.size() / (2 * lend)]);
+        std::sort(accents.begin(), accents.end());
+    }
     std::vector<bool> chord(notes.size(), false);
     for (std::size_t k = 0; k < wanted && k < accents.size(); ++k) {
         chord[accents[(2 * k + 1) * accents.size() / (2 * std::min(wanted, accents.size()))]] = true;
@@ -222,15 +229,20 @@ std::vector<ChartNote> AddChords(const Score& score, const std::vector<ChartNote
             ChartNote partner = notes[i];
             partner.length = 0;
             partner.chordPartner = true;
-            // The lane across from the hold's, unless the side's arrow just before was there.
-            partner.direction = 3 - notes[i].direction;
+            // The lane furthest from the hold's, but not the lane of the side's arrow just
+            // before when that one is close.
+            int blocked = -1;
             for (std::size_t j = i; j-- > 0;) {
                 if (notes[j].singer != notes[i].singer) continue;
-                if (notes[j].direction == partner.direction && notes[i].time - notes[j].time < JACK_MS) {
-                    partner.direction = notes[i].direction < 2 ? notes[i].direction + 1 : notes[i].direction - 1;
-                }
+                if (notes[i].time - notes[j].time < JACK_MS) blocked = notes[j].direction;
                 break;
             }
+            int best = -1;
+            for (int lane = 0; lane < 4; ++lane) {
+                if (lane == notes[i].direction || lane == blocked) continue;
+                if (best < 0 || std::abs(lane - notes[i].direction) > std::abs(best - notes[i].direction)) best = lane;
+            }
+            partner.direction = best;
             out.push_back(partner);
         }
         out.push_back(notes[i]);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -35,6 +36,72 @@ double RmsOfFrames(const Samples& samples, std::size_t first, std::size_t frames
     return frames == 0 ? 0.0 : std::sqrt(sumSquares / static_cast<double>(2 * frames));
 }
 
+std::vector<SungNote> SungNotesOf(const std::string& midiPath) {
+    std::vector<SungNote> sung;
+    for (const MidiNote& note : ReadMidiNotes(ReadFileBytes(midiPath)))
+        sung.push_back({note.start, note.end, note.channel});
+    return sung;
+}
+
+// The voices as one channel, the stronger of the two, on both sides.
+void MakeMono(Samples& samples) {
+    double left = 0, right = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        left += static_cast<double>(samples[i]) * samples[i];
+        right += static_cast<double>(samples[i + 1]) * samples[i + 1];
+    }
+    const std::size_t from = left >= right ? 0 : 1;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) samples[i + 1 - from] = samples[i + from];
+}
+
+// A gain per frame for the voices: each singer's own from the first note of its turn on, moved
+// over the 40 ms before that note, and never before the other singer's last note has ended.
+std::vector<float> SingerGains(const Samples& voices, const Samples& instrumental, const std::vector<SungNote>& sung,
+                               std::size_t frames, int sampleRate) {
+    std::vector<float> gains(frames, 1.0f);
+    auto frameOf = [&](double seconds) {
+        return std::min(frames, static_cast<std::size_t>(std::max(0.0, seconds * sampleRate)));
+    };
+    std::map<int, std::pair<double, double>> energy;  // singer -> (voices, band) sums of squares
+    for (const SungNote& note : sung) {
+        auto& [v, b] = energy[note.singer];
+        for (std::size_t i = 2 * frameOf(note.start); i < 2 * frameOf(note.end); ++i) {
+            v += static_cast<double>(voices[i]) * voices[i];
+            b += static_cast<double>(instrumental[i]) * instrumental[i];
+        }
+    }
+    std::map<int, double> gain;
+    const double want = std::pow(10.0, SUNG_OVER_BAND_DB / 20);
+    for (const auto& [singer, sums] : energy) {
+        gain[singer] = sums.first > 0 && sums.second > 0 ? want * std::sqrt(sums.second / sums.first) : 1.0;
+    }
+    if (gain.empty()) return gains;
+    // Turns: runs of notes of one singer.
+    const std::size_t ramp = static_cast<std::size_t>(0.04 * sampleRate);
+    int current = sung.front().singer;
+    double level = gain[current];
+    std::size_t at = 0, sungUntil = 0;  // the end of the current singer's notes so far
+    for (const SungNote& note : sung) {
+        if (note.singer == current) {
+            sungUntil = std::max(sungUntil, frameOf(note.end));
+            continue;
+        }
+        const std::size_t start = frameOf(note.start);
+        const std::size_t rampFrom = std::min(start, std::max({at, sungUntil, start > ramp ? start - ramp : 0}));
+        for (; at < rampFrom; ++at) gains[at] = static_cast<float>(level);
+        const double next = gain[note.singer];
+        for (; at < start; ++at) {
+            const double t = static_cast<double>(at - rampFrom + 1) / static_cast<double>(start - rampFrom + 1);
+            gains[at] = static_cast<float>(level + (next - level) * t);
+        }
+        current = note.singer;
+        level = next;
+        sungUntil = frameOf(note.end);
+    }
+    for (; at < frames; ++at) gains[at] = static_cast<float>(level);
+    return gains;
+}
+
 KeptSpan SpanOf(const std::string& midiPath, int sampleRate) {
     const MidiSpan span = ReadMidiSpan(ReadFileBytes(midiPath));
     KeptSpan kept;
@@ -45,6 +112,24 @@ KeptSpan SpanOf(const std::string& midiPath, int sampleRate) {
 }
 
 }  // namespace
+
+void NarrowForMono(Samples& samples, double limitDb) {
+    double mid = 0, side = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const double m = (samples[i] + samples[i + 1]) / 2.0, d = (samples[i] - samples[i + 1]) / 2.0;
+        mid += m * m;
+        side += d * d;
+    }
+    // Summed to mono only the middle is left: the loss is (mid + side) / mid.
+    const double allowed = mid * (std::pow(10.0, limitDb / 10) - 1);
+    if (side <= allowed || side <= 0) return;
+    const double keep = std::sqrt(allowed / side);
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const double m = (samples[i] + samples[i + 1]) / 2.0, d = (samples[i] - samples[i + 1]) / 2.0 * keep;
+        samples[i] = static_cast<float>(m + d);
+        samples[i + 1] = static_cast<float>(m - d);
+    }
+}
 
 void HighPass(Samples& samples, int sampleRate) {
     // Bilinear-transform biquad with the Butterworth Q.
@@ -96,18 +181,28 @@ std::vector<float> LimiterGains(const std::vector<float>& peaks, double ceiling,
     return reduction;
 }
 
-MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& span, int sampleRate) {
+MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& span, int sampleRate,
+                        const std::vector<SungNote>& sung) {
     const std::size_t total = span.firstFrame + span.frames;
     instrumental.resize(2 * total, 0.0f);
     voices.resize(2 * total, 0.0f);
     // Filtered over the whole render, so a loop's kept cycle starts with a settled filter.
     HighPass(instrumental, sampleRate);
     HighPass(voices, sampleRate);
+    if (!span.loop) {
+        // A song's stems are played on one speaker as often as on two.
+        MakeMono(voices);
+        NarrowForMono(instrumental, MONO_LOSS_LIMIT_DB);
+    }
+    if (!sung.empty()) {
+        const std::vector<float> gains = SingerGains(voices, instrumental, sung, total, sampleRate);
+        for (std::size_t i = 0; i < voices.size(); ++i) voices[i] *= gains[i / 2];
+    }
 
     double voicesGain = 1;
     const double instrumentalRms = RmsOfFrames(instrumental, span.firstFrame, span.frames);
     const double voicesRms = RmsOfFrames(voices, span.firstFrame, span.frames);
-    if (instrumentalRms > 0 && voicesRms > 0) {
+    if (instrumentalRms > 0 && voicesRms > 0 && sung.empty()) {
         const double ratio = voicesRms / instrumentalRms;
         if (ratio > VOICES_MAX_RATIO) voicesGain = VOICES_MAX_RATIO / ratio;
         if (ratio < VOICES_MIN_RATIO) voicesGain = VOICES_MIN_RATIO / ratio;
@@ -191,7 +286,8 @@ std::string WavBytes(const Samples& samples, double gain, std::size_t frames, in
 void MasterSong(const std::string& instrumentalRaw, const std::string& voicesRaw, const std::string& midi,
                 const std::string& instrumentalWav, const std::string& voicesWav, int sampleRate) {
     const KeptSpan span = SpanOf(midi, sampleRate);
-    MasteredPair pair = MasterPair(ReadRawFloats(instrumentalRaw), ReadRawFloats(voicesRaw), span, sampleRate);
+    MasteredPair pair =
+        MasterPair(ReadRawFloats(instrumentalRaw), ReadRawFloats(voicesRaw), span, sampleRate, SungNotesOf(midi));
     WriteFileIfChanged(instrumentalWav, WavBytes(pair.instrumental, 1.0, span.frames, sampleRate));
     WriteFileIfChanged(voicesWav, WavBytes(pair.voices, 1.0, span.frames, sampleRate));
 }

@@ -19,9 +19,16 @@ constexpr double HIGH_PASS_HZ = 20.0;
 constexpr double END_FADE_SECONDS = 0.5;
 
 // Voices stay between these levels relative to the instrumental (RMS ratios), so the
-// singing never drowns the band nor disappears in it, whatever the instruments.
+// singing never drowns the band nor disappears in it, whatever the instruments. Without the
+// sung notes they are the whole tracks' levels ...
 constexpr double VOICES_MAX_RATIO = 1.12;  // +1 dB
 constexpr double VOICES_MIN_RATIO = 0.56;  // -5 dB
+// ... with them, each singer is brought to this level against the band over the stretches it
+// sings, so the two singers match and neither sinks under the band.
+constexpr double SUNG_OVER_BAND_DB = -1.0;
+// A track losing more than this summed to mono has its channels' difference narrowed until
+// it loses no more.
+constexpr double MONO_LOSS_LIMIT_DB = 0.8;
 
 // Interleaved stereo samples.
 using Samples = std::vector<float>;
@@ -47,7 +54,21 @@ void HighPass(Samples& samples, int sampleRate);
 // the frames as a loop.
 std::vector<float> LimiterGains(const std::vector<float>& peaks, double ceiling, int sampleRate, bool circular);
 
-MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& span, int sampleRate);
+// One sung note, in seconds of the render; the singer is its MIDI channel.
+struct SungNote {
+    double start = 0, end = 0;
+    int singer = 0;
+};
+
+// A song's voices are made mono (from their stronger channel: a singer's patch may hold its two
+// channels out of phase, which cancel summed to mono) and its instrumental narrowed as far as
+// its mono sum needs; given the sung notes, each singer's turns are levelled against the band.
+MasteredPair MasterPair(Samples instrumental, Samples voices, const KeptSpan& span, int sampleRate,
+                        const std::vector<SungNote>& sung = {});
+
+// Narrows a track's stereo image (scales L-R) just enough that its mono sum loses at most
+// `limitDb` against the stereo track.
+void NarrowForMono(Samples& samples, double limitDb);
 
 // 16-bit PCM WAV bytes of interleaved stereo samples times `gain`, padded with silence to
 // `frames` frames.

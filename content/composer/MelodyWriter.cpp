@@ -34,10 +34,18 @@ std::vector<double> CellWeights(const Style& style, double energy) {
         weights[i] = style.calmCells[i] * (1 - energy) + style.busyCells[i] * energy;
         if (IsSixteenthCell(static_cast<Cell>(i))) weights[i] *= std::min(1.0, 2 * energy);
     }
+    // A driving tune, over 0.7, leaves the long and empty beats more and more to the cadence.
+    const double drive = std::clamp((energy - 0.7) / 0.3, 0.0, 1.0);
+    for (Cell cell : {Cell::Quarter, Cell::Hold, Cell::Rest, Cell::Offbeat}) {
+        weights[static_cast<int>(cell)] *= 1 - 0.7 * drive;
+    }
     return weights;
 }
 
 int CadenceBeats(int meter) { return meter == 3 ? 3 : 2; }
+
+// From this energy on a song's choruses are sung with passing notes.
+constexpr double DRIVING_ENERGY = 0.85;
 
 // The rhythm of one phrase, a cell per beat, ending on a long note. The first `kept` beats
 // are taken from `keep` (an answer keeps its call's first half). A sparse phrase (`sparse`
@@ -81,8 +89,17 @@ std::vector<Cell> PlanCells(int beats, int meter, double energy, int sparse, con
             }
         }
     }
+    // The phrase comes to rest on a long note, most often; or runs into a short last note; or
+    // sings a short last note and leaves a beat's rest before the other singer comes in.
     cells[beats - cadenceBeats] = Cell::Quarter;
     for (int b = beats - cadenceBeats + 1; b < beats; ++b) cells[b] = Cell::Hold;
+    const double ending = sparse ? 0 : random.Fork("ending").Unit();
+    if (ending >= 0.75) {
+        cells[beats - 2] = Cell::Eighths;
+        cells[beats - 1] = Cell::Quarter;
+    } else if (ending >= 0.5) {
+        cells[beats - 1] = Cell::Rest;
+    }
     return cells;
 }
 
@@ -193,15 +210,15 @@ void ChoosePitches(std::vector<TuneNote>& notes, const std::vector<const Chord*>
 
 // Splits some notes of a tune into quicker ones that pass on towards the next note: the last
 // chorus sings its tune with more notes. The split of a note depends only on where it sits and
-// on `seed`, and a note across the phrase's `middle` is left whole, so a call and an answer that
-// share their first half are split alike there.
+// on `seed`, and a note across or up to the phrase's `middle` is left whole, so a call and an
+// answer that share their first half are split alike there.
 std::vector<TuneNote> Embellish(const std::vector<TuneNote>& notes, const std::vector<const Chord*>& chords, int meter,
                                 int middle, std::uint64_t seed) {
     const int stepsPerBar = meter * STEPS_PER_BEAT;
     std::vector<TuneNote> out;
     for (std::size_t n = 0; n < notes.size(); ++n) {
         const TuneNote& note = notes[n];
-        const bool last = n + 1 == notes.size() || (note.step < middle && note.step + note.length > middle);
+        const bool last = n + 1 == notes.size() || (note.step < middle && note.step + note.length >= middle);
         Random decide(HashText(std::to_string(note.step) + ":" + std::to_string(note.length), seed));
         std::vector<int> lengths{note.length};
         if (!last && note.length >= 2 * STEPS_PER_BEAT && note.step % STEPS_PER_BEAT == 0) {
@@ -393,7 +410,14 @@ std::vector<MelodyNote> WriteMelody(const SongDescription& song, const Style& st
                 // The breakdown sings long notes, slower than the easiest chart's arrows.
                 const int sparse = call.block != Block::Breakdown ? 0 : song.meter == 3 ? 3 : 4;
                 TuneContext context{song.meter, form.bars[call.firstBar].energy, sparse, &style};
-                found = tunes.emplace(key, WriteTune(call, answer, form, context, random)).first;
+                Tune tune = WriteTune(call, answer, form, context, random);
+                // A driving song sings its choruses with passing notes too; the last chorus
+                // then adds more.
+                if (call.block == Block::Chorus && song.energy >= DRIVING_ENERGY) {
+                    Tune busier = EmbellishTune(tune, call, answer, form, song.meter, random);
+                    if (!AnswerEchoesCall(busier, call.bars, song.meter)) tune = busier;
+                }
+                found = tunes.emplace(key, tune).first;
             }
         }
         const int loudness = BlockLoudness(call.block);

@@ -112,7 +112,15 @@ std::string WriteMidi(const Score& score, const std::vector<Part>& parts) {
     return file;
 }
 
-MidiSpan ReadMidiSpan(const std::string& bytes) {
+namespace {
+
+struct TempoTrack {
+    double secondsPerTick = 0;
+    std::int64_t keepTick = 0, endTick = 0;
+    std::size_t trackEnd = 0;  // where the next track starts
+};
+
+TempoTrack ReadTempoTrack(const std::string& bytes) {
     auto u32 = [&](std::size_t p) {
         if (p + 4 > bytes.size()) throw std::runtime_error("MIDI file cut short");
         std::uint32_t value = 0;
@@ -161,8 +169,77 @@ MidiSpan ReadMidiSpan(const std::string& bytes) {
         }
     }
     if (endTick < 0) throw std::runtime_error("MIDI track without an end");
-    const double secondsPerTick = microsecondsPerBeat / 1e6 / division;
-    return {keepTick * secondsPerTick, endTick * secondsPerTick};
+    return {microsecondsPerBeat / 1e6 / division, keepTick, endTick, end};
+}
+
+}  // namespace
+
+MidiSpan ReadMidiSpan(const std::string& bytes) {
+    const TempoTrack tempo = ReadTempoTrack(bytes);
+    return {static_cast<double>(tempo.keepTick) * tempo.secondsPerTick,
+            static_cast<double>(tempo.endTick) * tempo.secondsPerTick};
+}
+
+std::vector<MidiNote> ReadMidiNotes(const std::string& bytes) {
+    const TempoTrack tempo = ReadTempoTrack(bytes);
+    auto u32 = [&](std::size_t p) {
+        if (p + 4 > bytes.size()) throw std::runtime_error("MIDI file cut short");
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[p + i]);
+        return value;
+    };
+    const double secondsPerTick = tempo.secondsPerTick;
+    std::vector<MidiNote> notes;
+    std::size_t p = tempo.trackEnd;
+    while (p + 8 <= bytes.size() && bytes.compare(p, 4, "MTrk") == 0) {
+        const std::size_t end = std::min(bytes.size(), p + 8 + u32(p + 4));
+        std::size_t q = p + 8;
+        std::int64_t tick = 0;
+        std::vector<std::pair<int, std::size_t>> sounding;  // (channel << 8 | pitch, note index)
+        auto variable = [&]() {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (q >= end) throw std::runtime_error("MIDI file cut short");
+                const auto byte = static_cast<std::uint8_t>(bytes[q++]);
+                value = (value << 7) | (byte & 0x7F);
+                if (!(byte & 0x80)) return value;
+            }
+            throw std::runtime_error("bad MIDI length");
+        };
+        while (q < end) {
+            tick += variable();
+            if (q >= end) throw std::runtime_error("MIDI file cut short");
+            const int status = static_cast<std::uint8_t>(bytes[q++]);
+            if (status == 0xFF) {
+                if (q >= end) throw std::runtime_error("MIDI file cut short");
+                const int type = static_cast<std::uint8_t>(bytes[q++]);
+                q += variable();
+                if (type == 0x2F) break;
+                continue;
+            }
+            const int kind = status & 0xF0, channel = status & 0x0F;
+            const std::size_t size = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            if (q + size > end || status < 0x80) throw std::runtime_error("bad MIDI event");
+            const int pitch = static_cast<std::uint8_t>(bytes[q]);
+            const int velocity = size > 1 ? static_cast<std::uint8_t>(bytes[q + 1]) : 0;
+            q += size;
+            const double seconds = static_cast<double>(tick) * secondsPerTick;
+            const int key = channel << 8 | pitch;
+            if (kind == 0x90 && velocity > 0) {
+                sounding.emplace_back(key, notes.size());
+                notes.push_back({seconds, seconds, channel});
+            } else if (kind == 0x80 || kind == 0x90) {
+                auto on = std::find_if(sounding.begin(), sounding.end(), [&](const auto& s) { return s.first == key; });
+                if (on != sounding.end()) {
+                    notes[on->second].end = seconds;
+                    sounding.erase(on);
+                }
+            }
+        }
+        p = end;
+    }
+    std::sort(notes.begin(), notes.end(), [](const MidiNote& a, const MidiNote& b) { return a.start < b.start; });
+    return notes;
 }
 
 std::string RenderFingerprint(const std::string& instrumentalMidi, const std::string& voicesMidi) {

@@ -24,6 +24,16 @@ struct MidiSpan {
 // Reads the span of a file written by WriteMidi. Throws std::runtime_error on a malformed file.
 MidiSpan ReadMidiSpan(const std::string& bytes);
 
+// A note of a MIDI file written by WriteMidi, in seconds from its start.
+struct MidiNote {
+    double start = 0, end = 0;
+    int channel = 0;
+};
+
+// Every note of every track after the tempo track. Throws std::runtime_error on a malformed
+// file.
+std::vector<MidiNote> ReadMidiNotes(const std::string& bytes);
+
 // The hash (16 hex digits) of a song's two MIDI files: the renderer writes it into the OGG
 // files it encodes, so a render can be told from one of other notes.
 std::string RenderFingerprint(const std::string& instrumentalMidi, const std::string& voicesMidi);

@@ -238,8 +238,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         Engine::Current().Tasks().Stop(showingClear_);
         std::shared_ptr<SecondAd> ad = _appOpenAd;
         TimedTasks& tasks = Engine::Current().Tasks();
-        tasks.Stop(showTask_);
-        showTask_ = tasks.After(
+        tasks.Stop(appOpenShowTask_);
+        appOpenShowTask_ = tasks.After(
             OVERLAY_SECONDS, [ad] { ad->Show("AppOpen"); }, &GetGameObject(), TimeKind::Real);
         return;
     }
@@ -337,8 +337,8 @@ void AppOpenAdManager::ShowSecondNetworkInterstitial(const std::string& placemen
         ShowOverlay();
         std::shared_ptr<SecondAd> ad = _interstitialAd;
         TimedTasks& tasks = Engine::Current().Tasks();
-        tasks.Stop(showTask_);
-        showTask_ = tasks.After(
+        tasks.Stop(interstitialShowTask_);
+        interstitialShowTask_ = tasks.After(
             OVERLAY_SECONDS, [ad, placement] { ad->Show(placement); }, &GetGameObject(), TimeKind::Real);
         return;
     }

@@ -78,6 +78,9 @@ class AppOpenAdManager : public Beatclash::Platform::CloneableComponent<AppOpenA
     bool appOpenSeriesFailed_ = false;   // the last series ended with every tier failed
     double lastAppOpenSeries_ = -1.0e9;  // real time the last series started
     Beatclash::Platform::TaskHandle showingClear_{};
-    Beatclash::Platform::TaskHandle showTask_{};
+    // The overlay's wait before each kind's show: one task per kind, so asking for one never
+    // cancels the other's show (an app-open cancelled so would keep isShowingAd for good).
+    Beatclash::Platform::TaskHandle appOpenShowTask_{};
+    Beatclash::Platform::TaskHandle interstitialShowTask_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

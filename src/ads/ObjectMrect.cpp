@@ -2,6 +2,7 @@
 
 #include "ads/CC_Ads.h"
 #include "ads/MrecManager.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -12,13 +13,20 @@ void ObjectMrect::OnEnable() {
     MrecManager::instance->AddMrec(this);
     TimedTasks& tasks = Engine::Current().Tasks();
     tasks.Stop(showTask_);
-    showTask_ = tasks.After(
-        timeDelayShow,
+    waited_ = 0.0;
+    showTask_ = tasks.EachFrame(
         [this] {
+            // Game time, or real time while the game stands still: a panel that pauses the
+            // game (the pause panel sets the time scale to 0) still shows its ad.
+            const Clock& clock = Engine::Current().GetClock();
+            waited_ += clock.TimeScale() > 0.0f ? clock.DeltaTime() : clock.UnscaledDeltaTime();
+            if (waited_ < timeDelayShow) return true;
             showTask_ = {};
             // Looked at again when due: the panel must still be open and listed.
-            if (!IsActiveAndEnabled() || !MrecManager::instance || !MrecManager::instance->CheckContains(this)) return;
+            if (!IsActiveAndEnabled() || !MrecManager::instance || !MrecManager::instance->CheckContains(this))
+                return false;
             if (CC_Ads::Current) CC_Ads::Current->ShowMRec();
+            return false;
         },
         &GetGameObject());
 }

@@ -1,6 +1,7 @@
 // The marker of a panel that shows the medium rectangle: when the panel opens, the rectangle
-// shows after timeDelayShow seconds of game time; when it closes, the rectangle goes unless
-// another marked panel is still open. A panel that closes within its delay shows nothing.
+// shows after timeDelayShow seconds of game time (of real time while the game is paused);
+// when it closes, or its marker is disabled, the rectangle goes unless another marked panel
+// is still open. A panel that closes within its delay shows nothing.
 #pragma once
 
 #include "platform/Component.h"
@@ -18,4 +19,5 @@ class ObjectMrect : public Beatclash::Platform::CloneableComponent<ObjectMrect> 
 
  private:
     Beatclash::Platform::TaskHandle showTask_{};
+    double waited_ = 0.0;
 };

@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
+#include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/UIGameplayManager.h"
 
 namespace Beatclash::App {
@@ -77,8 +78,13 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     if (Platform::GameObject* player = scene.Find("Player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
-        // Escape and a gamepad's start open the pause panel, while a battle runs.
+        // Escape and a gamepad's start open the pause panel, while a battle runs; on the
+        // panel the same key continues, as desktop players expect.
         input.onPause = [&manager] {
+            if (manager.IsPausePanelShown()) {
+                if (manager.panelPause) manager.panelPause->OnClickContinue();
+                return;
+            }
             if (manager.CanPause()) manager.OnClickShowPause();
         };
     }

@@ -9,6 +9,7 @@
 
 #include "app/AppCommands.h"
 #include "app/BattleScene.h"
+#include "app/DataFolderCheck.h"
 #include "chart/Root.h"
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
@@ -175,12 +176,12 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
 
     // The saved state of this data directory.
     Platform::DataDirectory dir(options.dataDir);
-    if (dir.EnsureExists()) {
-        state.store = Platform::Store::Open(dir.StoreFile());
-        if (state.store) CustomPlayerPrefs::AttachStore(*state.store);
-        Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
-    }
-    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
+    const Platform::DataDirectory::Made made = options.Folders().EnsureExists();
+    state.store =
+        made ? Platform::Store::Open(dir.StoreFile()) : Platform::Store::OpenUnsaved(DataFolderProblemText(made.why));
+    CustomPlayerPrefs::AttachStore(*state.store);
+    Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
+    OptionsV2::LoadStoredOptions();                                     // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);

@@ -8,7 +8,10 @@
 #include "app/AppCommands.h"
 #include "app/AutomationStore.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderCheck.h"
 #include "app/ExitCodes.h"
+#include "app/ExitOfTheRun.h"
+#include "app/GivenSettings.h"
 #include "app/HouseAdsOfTheGame.h"
 #include "app/RunServices.h"
 #include "app/SaveProblemNotice.h"
@@ -16,6 +19,7 @@
 #include "app/SceneWiring.h"
 #include "app/ScenesUnloadedFirst.h"
 #include "app/ScreenshotAtTime.h"
+#include "app/StandardStreams.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueError.h"
 #include "data/NameScene.h"
@@ -43,6 +47,7 @@
 #include "platform/SdlEventPump.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
+#include "platform/TerminationSignals.h"
 #include "platform/TriggerWorld.h"
 #include "platform/Vibration.h"
 
@@ -65,6 +70,7 @@ int main(int argc, char** argv) {
         std::cout << VERSION_LINE;
         return 0;
     }
+    if (const auto stop = App::CheckStandardStreams(options)) return *stop;
     Platform::SetLogLevel(options.logLevel);
     // Installed, the content sits in share/beatclash beside bin/; --assets still replaces it.
     if (auto installed = Platform::InstalledAssetRoot()) Platform::SetAssetRoots({*installed});
@@ -74,6 +80,8 @@ int main(int argc, char** argv) {
     Data::UserSongs::Install(Platform::DataDirectory(options.dataDir).File(Data::UserSongs::FOLDER));
     if (options.catalogue) return App::RunCatalogueCommand(options);
     Data::ConnectCatalogueToRegistry();
+    std::string dataFolderProblem;  // empty while the data folder is there
+    if (const auto stop = App::CheckDataFolder(options, dataFolderProblem)) return *stop;
 
     // One game per data folder, before anything in it is read or written: a second game
     // would keep what it read at start and overwrite the first one's progress.
@@ -94,14 +102,14 @@ int main(int argc, char** argv) {
     }
 
     // Hosts, keys and the app's identity; never logged.
-    Platform::Settings::SetCurrent(options.settings ? Platform::Settings::LoadGiven(*options.settings)
-                                                    : Platform::Settings::Load(options.Folders().SettingsFile()));
+    if (const auto stop = App::LoadSettingsOfTheRun(options)) return *stop;
 
     // The saved state of the data directory. A battle started with --play opens its own.
     std::unique_ptr<Platform::Store> store;
     if (!options.play) {
         Platform::DataDirectory dataDir(options.dataDir);
-        if (dataDir.EnsureExists()) store = Platform::Store::Open(dataDir.StoreFile());
+        store = dataFolderProblem.empty() ? Platform::Store::Open(dataDir.StoreFile())
+                                          : Platform::Store::OpenUnsaved(dataFolderProblem);
         Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
         if (store) CustomPlayerPrefs::AttachStore(*store);
         Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
@@ -174,6 +182,11 @@ int main(int argc, char** argv) {
         script->Attach(engine);
     }
     if (options.screenshot) App::ScheduleScreenshotAndQuit(engine, *options.screenshot, *options.at);
+    // A signal ends a headless run as a closed window ends a windowed one; a run that was
+    // still to report, follow its script or take its picture did not do what it was asked.
+    if (options.headless) {
+        Platform::QuitOnTerminationSignals(engine, options.report || options.script || options.screenshot ? 1 : 0);
+    }
 
     // Content the catalogue cannot read is reported here, once, before anything plays: a bad
     // record then stops the start cleanly instead of failing deep inside a screen or a battle.
@@ -207,5 +220,5 @@ int main(int argc, char** argv) {
     });
     const int exitCode = engine.Run();
     CustomPlayerPrefs::CurrentStore().Save();
-    return exitCode;
+    return App::ExitOfTheRun(exitCode, frameLog.get(), options);
 }

@@ -10,6 +10,8 @@
 
 using Beatclash::Data::NameMode;
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(VariableSystem::WheelGift, index, type, value)
+
 namespace {
 
 enum class Scope {
@@ -166,6 +168,12 @@ int VariableSystem::CountTimeGetSpinFree() {
 void VariableSystem::CountTimeGetSpinFree(int value) { WriteInt("CountTimeGetSpinFree", Scope::Suffix, value); }
 bool VariableSystem::IsClickRotate() { return ReadBool("IsClickRotate", Scope::Suffix, false); }
 void VariableSystem::IsClickRotate(bool value) { WriteBool("IsClickRotate", Scope::Suffix, value); }
+std::optional<VariableSystem::WheelGift> VariableSystem::PendingGiftLuckyWheel() {
+    return CustomPlayerPrefs::GetObjectValue<WheelGift>(Key("PendingGiftLuckyWheel", Scope::Suffix));
+}
+void VariableSystem::PendingGiftLuckyWheel(const std::optional<WheelGift>& gift) {
+    CustomPlayerPrefs::SetObjectValue(Key("PendingGiftLuckyWheel", Scope::Suffix), gift);
+}
 
 // ---- Days, daily gift and quests ----
 

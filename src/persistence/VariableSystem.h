@@ -85,6 +85,15 @@ class VariableSystem {
     static void CountTimeGetSpinFree(int value);
     static bool IsClickRotate();
     static void IsClickRotate(bool value);
+    // The lucky wheel's drawn gift (segment, kind, amount), stored with its spin and cleared
+    // when it is collected, so a spin the game closed on is offered again at the next opening.
+    struct WheelGift {
+        int index = 0;
+        int type = 0;
+        int value = 0;
+    };
+    static std::optional<WheelGift> PendingGiftLuckyWheel();
+    static void PendingGiftLuckyWheel(const std::optional<WheelGift>& gift);
 
     // ---- Days, daily gift and quests ----
     static int DayOfYear();

@@ -37,16 +37,18 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-bool MakeFolder(const std::filesystem::path& folder) {
+// Empty when the folder is there, else the system's reason.
+std::string MakeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (std::filesystem::is_directory(folder, ec)) return {};
     std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
         LogError("Data directory " + folder.string() + " cannot be created: " + ec.message());
-        return false;
+        return ec.message();
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    return true;
+    return {};
 }
 
 // Renames `from` to `to`; across file systems, copies it beside `to` under a temporary name,
@@ -134,8 +136,12 @@ std::filesystem::path DataDirectory::SettingsFile() const { return Placed(config
 
 std::filesystem::path DataDirectory::JournalFile(std::string_view name) const { return Placed(stateRoot_, name); }
 
-bool DataDirectory::EnsureExists() const {
-    return MakeFolder(root_) && MakeFolder(configRoot_) && MakeFolder(stateRoot_);
+DataDirectory::Made DataDirectory::EnsureExists() const {
+    for (const std::filesystem::path* folder : {&root_, &configRoot_, &stateRoot_}) {
+        std::string why = MakeFolder(*folder);
+        if (!why.empty()) return {std::move(why), *folder};
+    }
+    return {};
 }
 
 std::vector<DataDirectory::OldFile> DataDirectory::OldFiles() const {
@@ -159,7 +165,7 @@ std::vector<std::string> DataDirectory::MoveOldFiles() const {
                        " already exists and is the one read");
             continue;
         }
-        if (!MakeFolder(file.to.parent_path())) {
+        if (!MakeFolder(file.to.parent_path()).empty()) {
             LogWarning("Data directory: " + file.from.string() + " stays where it is and is read there");
             continue;
         }

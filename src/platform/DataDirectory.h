@@ -57,9 +57,16 @@ class DataDirectory {
     // A journal in StateRoot(), with the same rule for an older copy left in Root().
     std::filesystem::path JournalFile(std::string_view name) const;
 
+    // Whether the folders are there; when one is not, `why` holds the system's reason in its
+    // words ("Permission denied", "File name too long").
+    struct Made {
+        std::string why;
+        std::filesystem::path folder;  // the one that cannot be made
+        explicit operator bool() const { return why.empty(); }
+    };
     // Creates the three folders (and their parents) when missing, readable by the owner only.
-    // Returns false, after logging why, when one cannot be made.
-    bool EnsureExists() const;
+    // Logs why when one cannot be made.
+    Made EnsureExists() const;
 
     // The files an older version kept in the data folder and where they belong now.
     struct OldFile {

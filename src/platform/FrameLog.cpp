@@ -1,5 +1,6 @@
 #include "platform/FrameLog.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -37,11 +38,27 @@ FrameLog::FrameLog(Engine& engine, const std::filesystem::path& file)
 }
 
 FrameLog::~FrameLog() {
+    std::string why;
+    if (!Close(why) && writeError_ != 0) LogError("Frame log: cannot be written whole: " + why);
+}
+
+bool FrameLog::Close(std::string& why) {
+    if (closed_) return true;
+    closed_ = true;
     for (int hook : hooks_) engine_.RemoveHook(hook);
-    if (!file_) return;
+    hooks_.clear();
+    if (!file_) {
+        why = "it could not be opened";
+        return false;
+    }
     Flush();
     if (firstShownMs_) std::fprintf(file_, "# first frame shown %.3f ms after the window opened\n", *firstShownMs_);
-    std::fclose(file_);
+    if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno;
+    if (std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno;
+    file_ = nullptr;
+    if (writeError_ == 0) return true;
+    why = std::strerror(writeError_);
+    return false;
 }
 
 void FrameLog::SetLaunchMoments(TimePoint launched, std::optional<TimePoint> windowOpened) {
@@ -102,7 +119,7 @@ void FrameLog::Flush() {
                      static_cast<unsigned long long>(f.number), name.empty() ? "-" : name.c_str(), f.startMs, f.totalMs,
                      f.inputMs, f.updateMs, f.timersMs, f.drawMs, f.endMs, f.sceneChanged ? 1 : 0, f.shown ? 1 : 0);
     }
-    std::fflush(file_);
+    if ((std::fflush(file_) != 0 || std::ferror(file_)) && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
     frames_.clear();
 }
 

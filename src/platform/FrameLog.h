@@ -35,6 +35,10 @@ class FrameLog {
     FrameLog& operator=(const FrameLog&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
+    // Writes what is left and closes the file; false, with the system's reason in `why`,
+    // when any of the log could not be written (a full disk, /dev/full). Only the first call
+    // does anything; the destructor makes it when nobody did.
+    bool Close(std::string& why);
 
     // When the process started and when its window opened: frame times are given from the
     // window's opening (from the log's making when there is no window).
@@ -84,6 +88,8 @@ class FrameLog {
     std::uint64_t activationsAtStart_ = 0;
     int sceneAtStart_ = -1;
     bool headerWritten_ = false;
+    bool closed_ = false;
+    int writeError_ = 0;  // errno of the first failed write
     std::optional<double> windowAfterLaunchMs_;
     std::optional<double> firstShownMs_;
     std::function<std::uint64_t()> shownFrames_;

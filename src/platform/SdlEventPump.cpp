@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Window.h"
 
 namespace Beatclash::Platform {
 
@@ -91,6 +92,10 @@ Key KeyOfControllerButton(Uint8 button) {
 void ToggleFullscreen(Uint32 windowId) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     if (!window) return;
+    if (Window* ours = Window::Of(window)) {
+        ours->ToggleFullscreen();
+        return;
+    }
     const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         LogWarning(std::string("Fullscreen switch failed: ") + SDL_GetError());

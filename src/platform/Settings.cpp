@@ -75,22 +75,29 @@ void NarrowOwnFile(const std::filesystem::path& file) {
     ::close(fd);
 }
 
-Settings ReadSettings(const std::filesystem::path& file) {
+// The settings of `file`, or nothing with the reason (the file's text is never quoted: the
+// parser's message would, and it may hold a key).
+std::optional<Settings> TryReadSettings(const std::filesystem::path& file, std::string& why) {
     std::string error;
     const auto text = ReadRegularFile(file, Settings::MAX_BYTES, error);
     if (!text) {
-        LogError("Settings: " + file.string() + " cannot be read (" + error + "); using the defaults");
-        return Settings();
+        why = "cannot be read (" + error + ")";
+        return std::nullopt;
     }
     // Settings are flat; a few levels leave room for grouped values such as the ad settings.
     auto values = ParseBoundedJson(*text, {.maxBytes = Settings::MAX_BYTES, .maxDepth = 16}, &error);
     if (!values || !values->is_object()) {
-        // The parser's message would quote the file's text, which may hold a key: say only where.
-        LogError("Settings: " + file.string() + " is not a JSON object" + (values ? "" : " (" + error + ")") +
-                 "; using the defaults");
-        return Settings();
+        why = "is not a JSON object" + (values ? "" : " (" + error + ")");
+        return std::nullopt;
     }
     return Settings(std::move(*values));
+}
+
+Settings ReadSettings(const std::filesystem::path& file) {
+    std::string why;
+    if (auto settings = TryReadSettings(file, why)) return std::move(*settings);
+    LogError("Settings: " + file.string() + " " + why + "; using the defaults");
+    return Settings();
 }
 
 }  // namespace
@@ -110,12 +117,12 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return ReadSettings(file);
 }
 
-Settings Settings::LoadGiven(const std::filesystem::path& file) {
+std::optional<Settings> Settings::LoadGiven(const std::filesystem::path& file, std::string& why) {
     struct stat info {};
     if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
         LogWarning("Settings: " + file.string() + " may be read by other users; it can hold access keys");
     }
-    return ReadSettings(file);
+    return TryReadSettings(file, why);
 }
 
 const Settings& Settings::Current() { return CurrentSettings(); }

@@ -33,8 +33,11 @@ class Settings {
     // owner-only (logged). A link, or a file of another user, is read but never changed.
     static Settings Load(const std::filesystem::path& file);
     // A settings file named on the command line: read as it is and never changed, with a
-    // warning when others may read it. A folder, FIFO or device is refused (defaults used).
-    static Settings LoadGiven(const std::filesystem::path& file);
+    // warning when others may read it. A missing file, a folder, FIFO or device, or a file
+    // that is not a JSON object gives nothing, with the reason in `why` (never the file's
+    // text, which may hold a key): the person who named it wants to hear, not to play on
+    // with the defaults.
+    static std::optional<Settings> LoadGiven(const std::filesystem::path& file, std::string& why);
     // The largest settings file read; settings are a few hundred bytes.
     static constexpr std::size_t MAX_BYTES = 1u << 20;
     // --settings FILE when given, else the data directory's settings.json.

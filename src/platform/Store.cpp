@@ -57,6 +57,13 @@ Store::~Store() { Close(); }
 
 std::unique_ptr<Store> Store::OpenInMemory() { return std::unique_ptr<Store>(new Store()); }
 
+std::unique_ptr<Store> Store::OpenUnsaved(std::string problem) {
+    std::unique_ptr<Store> store(new Store());
+    store->problem_ = std::move(problem);
+    if (!store->problem_.empty()) store->problemSerial_ = 1;
+    return store;
+}
+
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile) { return Open(databaseFile, Options{}); }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& databaseFile, Options options) {
@@ -190,6 +197,14 @@ void Store::DeleteKey(std::string_view key) {
 void Store::DeleteAll() {
     values_.clear();
     if (database_) database_->EraseAll();
+}
+
+Store::WriteGroup::WriteGroup(Store& store) : store_(store) {
+    if (store_.database_) store_.database_->BeginGroup();
+}
+
+Store::WriteGroup::~WriteGroup() {
+    if (store_.database_) store_.database_->EndGroup();
 }
 
 bool Store::Save() { return database_ ? database_->Save() : false; }

@@ -51,6 +51,9 @@ class Store {
 
     // A store that persists nothing, for tools and for tests that need no file.
     static std::unique_ptr<Store> OpenInMemory();
+    // A store in memory for a game whose saved state has nowhere to go: SaveProblem() says
+    // why (in the player's words), so that the game can tell the player.
+    static std::unique_ptr<Store> OpenUnsaved(std::string problem);
 
     // Commits what is pending and closes the file.
     ~Store();
@@ -75,6 +78,21 @@ class Store {
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Writes made while a group is open reach the file in one commit: a process killed at
+    // any moment leaves all of them there or none. Reads see them at once, as always; a
+    // Save() inside the group commits only what was written before it opened. Groups nest:
+    // the outermost one decides.
+    class WriteGroup {
+     public:
+        explicit WriteGroup(Store& store);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+     private:
+        Store& store_;
+    };
 
     // Commits every pending write and makes it durable before returning; the application
     // calls it when it is suspended. Returns false when nothing could be made durable: the

@@ -462,6 +462,10 @@ void StoreDatabase::NotePendingLocked() {
 }
 
 void StoreDatabase::Put(std::string_view key, const Store::Value& value) {
+    if (groupDepth_ > 0) {
+        grouped_.changes.insert_or_assign(std::string(key), value);
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
@@ -475,6 +479,10 @@ void StoreDatabase::Put(std::string_view key, const Store::Value& value) {
 }
 
 void StoreDatabase::Erase(std::string_view key) {
+    if (groupDepth_ > 0) {
+        grouped_.changes.insert_or_assign(std::string(key), std::nullopt);
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
@@ -488,11 +496,30 @@ void StoreDatabase::Erase(std::string_view key) {
 }
 
 void StoreDatabase::EraseAll() {
+    if (groupDepth_ > 0) {
+        grouped_.changes.clear();
+        grouped_.clearAll = true;
+        return;
+    }
     std::lock_guard lock(pendingMutex_);
     const bool wake = pending_.Empty();
     NotePendingLocked();
     pending_.changes.clear();
     pending_.clearAll = true;
+    if (wake) wake_.notify_one();
+}
+
+void StoreDatabase::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || grouped_.Empty()) return;
+    std::lock_guard lock(pendingMutex_);
+    const bool wake = pending_.Empty();
+    NotePendingLocked();
+    if (grouped_.clearAll) {
+        pending_.changes.clear();
+        pending_.clearAll = true;
+    }
+    for (auto& [key, value] : grouped_.changes) pending_.changes.insert_or_assign(key, std::move(value));
+    grouped_ = Batch{};
     if (wake) wake_.notify_one();
 }
 

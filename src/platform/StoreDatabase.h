@@ -51,6 +51,10 @@ class StoreDatabase {
     void Put(std::string_view key, const Store::Value& value);
     void Erase(std::string_view key);
     void EraseAll();
+    // Between these, changes are held back on the calling thread and then handed to the
+    // writer all at once, so they land in the same commit.
+    void BeginGroup() { ++groupDepth_; }
+    void EndGroup();
 
     // Commits what is pending on the calling thread and checkpoints the log into the file.
     bool Save();
@@ -98,6 +102,9 @@ class StoreDatabase {
     std::mutex pendingMutex_;
     std::condition_variable wake_;
     Batch pending_;
+    // The open write group's changes: touched only by the thread that writes the store.
+    int groupDepth_ = 0;
+    Batch grouped_;
     std::chrono::steady_clock::time_point firstPendingAt_{};
     bool stopping_ = false;
     bool failing_ = false;  // the last commit failed; logged once until one succeeds

@@ -95,7 +95,11 @@ void Text::Draw(DrawContext& context) {
     // The glyph block in canvas units, placed in the rectangle by the alignment.
     const float toUnits = 1.0f / unitsToPixels;
     const Vec2 block{rendered->width * toUnits, rendered->height * toUnits};
-    const int column = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
+    int column = static_cast<int>(alignment_) % 3;
+    const int row = static_cast<int>(alignment_) / 3;
+    // Right-to-left words start at the right edge: a text set to start at the left sits
+    // against the right one instead, and the other way round.
+    if (rendered->rightToLeft && column != 1) column = 2 - column;
     Vec2 min;
     min.x = column == 0 ? rect.min.x : (column == 1 ? rect.Center().x - block.x * 0.5f : rect.Max().x - block.x);
     min.y = row == 0 ? rect.Max().y - block.y : (row == 1 ? rect.Center().y - block.y * 0.5f : rect.min.y);

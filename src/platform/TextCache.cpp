@@ -7,6 +7,8 @@
 
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
+#include "platform/TextShaping.h"
+#include "platform/Utf8.h"
 
 namespace Beatclash::Platform {
 namespace {
@@ -76,9 +78,29 @@ RenderedText TextCache::Render(std::string_view text, const TextStyle& style) {
     if (text.empty()) return result;
     TTF_Font* font = fonts_.Open(style.font, style.pixelSize);
     if (!font) return result;
+    TTF_Font* fallback = fonts_.Open(DEFAULT_FONT, style.pixelSize);
+    const std::u32string codes = Utf8::ToCodePoints(text);
+    if (TextShaping::NeedsRuns(codes, font, fallback)) {
+        // Right-to-left lines and letters the font lacks: laid out run by run.
+        TextShaping::Block fill = TextShaping::Render(text, font, fallback, style.wrapWidth, style.align, 0);
+        result.rightToLeft = fill.rightToLeft;
+        result.fill = Texture::FromSurface(renderer_, fill.surface);
+        if (!result.fill) return result;
+        result.width = result.fill->Width();
+        result.height = result.fill->Height();
+        if (result.outlinePixels > 0) {
+            result.outline = Texture::FromSurface(
+                renderer_,
+                TextShaping::Render(text, font, fallback, style.wrapWidth, style.align, result.outlinePixels).surface);
+        }
+        return result;
+    }
     const std::string utf8(text);  // SDL_ttf wants a terminated string
     const SDL_Color white{255, 255, 255, 255};
     const auto wrap = static_cast<Uint32>(std::max(0, style.wrapWidth));
+    // Font handles are shared, and runs may have left one set for another script.
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, TextShaping::ScriptOf(codes));
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
     TTF_SetFontOutline(font, 0);
     result.fill = Texture::FromSurface(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, wrap));

@@ -36,6 +36,7 @@ struct RenderedText {
     int width = 0;                   // size of the glyph block in pixels (without outline)
     int height = 0;
     int outlinePixels = 0;
+    bool rightToLeft = false;  // the first line reads from right to left: its text sits at the right
 };
 
 class TextCache {

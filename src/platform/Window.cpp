@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -27,7 +28,33 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+// Whether a window manager runs that would act on a fullscreen request. Only X11 can lack
+// one; a manager that follows the desktop conventions names its check window on the root.
+bool HasWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int got = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                                       &format, &count, &after, &data);
+    const bool present = got == Success && data && count > 0;
+    if (data) XFree(data);
+    return present;
+}
+
+constexpr const char* WINDOW_DATA = "beatclash.window";
+
 }  // namespace
+
+Window* Window::Of(SDL_Window* native) {
+    return native ? static_cast<Window*>(SDL_GetWindowData(native, WINDOW_DATA)) : nullptr;
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -51,7 +78,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int height) {
     }
     SDL_SetWindowMinimumSize(window, MIN_HEIGHT * 9 / 16, MIN_HEIGHT);
     SetIcon(window);
-    return std::unique_ptr<Window>(new Window(window));
+    std::unique_ptr<Window> made(new Window(window));
+    SDL_SetWindowData(window, WINDOW_DATA, made.get());
+    return made;
 }
 
 void Window::Show() {
@@ -65,11 +94,34 @@ Window::~Window() {
 }
 
 bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return stretchedFrom_ ||
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
     if (fullscreen == IsFullscreen()) return;
+    if (stretchedFrom_) {
+        const Placement was = *stretchedFrom_;
+        stretchedFrom_.reset();
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, was.w, was.h);
+        SDL_SetWindowPosition(window_, was.x, was.y);
+        return;
+    }
+    if (fullscreen && !HasWindowManager(window_)) {
+        // Nobody would resize the window for SDL's fullscreen, yet SDL would draw at the
+        // display's size: the picture would run off the window. Stretch the window instead.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+        Placement was{};
+        SDL_GetWindowPosition(window_, &was.x, &was.y);
+        SDL_GetWindowSize(window_, &was.w, &was.h);
+        stretchedFrom_ = was;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         LogWarning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Vec2.h"
@@ -25,8 +26,12 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // F11 and Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
+    // F11 and Alt+Enter: fullscreen on the desktop's resolution, or back to the window. With
+    // no window manager to honour a fullscreen request (a bare X server) the window itself is
+    // made borderless and as large as its display, and put back as it was after.
     void ToggleFullscreen();
+    // The game's Window behind a native window (the event pump's F11), if any.
+    static Window* Of(SDL_Window* native);
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 
@@ -43,6 +48,12 @@ class Window {
     explicit Window(SDL_Window* window) : window_(window), openedAt_(std::chrono::steady_clock::now()) {}
     SDL_Window* window_;
     std::chrono::steady_clock::time_point openedAt_;
+    // Where the window stood before it was stretched over the display by hand; nothing
+    // while it is not.
+    struct Placement {
+        int x, y, w, h;
+    };
+    std::optional<Placement> stretchedFrom_;
 };
 
 }  // namespace Beatclash::Platform

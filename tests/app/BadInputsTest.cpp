@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,8 @@ TEST_F(BadInputsTest, EachBadInputEndsWithItsMessageAndExitCode) {
         {"a script nested 100000 deep", "--data-dir data --script deep-script.json", 2, "nested deeper"},
         {"a wait of 1e308 seconds", "--data-dir data --script endless-wait.json", 2, "\"wait\" wants seconds"},
         {"a screenshot hours away", "--data-dir data --screenshot a.png --at 1e7", 2, "--at wants seconds"},
+        {"a frame log to a full device", play + "--report r.json --frame-log /dev/full", 1,
+         "the frame log /dev/full could not be written: No space left on device"},
     };
     for (const Case& c : cases) {
         const Outcome run = Game(c.arguments);
@@ -122,27 +125,85 @@ TEST_F(BadInputsTest, AChartWhoseLastNoteIsFarAwayCostsNothingUntilItIsDue) {
     }
 }
 
-TEST_F(BadInputsTest, SettingsThatCannotBeReadLeaveTheDefaultsAndTheGameStarts) {
+// The data folder's own settings file that cannot be read leaves the defaults and the game
+// starts; a file named with --settings that cannot be read stops the run with its reason,
+// since whoever named it wants those settings and not the defaults.
+TEST_F(BadInputsTest, SettingsThatCannotBeRead) {
     fs::create_directories(dir_ / "deep");
     Write("deep/settings.json", "{\"a\": " + Nested(100000) + "}");
+    Write("list.json", "[1, 2]");
+    Write("broken.json", "{\"key\": \"secret");
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+
+    const Outcome own = Game("--data-dir deep --screenshot shot.png --at 0.5");
+    EXPECT_EQ(own.exitCode, 0) << own.errors;
+    EXPECT_NE(own.errors.find("nested deeper"), std::string::npos) << own.errors;
+    EXPECT_TRUE(fs::exists(dir_ / "shot.png"));
+    fs::remove(dir_ / "shot.png");
+
     struct Case {
-        const char* name;
-        std::string arguments;
+        const char* file;
         const char* message;
     };
-    const Case cases[] = {
-        {"a default settings file nested 100000 deep", "--data-dir deep", "nested deeper"},
-        {"a FIFO as the settings", "--data-dir data --settings fifo", "not a regular file"},
-        {"a device as the settings", "--data-dir data --settings /dev/zero", "not a regular file"},
+    const Case named[] = {
+        {"no-such.json", "--settings no-such.json cannot be read (No such file or directory)"},
+        {"fifo", "--settings fifo cannot be read (is not a regular file)"},
+        {"/dev/zero", "--settings /dev/zero cannot be read (is not a regular file)"},
+        {"deep/settings.json", "--settings deep/settings.json is not a JSON object (nested deeper"},
+        {"list.json", "--settings list.json is not a JSON object"},
+        {"broken.json", "--settings broken.json is not a JSON object"},
     };
-    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
-    for (const Case& c : cases) {
-        const Outcome run = Game(c.arguments + " --screenshot shot.png --at 0.5");
-        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.errors;
-        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << ":\n" << run.errors;
-        EXPECT_TRUE(fs::exists(dir_ / "shot.png")) << c.name;
-        fs::remove(dir_ / "shot.png");
+    for (const Case& c : named) {
+        const Outcome run =
+            Game(std::string("--data-dir data --settings ") + c.file + " --screenshot shot.png --at 0.5");
+        EXPECT_EQ(run.exitCode, 2) << c.file << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.file << ":\n" << run.errors;
+        EXPECT_EQ(run.errors.find("secret"), std::string::npos) << "the file's text is never quoted";
+        EXPECT_FALSE(fs::exists(dir_ / "shot.png")) << c.file;
     }
+}
+
+// Standard output closed while the report is to go there, and a run with no end condition
+// stopped by SIGTERM.
+TEST_F(BadInputsTest, ClosedStandardOutputAndATermSignalEndHonestly) {
+    const std::string game = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash";
+    const std::string assets = std::string(BEATCLASH_SOURCE_DIR) + "/assets";
+    const std::string closed = "cd " + dir_.string() + " && " + game + " --headless --assets " + assets +
+                               " --data-dir data --play tutorial --autoplay --fps 1000 --report - >&- 2> err.txt";
+    const int status = std::system(closed.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(dir_ / "err.txt");
+    const std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(errors.find("standard output is closed"), std::string::npos) << errors;
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "beatclash.lock") &&
+                 fs::file_size(dir_ / "data" / "beatclash.lock", ec) > 0)
+        << "the report went into the lock file";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        const std::string data = (dir_ / "term").string();
+        ::execl(game.c_str(), game.c_str(), "--headless", "--assets", assets.c_str(), "--data-dir", data.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Until the game has its store open, then well into the loading screen.
+    const fs::path store = dir_ / "term" / "store.sqlite3";
+    for (int i = 0; i < 3000 && !fs::exists(store.string() + "-wal"); ++i) ::usleep(10000);
+    ::usleep(200000);
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int termStatus = 0;
+    ASSERT_EQ(::waitpid(child, &termStatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(termStatus)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(termStatus), 0);
+    EXPECT_TRUE(fs::exists(store));
+    EXPECT_FALSE(fs::exists(store.string() + "-wal")) << "closed, its log folded into the file";
+    EXPECT_FALSE(fs::exists(store.string() + "-shm"));
 }
 
 TEST_F(BadInputsTest, ASettingsFileIsNeverChangedThroughALinkOrWhenNamedExplicitly) {

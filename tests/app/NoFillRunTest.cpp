@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 
@@ -84,4 +87,48 @@ TEST(NoFillRun, TheWheelsExitWorksWithinASecondOfAVideoSpinWithoutAVideo) {
         {"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 1},
         {"expectHidden": ")" + wheel + R"(btnSpin"})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+TEST(NoFillRun, TheMediumRectangleShowsOverThePausePanelAndGoesAtContinue) {
+    const std::string game = "SceneGameplay/UIGameplayManager/";
+    const std::string row = "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong1/content/lanterns/";
+    const std::string mrec = "Persistent/HouseAds/HouseAdMrec";
+    const GameRun run = RunGame("mrec", TO_THE_HUB + R"(,
+        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/**/parentList/tab1"},
+        {"waitVisible": ")" + row + R"(btnPlay", "timeout": 2},
+        {"click": ")" + row + R"(btnPlay"},
+        {"waitVisible": ")" + game + R"(btnPause", "timeout": 10},
+        {"wait": 3},
+        {"click": ")" + game + R"(btnPause"},
+        {"wait": 0.3},
+        {"expectHidden": ")" + mrec + R"("},
+        {"wait": 0.4},
+        {"expectVisible": ")" + mrec + R"("},
+        {"expectVisible": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"wait": 1.3},
+        {"click": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"expectHidden": ")" + mrec + R"("},
+        {"wait": 5},
+        {"click": ")" + game + R"(btnPause"},
+        {"wait": 0.2},
+        {"click": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"wait": 2},
+        {"expectHidden": ")" + mrec + R"("})");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    // The ad log: shown once, while game time stood still, and hidden at the press of Continue
+    // 1.5 s of real time later; the second pause, left within the delay, shows nothing.
+    std::vector<nlohmann::json> lines;
+    std::ifstream log(run.dir / "data" / "ads.jsonl");
+    for (std::string line; std::getline(log, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["format"] == "mrec" && (event["event"] == "displayed" || event["event"] == "hidden"))
+            lines.push_back(event);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "displayed");
+    EXPECT_EQ(lines[1]["event"], "hidden");
+    EXPECT_DOUBLE_EQ(lines[0]["gameTime"].get<double>(), lines[1]["gameTime"].get<double>()) << "while paused";
+    EXPECT_NEAR(lines[1]["realTime"].get<double>() - lines[0]["realTime"].get<double>(), 1.5, 0.02);
 }

@@ -152,11 +152,12 @@ TEST(Charts, HardChartsOfBusySongsBurstIntoSixteenths) {
     int bursting = 0;
     for (const auto& song : AllSongs()) {
         if (song.description.energy < 0.6) continue;
-        const double stepMs = song.score.MsPerBeat() / STEPS_PER_BEAT;
+        // Counted on the grid: a swung song's sixteenths are unevenly spaced in time.
+        const auto& melody = song.score.melody;
         auto notes = SelectChartNotes(song.score, Difficulty::Hard);
         int run = 1, longest = 1;
         for (std::size_t i = 1; i < notes.size(); ++i) {
-            run = std::abs(notes[i].time - notes[i - 1].time - stepMs) < 1.0 ? run + 1 : 1;
+            run = melody[notes[i].melodyIndex].step - melody[notes[i - 1].melodyIndex].step == 1 ? run + 1 : 1;
             longest = std::max(longest, run);
         }
         EXPECT_GE(longest, 3) << song.description.name << " has no burst of sixteenths on hard";

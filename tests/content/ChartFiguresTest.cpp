@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Beatclash::Content {
 namespace {
 
@@ -41,6 +43,10 @@ TEST(ChartFigures, EveryChartOfEverySongKeepsToItsFigures) {
                     EXPECT_GE(f.chordShare, 0.03) << what << "chord share";
                     EXPECT_LE(f.chordShare, 0.08) << what << "chord share";
                     EXPECT_LE(f.jacksUnder150Ms, 4) << what << "jacks under 150 ms";
+                    if (song.description.bpm >= 150) {
+                        EXPECT_GE(f.playerArrowsPerSecond, 2.5) << what << "player arrows per second";
+                        EXPECT_LE(f.playerArrowsPerSecond, 4.0) << what << "player arrows per second";
+                    }
                     break;
             }
             if (difficulty != Difficulty::Easy) {
@@ -53,6 +59,21 @@ TEST(ChartFigures, EveryChartOfEverySongKeepsToItsFigures) {
             EXPECT_EQ(f.oneStepFullJumps, 0) << what << "one-step moves thrown across all four lanes";
         }
     }
+}
+
+// The player's turns end in more than one way in every song, and every way is heard across
+// the songs: a hold, a chord, a run into a short last note, a short note and a rest.
+TEST(ChartFigures, TurnsEndInDifferentWays) {
+    std::map<std::string, int> songsWith;
+    for (const auto& song : AllSongs()) {
+        const TurnEndings e = MeasureTurnEndings(song.score, SelectChartNotes(song.score, Difficulty::Hard));
+        EXPECT_GE(e.Kinds(), 2) << song.description.name << ": every turn ends the same way";
+        songsWith["hold"] += e.hold > 0;
+        songsWith["chord"] += e.chord > 0;
+        songsWith["run"] += e.run > 0;
+        songsWith["rest"] += e.rest > 0;
+    }
+    for (const auto& [kind, songs] : songsWith) EXPECT_GE(songs, 4) << "turns ending on a " << kind;
 }
 
 // The figures themselves, on a small score whose answers are known.
@@ -105,7 +126,7 @@ TEST(ChartFigures, CountChordsJacksAndContourAsAPlayerMeetsThem) {
     EXPECT_NEAR(f.contourShare, 1.0, 1e-9);
     EXPECT_EQ(f.oneStepFullJumps, 1);
     EXPECT_EQ(f.breakdownFewestInABar, 3);
-    EXPECT_NEAR(f.playerArrowsPerSecond, 7 / 4.0, 1e-9);  // two bars of 2 s
+    EXPECT_NEAR(f.playerArrowsPerSecond, 7 / 2.1, 1e-9);  // from 0 to 2100 ms
 }
 
 }  // namespace

@@ -161,6 +161,21 @@ TEST(Composer, TheRendererReadsWhatToKeepFromTheMidiFile) {
     }
 }
 
+TEST(Composer, TheRendererReadsTheSungNotesBackFromTheMidiFile) {
+    const auto& song = AllSongs().front();
+    const Score& score = song.score;
+    const std::vector<MidiNote> notes = ReadMidiNotes(WriteMidi(score, score.voices));
+    ASSERT_EQ(notes.size(), score.melody.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const MelodyNote& sung = score.melody[i];
+        EXPECT_NEAR(notes[i].start, score.TickToMs(sung.event.tick) / 1000.0, 1e-3) << i;
+        EXPECT_NEAR(notes[i].end, score.TickToMs(sung.event.tick + sung.event.duration) / 1000.0, 1e-3) << i;
+        EXPECT_EQ(notes[i].channel, sung.singer == Singer::Opponent ? 0 : 1) << i;
+    }
+    const std::string bytes = WriteMidi(score, score.voices);
+    EXPECT_THROW(ReadMidiNotes(bytes.substr(0, 30)), std::runtime_error);
+}
+
 TEST(Composer, WritingAnUnchangedFileKeepsItUntouched) {
     auto path = std::filesystem::path(BEATCLASH_BINARY_DIR) / "content-test-write.mid";
     std::filesystem::remove(path);

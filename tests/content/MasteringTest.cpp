@@ -85,6 +85,56 @@ TEST(Mastering, VoicesAreBalancedAgainstTheInstrumental) {
     }
 }
 
+double MonoLossDb(const Samples& samples) {
+    double stereo = 0, mono = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        stereo += (samples[i] * samples[i] + samples[i + 1] * samples[i + 1]) / 2.0;
+        mono += (samples[i] + samples[i + 1]) * (samples[i] + samples[i + 1]) / 4.0;
+    }
+    return -10 * std::log10(mono / stereo);
+}
+
+double RmsDb(const Samples& samples, std::size_t from, std::size_t frames) {
+    return 20 * std::log10(Rms(Samples(samples.begin() + 2 * from, samples.begin() + 2 * (from + frames))));
+}
+
+// A voice whose two channels are out of phase vanishes summed to mono: it comes out mono and
+// whole. A band much wider than it is deep is narrowed until its mono sum loses under a dB.
+TEST(Mastering, BothTracksSumToMonoWithoutLoss) {
+    const std::size_t frames = RATE;
+    Samples voice = Tone(frames, 0.2, 440);
+    for (std::size_t i = 1; i < voice.size(); i += 2) voice[i] = -voice[i];
+    Samples band = Tone(frames, 0.2, 220);
+    const Samples other = Tone(frames, 0.2, 330);
+    for (std::size_t i = 0; i < band.size(); i += 2) {
+        band[i] += other[i];
+        band[i + 1] -= other[i + 1];  // the 330 Hz line only in the channels' difference
+    }
+    ASSERT_GT(MonoLossDb(band), 2.0);
+    MasteredPair pair = MasterPair(band, voice, {0, frames, false}, RATE);
+    EXPECT_NEAR(MonoLossDb(pair.voices), 0.0, 0.01);
+    EXPECT_GT(Rms(pair.voices), 0.02) << "the voice is still there";
+    EXPECT_LE(MonoLossDb(pair.instrumental), MONO_LOSS_LIMIT_DB + 0.01);
+    EXPECT_GT(MonoLossDb(pair.instrumental), 0.5) << "narrowed only as far as needed";
+}
+
+// Two singers, one far louder than the other, each over its own half: both come out at one
+// level, a dB under the band, and the gain moves in the gap between their turns.
+TEST(Mastering, EachSingerIsLevelledAgainstTheBandOverItsOwnTurns) {
+    const std::size_t half = RATE;
+    Samples band = Tone(2 * half, 0.1, 220);
+    Samples voices = Tone(2 * half, 0.3, 440);
+    for (std::size_t i = 2 * half; i < voices.size(); ++i) voices[i] *= 0.05f;  // the second singer is 26 dB down
+    for (std::size_t f = RATE * 9 / 10; f < half; ++f) voices[2 * f] = voices[2 * f + 1] = 0;  // a breath
+    const std::vector<SungNote> sung{{0.0, 0.9, 0}, {1.0, 1.9, 1}};
+    MasteredPair pair = MasterPair(band, voices, {0, 2 * half, true}, RATE, sung);
+    const std::size_t turn = RATE * 9 / 10;
+    const double first = RmsDb(pair.voices, 0, turn), second = RmsDb(pair.voices, half, turn);
+    EXPECT_NEAR(first - second, 0.0, 0.1);
+    EXPECT_NEAR(first - RmsDb(pair.instrumental, 0, turn), SUNG_OVER_BAND_DB, 0.1);
+    EXPECT_NEAR(second - RmsDb(pair.instrumental, half, turn), SUNG_OVER_BAND_DB, 0.1);
+}
+
 TEST(Mastering, TheHighPassRemovesAnOffsetAndKeepsTheMusic) {
     Samples offset = Tone(4 * RATE, 0.3, 440, 0.05);
     HighPass(offset, RATE);

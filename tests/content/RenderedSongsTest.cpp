@@ -1,5 +1,5 @@
 // The rendered songs and themes of the build (build/assets), decoded as the game decodes them:
-// a stale render (its fingerprint or length is another score's), a song with dead air at its end, a stem with DC or peaks, a flat song or a
+// a stale render (its fingerprint or length is another score's), a song with dead air at its end, a stem with DC or peaks, a flat song, unbalanced singers, a stem that cancels in mono or a
 // theme that jumps at its seam fails here.
 #include "AudioMeasures.h"
 #include "ChartBuilder.h"
@@ -91,6 +91,15 @@ TEST_P(RenderedSong, IsCleanLevelledAndEndsOnItsFinalHit) {
         EXPECT_GT(RmsDb(mix, std::lround((lastArrow + 0.7) * MEASURE_RATE), MEASURE_RATE / 4), -30.0)
             << name << ": no final hit after the last arrow";
         EXPECT_GE(FourBarLoudnessSpanDb(mix, song.score), 6.0) << name << ": too even from section to section";
+
+        // The singers match each other, neither sinks under the band, and nothing cancels in mono.
+        const auto opponent = SingerWindows(song.score, Singer::Opponent);
+        const auto player = SingerWindows(song.score, Singer::Player);
+        const double opponentDb = RmsOverWindowsDb(voices, opponent), playerDb = RmsOverWindowsDb(voices, player);
+        EXPECT_LE(std::abs(playerDb - opponentDb), 2.0) << name << ": player over opponent " << playerDb - opponentDb;
+        EXPECT_GE(playerDb - RmsOverWindowsDb(instrumental, player), -3.0) << name << ": player under the band";
+        EXPECT_LT(MonoLossDb(instrumental), 1.0) << name << ": instrumental lost in mono";
+        EXPECT_LT(MonoLossDb(voices), 1.0) << name << ": voices lost in mono";
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -137,6 +138,29 @@ TEST(Translations, EveryTextIsDrawnByItsLanguagesFont) {
                 }
             }
         }
+    }
+}
+
+// The desktop entry speaks every shipped language: the menus of a desktop in that language
+// show the game's own description, not the English one.
+TEST(Translations, TheDesktopEntryDescribesTheGameInEveryLanguage) {
+    std::ifstream file(fs::path(BEATCLASH_SOURCE_DIR) / "packaging/beatclash.desktop");
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string> entry;
+    for (std::string line; std::getline(file, line);) {
+        if (auto equals = line.find('='); equals != std::string::npos)
+            entry[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    for (const auto& info : Beatclash::Platform::LANGUAGE_INFO) {
+        if (info.name == "English") continue;
+        // Desktop entries name a locale as language_COUNTRY; the game's Chinese is simplified.
+        const std::string locale = info.code == "zh-Hans" ? "zh_CN" : std::string(info.code);
+        for (const char* key : {"Name", "GenericName", "Comment"}) {
+            const std::string localized = std::string(key) + "[" + locale + "]";
+            ASSERT_TRUE(entry.count(localized)) << info.name << " lacks " << localized;
+            EXPECT_FALSE(entry[localized].empty()) << localized;
+        }
+        EXPECT_NE(entry["Comment[" + locale + "]"], entry["Comment"]) << info.name << " keeps the English comment";
     }
 }
 

@@ -55,17 +55,19 @@ class ClockAudio : public BattleAudio {
     void SetLoop(bool) override {}
     void SetVolume(float v) override { volume = v; }
     bool IsPlaying() const override { return playing_ && !paused_ && Time() < length_; }
+    // With `heardRate` set the source plays on a device clock running that many times the
+    // real clock: its position, and its end, come that much sooner.
     double Time() const override {
         if (!playing_) return 0.0;
         if (paused_) return banked_;
-        return banked_ + (clock_.RealTime() - startedAt_);
+        return banked_ + (clock_.RealTime() - startedAt_) * heardRate.value_or(1.0);
     }
     double ClipLength() const override { return length_; }
     // A sound device double: with `heardRate` set, the sound is heard `heardLatency` seconds
     // after it plays, on a device clock running `heardRate` times the real clock.
     std::optional<double> HeardTime() const override {
         if (!heardRate || !IsPlaying()) return std::nullopt;
-        const double heard = Time() * *heardRate - heardLatency;
+        const double heard = Time() - heardLatency;
         return heard < 0.0 ? std::nullopt : std::optional<double>(heard);
     }
     std::optional<double> heardRate;

@@ -126,55 +126,59 @@ TEST(BattleTiming, AKeyPressedBetweenFramesIsRatedAtItsTimestamp) {
     EXPECT_GT(b.song->SongClockMs() - ratedAt, 5.0) << "the frame came later than the press";
 }
 
-// On a sound device whose clock runs 100 ppm fast, behind a 30 ms output delay, the song clock
-// anchors on the first sample heard and then stays within 2 ms of the music over a whole song,
-// never moving by more than the slew limit in a frame. Without the slewing the gap would grow
-// to 12 ms by the end.
+// On sound devices whose clocks run off the nominal rate (100 ppm, and 3% either way, as
+// SDL's dummy driver does), behind a 30 ms output delay: the song clock anchors on the first
+// sample heard and then stays within 5 ms of the music over a whole song, never moving faster
+// than the slew limit, and the battle ends when the music ends, with the clock at the song's end.
 TEST(BattleTiming, TheSongClockFollowsADriftingSoundDevice) {
-    const std::string chart = MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}});
-    Battle b(chart, 120.0, 60, [](ScriptedServices& s) {
-        s.autoPlay = true;
-        s.selection.timeDelayNote = 0.5f;
-        s.selection.timeDelayMusic = 1.0f;
-    });
-    ClockAudio& music = *b.audios["music"];
-    music.heardRate = 1.0001;
-    music.heardLatency = 0.030;
-    const double offsetMs = (1.0 - 0.5) * 1000.0;
+    for (double rate : {1.0001, 0.97, 1.03}) {
+        const std::string chart = MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}});
+        const double length = 60.0;
+        Battle b(chart, length, 60, [](ScriptedServices& s) {
+            s.autoPlay = true;
+            s.selection.timeDelayNote = 0.5f;
+            s.selection.timeDelayMusic = 1.0f;
+        });
+        ClockAudio& music = *b.audios["music"];
+        music.heardRate = rate;
+        music.heardLatency = 0.030;
+        const double offsetMs = (1.0 - 0.5) * 1000.0;
 
-    b.UntilPlaying();
-    double firstHeardAt = -1.0;
-    double worstAfterOneSecond = 0.0;
-    double previousCorrection = 0.0;
-    double largestStep = 0.0;
-    int frames = 0;
-    while (b.ended == BattleEnding::None && music.IsPlaying() && frames < 200000) {
-        b.Frame();
-        ++frames;
-        const auto heard = music.HeardTime();
-        if (!heard) continue;
-        const SongClock& clock = b.song->GetSongClock();
-        ASSERT_TRUE(clock.Anchored());
-        if (firstHeardAt < 0.0) {
-            firstHeardAt = *heard;
-            previousCorrection = clock.CorrectionMs();
-            continue;
+        b.UntilPlaying();
+        bool heardOnce = false;
+        double worst = 0.0;
+        double largestStep = 0.0;
+        int frames = 0;
+        while (b.ended == BattleEnding::None && music.IsPlaying() && frames < 200000) {
+            const double before = b.song->SongClockMs();
+            b.Frame();
+            ++frames;
+            const auto heard = music.HeardTime();
+            if (!heard) continue;
+            ASSERT_TRUE(b.song->GetSongClock().Anchored());
+            if (!heardOnce) {
+                heardOnce = true;
+                continue;
+            }
+            // How far this frame moved the clock beyond the stopwatch's 1/60 s.
+            const double moved = b.song->SongClockMs() - before;
+            largestStep = std::max(largestStep, std::abs(moved - 1000.0 / 60.0));
+            worst = std::max(worst, std::abs(b.song->SongClockMs() - (*heard * 1000.0 + offsetMs)));
         }
-        largestStep = std::max(largestStep, std::abs(clock.CorrectionMs() - previousCorrection));
-        previousCorrection = clock.CorrectionMs();
-        if (*heard - firstHeardAt < 1.0) continue;
-        worstAfterOneSecond =
-            std::max(worstAfterOneSecond, std::abs(b.song->SongClockMs() - (*heard * 1000.0 + offsetMs)));
+        ASSERT_TRUE(heardOnce) << rate << ": the music was heard";
+        EXPECT_GT(frames, static_cast<int>(60 * (length / rate - 1.0))) << rate << ": the whole song was followed";
+        EXPECT_LE(worst, 5.0) << rate;
+        EXPECT_LE(largestStep, SongClock::MAX_SLEW_MS_PER_SECOND / 60.0 + 1e-6) << rate << ": slewed, never jumped";
+        b.UntilEnded();
+        ASSERT_NE(b.ended, BattleEnding::None);
+        EXPECT_NEAR(b.song->endSongClockMs, length * 1000.0 + offsetMs, 100.0) << rate << ": ends with the music";
     }
-    ASSERT_GE(firstHeardAt, 0.0) << "the music was heard";
-    EXPECT_GT(frames, 60 * 110) << "the whole song was followed";
-    EXPECT_LE(worstAfterOneSecond, 2.0);
-    EXPECT_LE(largestStep, SongClock::MAX_SLEW_MS_PER_SECOND / 60.0 + 1e-9) << "slewed, never jumped";
 }
 
-// The clock's own rules: the first heard sample anchors it, a gap in the sound (a pause)
-// anchors it again, and in between it moves towards the sound by the slew limit at most.
-TEST(BattleTiming, TheSongClockAnchorsOnceAndThenSlews) {
+// The clock's own rules: the first heard sample anchors it; after that it learns the sound's
+// rate and runs at it, closing any gap without a step; a gap in the sound (a pause) anchors it
+// again, keeping the rate it learnt.
+TEST(BattleTiming, TheSongClockAnchorsOnceAndThenFollowsTheDevicesRate) {
     SongClock clock;
     clock.Follow(100.0, std::nullopt, 1.0 / 60);
     EXPECT_FALSE(clock.Anchored());
@@ -182,11 +186,20 @@ TEST(BattleTiming, TheSongClockAnchorsOnceAndThenSlews) {
     clock.Follow(130.0, 100.0, 1.0 / 60);
     EXPECT_TRUE(clock.Anchored());
     EXPECT_DOUBLE_EQ(clock.Apply(130.0), 100.0) << "the anchor: the heard position";
-    clock.Follow(1130.0, 1110.0, 1.0);  // the sound now 10 ms ahead
-    EXPECT_DOUBLE_EQ(clock.Apply(1130.0), 1104.0) << "one second closes 4 ms of the gap";
-    clock.Follow(1146.0, 1126.5, 0.25);
-    EXPECT_DOUBLE_EQ(clock.Apply(1146.0), 1121.0) << "a quarter second closes 1 ms";
-    clock.Follow(1150.0, std::nullopt, 0.25);
-    clock.Follow(5000.0, 4000.0, 0.25);
-    EXPECT_DOUBLE_EQ(clock.Apply(5000.0), 4000.0) << "heard again after a gap: anchored again";
+    // The sound runs 2% fast for 20 s: the clock takes its rate and keeps within a hair of it.
+    double sw = 130.0, heard = 100.0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        sw += 1000.0 / 60;
+        heard += 1.02 * 1000.0 / 60;
+        clock.Follow(sw, heard, 1.0 / 60);
+        EXPECT_LE(std::abs(clock.Apply(sw) - heard), 5.0) << "frame " << frame;
+    }
+    EXPECT_NEAR(clock.Rate(), 0.02, 1e-4);
+    EXPECT_NEAR(clock.Apply(sw), heard, 0.01);
+    EXPECT_NEAR(clock.Apply(sw + 100.0), heard + 102.0, 0.01) << "between frames too, at the learnt rate";
+    // A pause, then heard again elsewhere: anchored there, with the rate kept.
+    clock.Follow(sw, std::nullopt, 0.25);
+    clock.Follow(sw + 16.0, 5000.0, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(clock.Apply(sw + 16.0), 5000.0);
+    EXPECT_NEAR(clock.Rate(), 0.02, 1e-4);
 }

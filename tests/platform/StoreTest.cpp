@@ -169,6 +169,31 @@ TEST(Store, SaveCommitsAtOnceAndWithoutItNothingWaitsLongerThanTheInterval) {
     EXPECT_FALSE(store->HasKey("unsaved"));
 }
 
+TEST(Store, AWriteGroupReachesTheFileWhole) {
+    StoreTempDir dir;
+    auto store = Store::Open(dir.File(), Store::Options{std::chrono::hours(1)});
+    auto inFile = [&](const char* key) { return Store::Open(dir.File())->HasKey(key); };
+    store->SetInt("before", 1);
+    {
+        Store::WriteGroup group(*store);
+        store->SetInt("spins", 0);
+        {
+            Store::WriteGroup inner(*store);
+            store->SetString("gift", "coin 300");
+        }
+        EXPECT_EQ(store->GetString("gift", ""), "coin 300") << "reads see the group's writes at once";
+        EXPECT_TRUE(store->Save());
+        EXPECT_TRUE(inFile("before"));
+        EXPECT_FALSE(inFile("spins")) << "a save inside the group leaves the group out";
+        EXPECT_FALSE(inFile("gift")) << "an inner group ends with the outer one";
+        store->DeleteKey("before");
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(inFile("spins"));
+    EXPECT_TRUE(inFile("gift"));
+    EXPECT_FALSE(inFile("before"));
+}
+
 TEST(Store, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;

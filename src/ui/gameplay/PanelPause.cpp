@@ -1,6 +1,7 @@
 #include "ui/gameplay/PanelPause.h"
 
 #include "ads/CC_Ads.h"
+#include "ads/ObjectMrect.h"
 #include "ads/PanelLoadingAOA.h"
 #include "data/FreeMode.h"
 #include "economy/ActionHelper.h"
@@ -38,6 +39,8 @@ void PanelPause::SetButtonsShown(bool shown) {
 }
 
 void PanelPause::Show() {
+    // The medium rectangle belongs to the paused menu (see OnClickContinue).
+    if (auto* mrect = GetGameObject().GetComponent<ObjectMrect>()) mrect->SetEnabled(true);
     PanelBase::Show();
     nameSong = VariableSystem::NameSong();
     if (background) background->SetColor(Platform::Color{0.0f, 0.0f, 0.0f, BACKDROP_ALPHA});
@@ -72,6 +75,9 @@ void PanelPause::PauseSong() {
 
 void PanelPause::OnClickContinue() {
     if (isCount || acted_) return;
+    // The countdown shows the battle again: the rectangle goes now, and one still waiting
+    // for its delay never comes over the song title.
+    if (auto* mrect = GetGameObject().GetComponent<ObjectMrect>()) mrect->SetEnabled(false);
     if (CC_Ads* ads = CC_Ads::Current.Get()) ads->DestroyMREC();
     if (background) background->SetColor(Platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     SetButtonsShown(false);

@@ -6,6 +6,7 @@
 #include "economy/ActionHelper.h"
 #include "economy/RandomByWeight.h"
 #include "options/SoundMusicManager.h"
+#include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
@@ -13,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Store.h"
 #include "platform/Text.h"
 #include "ui/home/ElementLuckyWheel.h"
 #include "ui/home/GiftPayment.h"
@@ -83,6 +85,29 @@ void PanelLuckyWheel::Show() {
     spinHeld_ = false;
     if (!isSpinning_) VariableSystem::IsClickRotate(false);
     Init();
+    if (!isSpinning_) OfferPendingGift();
+}
+
+void PanelLuckyWheel::OfferPendingGift() {
+    const std::optional<VariableSystem::WheelGift> stored = VariableSystem::PendingGiftLuckyWheel();
+    if (!stored) return;
+    const auto type = static_cast<TypeGiftLuckyWheel>(stored->type);
+    const int segments = static_cast<int>(listElementLucky.size());
+    if ((type != TypeGiftLuckyWheel::Coin && type != TypeGiftLuckyWheel::Heart) || stored->value <= 0 ||
+        stored->index < 0 || stored->index >= segments || !popupGiftLuckyWheel) {
+        LogWarning("The lucky wheel's stored gift is not one it can pay; it is dropped");
+        VariableSystem::PendingGiftLuckyWheel(std::nullopt);
+        return;
+    }
+    // The spin that drew this gift was already paid for: the wheel rests on its segment with
+    // the gift pop-up open, exactly as when it stopped.
+    isSpinning_ = true;
+    VariableSystem::IsClickRotate(true);
+    SetButtonsInteractable(false);
+    drawnGift_ = *stored;
+    indexGiftRandom = stored->index;
+    if (objWheel) objWheel->transform.SetLocalRotation(angleOfOneGift * static_cast<float>(indexGiftRandom));
+    popupGiftLuckyWheel->ShowPopup(type, stored->value, listElementLucky[indexGiftRandom]->indexImage);
 }
 
 void PanelLuckyWheel::SetButtonsInteractable(bool on) {
@@ -181,8 +206,6 @@ float PanelLuckyWheel::WheelAngle() const {
 
 void PanelLuckyWheel::SpinFree(bool usesFreeSpin) {
     if (SoundMusicManager::instance) SoundMusicManager::instance->RotateLuckyWheel();
-    if (usesFreeSpin)
-        VariableSystem::AmountFreeSpinLuckyWheel(std::max(0, VariableSystem::AmountFreeSpinLuckyWheel() - 1));
     SetButtonsInteractable(false);
 
     startAngle_ = WheelAngle();
@@ -191,6 +214,19 @@ void PanelLuckyWheel::SpinFree(bool usesFreeSpin) {
     weights.reserve(listElementLucky.size());
     for (const ElementLuckyWheel* segment : listElementLucky) weights.push_back(segment->rateGift);
     indexGiftRandom = std::max(0, RandomByWeight::SpawnByWeight(weights));
+    drawnGift_.reset();
+    if (indexGiftRandom < static_cast<int>(listElementLucky.size()) && listElementLucky[indexGiftRandom]->HasGift()) {
+        const ElementLuckyWheel& segment = *listElementLucky[indexGiftRandom];
+        drawnGift_ = VariableSystem::WheelGift{indexGiftRandom, static_cast<int>(segment.typeGift), segment.valueGift};
+    }
+    {
+        // The spin and the gift it drew are saved together: however the game ends from here
+        // on, the gift is offered again at the next opening until it is collected.
+        Store::WriteGroup together(CustomPlayerPrefs::CurrentStore());
+        if (usesFreeSpin)
+            VariableSystem::AmountFreeSpinLuckyWheel(std::max(0, VariableSystem::AmountFreeSpinLuckyWheel() - 1));
+        if (drawnGift_) VariableSystem::PendingGiftLuckyWheel(drawnGift_);
+    }
     angleWant_ = numberCircleRotate * CIRCLE + angleOfOneGift * static_cast<float>(indexGiftRandom) - startAngle_;
 
     auto progress = [this](float share) { return Data::CurveProgress(curve, std::clamp(share, 0.0f, 1.0f)); };
@@ -219,16 +255,21 @@ void PanelLuckyWheel::WheelStopped() {
 }
 
 void PanelLuckyWheel::ShowEffectGift(int valueIncres) {
-    if (indexGiftRandom >= 0 && indexGiftRandom < static_cast<int>(listElementLucky.size())) {
+    if (drawnGift_ && indexGiftRandom >= 0 && indexGiftRandom < static_cast<int>(listElementLucky.size())) {
         const ElementLuckyWheel& segment = *listElementLucky[indexGiftRandom];
-        const int amount = valueIncres * segment.valueGift;
+        const auto type = static_cast<TypeGiftLuckyWheel>(drawnGift_->type);
+        const int amount = valueIncres * drawnGift_->value;
         GiftFlight flight;
         if (segment.imgGift) flight.from = segment.imgGift->GetTransform().Position();
-        if (segment.typeGift == TypeGiftLuckyWheel::Heart)
+        // Paid and crossed off in the same commit, so it is paid exactly once.
+        Store::WriteGroup together(CustomPlayerPrefs::CurrentStore());
+        if (type == TypeGiftLuckyWheel::Heart)
             PayHearts(amount, links.heart, flight);
-        else if (segment.typeGift == TypeGiftLuckyWheel::Coin)
+        else if (type == TypeGiftLuckyWheel::Coin)
             PayCoins(amount, links.coin, flight);
+        VariableSystem::PendingGiftLuckyWheel(std::nullopt);
     }
+    drawnGift_.reset();
     ActionHelper::StartAction([this] { BackInit(); }, IDLE_DELAY, false, &GetGameObject());
 }
 

@@ -7,14 +7,19 @@
 // (or the video is refused), whatever happens to the panel meanwhile, and the exit button
 // stays off for as long. A press whose video could not be shown leaves the exit live and the
 // spin buttons off until the panel is opened again.
+//
+// A spin is used up when it starts and its gift paid only when collected, so the drawn gift
+// is stored with the spin and offered again at every opening until it is collected.
 #pragma once
 
+#include "persistence/VariableSystem.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
 #include "ui/home/RewardedVideo.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +86,17 @@ class PanelLuckyWheel : public Platform::CloneableComponent<PanelLuckyWheel, Pan
  private:
     void LayOut();
     void SpinFree(bool usesFreeSpin);
+    // A gift drawn by a spin in an earlier run (or before the panel was rebuilt) and never
+    // collected: the pop-up opens with it.
+    void OfferPendingGift();
     void WheelStopped();
     void SetButtonsInteractable(bool on);
     void CountTimeFreeSpin();
 
     bool isSpinning_ = false;
-    bool spinHeld_ = false;  // a spin press whose video never showed, until the next opening
+    bool spinHeld_ = false;
+    std::optional<VariableSystem::WheelGift>
+        drawnGift_;  // what the current spin pays  // a spin press whose video never showed, until the next opening
     bool laidOut_ = false;
     int shownFreeSpins_ = -1;
     int shownCountdown_ = -1;

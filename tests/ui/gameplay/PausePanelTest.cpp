@@ -213,7 +213,7 @@ TEST_F(PausePanel, QuitGoesToTheHubWithTheGameAtNormalSpeed) {
     EXPECT_EQ(run.ads.interstitials, std::vector<std::string>{"Inter_BackHome_FreeMode"});
 }
 
-TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattle) {
+TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattleAndContinueIt) {
     for (const Platform::Key key : {Platform::Key::Escape, Platform::Key::PadStart}) {
         ASSERT_TRUE(run.UntilPlaying());
         run.Engine().GetInput().PushKey(key, true, 0.0);
@@ -222,13 +222,13 @@ TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattle) {
         run.Frames(1);
         EXPECT_TRUE(run.Visible("PanelPause")) << static_cast<int>(key);
         EXPECT_TRUE(run.Battle()->isPause);
-        // Pressed again it leaves the menu as it is: continuing is the menu's choice.
+        // Pressed again on the panel it continues, as Continue does: the countdown, then the song.
         run.Engine().GetInput().PushKey(key, true, 0.0);
         run.Frames(1);
         run.Engine().GetInput().PushKey(key, false, 0.0);
         run.Frames(1);
-        EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnContinue"));
-        run.Click(CONTINUE);
+        EXPECT_FALSE(run.Visible("PanelPause/imgFrame/btnContinue")) << "the countdown has begun";
+        EXPECT_TRUE(run.Battle()->isPause) << "the song waits for the countdown";
         ASSERT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 5));
     }
 }

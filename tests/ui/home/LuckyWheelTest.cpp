@@ -215,3 +215,72 @@ TEST_F(LuckyWheel, TheWheelQuestIsDoneOnThePressThatReachesItsTarget) {
         Seconds(1.2);
     }
 }
+
+TEST_F(LuckyWheel, AGiftNotYetCollectedIsOfferedAgainAtTheNextOpeningAndPaidOnce) {
+    struct Case {
+        const char* name;
+        TypeGiftLuckyWheel type;
+        bool doubled;
+    };
+    const Case cases[] = {{"coins collected", TypeGiftLuckyWheel::Coin, false},
+                          {"hearts collected twice over", TypeGiftLuckyWheel::Heart, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ads.answer = FakeAds::Answer::Watched;
+        VariableSystem::AmountFreeSpinLuckyWheel(1);
+        OnlySegment(6);
+        Wheel().listElementLucky[6]->typeGift = c.type;
+        Wheel().listElementLucky[6]->valueGift = 4;
+        OpenAndSpin();
+        EXPECT_EQ(VariableSystem::AmountFreeSpinLuckyWheel(), 0);
+        const auto stored = VariableSystem::PendingGiftLuckyWheel();
+        ASSERT_TRUE(stored.has_value()) << "the gift is stored with the spin, before the wheel stops";
+        EXPECT_EQ(stored->index, 6);
+        EXPECT_EQ(stored->value, 4);
+        FinishTurn();
+        ASSERT_TRUE(Popup().GetGameObject().ActiveSelf());
+
+        // The game ends with the pop-up open; the next run builds the panel anew, with the
+        // content's own gifts on the wheel.
+        Start();
+        const int coins = VariableSystem::StoreCoin();
+        const int hearts = VariableSystem::StoreHeart();
+        Wheel().Show();
+        Frames(1);
+        ASSERT_TRUE(Popup().GetGameObject().ActiveSelf()) << "the gift is offered again";
+        EXPECT_EQ(Popup().txtGift->GetText(), "+4");
+        EXPECT_FALSE(Wheel().btnExit->Interactable()) << "as when the wheel stopped";
+        EXPECT_NEAR(Wheel().WheelAngle(), 6 * Wheel().angleOfOneGift, 0.01f) << "resting on the drawn segment";
+        (c.doubled ? Popup().btnClaimX2 : Popup().btnClaim)->Click();
+        const int paid = c.doubled ? 8 : 4;
+        EXPECT_EQ(VariableSystem::StoreCoin(), coins + (c.type == TypeGiftLuckyWheel::Coin ? paid : 0));
+        EXPECT_EQ(VariableSystem::StoreHeart(), hearts + (c.type == TypeGiftLuckyWheel::Heart ? paid : 0));
+        EXPECT_FALSE(VariableSystem::PendingGiftLuckyWheel().has_value());
+        Seconds(PanelLuckyWheel::IDLE_DELAY + 0.1);
+        EXPECT_FALSE(Wheel().IsSpinning());
+
+        Wheel().Hide();
+        Wheel().Show();
+        Frames(1);
+        EXPECT_FALSE(Popup().GetGameObject().ActiveSelf()) << "paid once: the wheel opens idle";
+        EXPECT_EQ(VariableSystem::AmountFreeSpinLuckyWheel(), 0) << "the reopened gift cost no second spin";
+    }
+}
+
+TEST_F(LuckyWheel, AStoredGiftTheWheelCannotPayIsDropped) {
+    Start();
+    const VariableSystem::WheelGift unpayable[] = {{2, static_cast<int>(TypeGiftLuckyWheel::None), 10},
+                                                   {2, static_cast<int>(TypeGiftLuckyWheel::Coin), 0},
+                                                   {99, static_cast<int>(TypeGiftLuckyWheel::Coin), 10},
+                                                   {2, 77, 10}};
+    for (const auto& gift : unpayable) {
+        VariableSystem::PendingGiftLuckyWheel(gift);
+        Wheel().Show();
+        Frames(1);
+        EXPECT_FALSE(Popup().GetGameObject().ActiveSelf()) << gift.index << " " << gift.type << " " << gift.value;
+        EXPECT_FALSE(VariableSystem::PendingGiftLuckyWheel().has_value());
+        EXPECT_TRUE(Wheel().btnSpin->Interactable());
+        Wheel().Hide();
+    }
+}

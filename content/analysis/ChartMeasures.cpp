@@ -82,4 +82,38 @@ ChartFigures MeasureChart(const Score& score, const std::vector<ChartNote>& note
     return out;
 }
 
+TurnEndings MeasureTurnEndings(const Score& score, const std::vector<ChartNote>& notes) {
+    TurnEndings out;
+    const double beatMs = score.MsPerBeat();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const ChartNote& note = notes[i];
+        const MelodyNote& sung = score.melody[note.melodyIndex];
+        if (note.singer != Singer::Player || !sung.phraseEnd || note.chordPartner) continue;
+        const bool chord = i > 0 && notes[i - 1].chordPartner && notes[i - 1].time == note.time;
+        // The turn is over where the next bar of another singer begins.
+        std::size_t bar = static_cast<std::size_t>(note.bar);
+        while (bar + 1 < score.bars.size() && score.bars[bar + 1].singer == Singer::Player) ++bar;
+        const double turnEnd = score.TickToMs(score.bars[bar].startTick + score.TicksPerBar());
+        const double soundEnd = score.TickToMs(sung.event.tick + sung.event.duration);
+        const ChartNote* before = nullptr;
+        for (std::size_t j = i; j-- > 0;) {
+            if (notes[j].singer == Singer::Player && !notes[j].chordPartner) {
+                before = &notes[j];
+                break;
+            }
+        }
+        if (chord)
+            ++out.chord;
+        else if (note.length > 0)
+            ++out.hold;
+        else if (turnEnd - soundEnd >= beatMs * 0.99)
+            ++out.rest;
+        else if (before && note.time - before->time <= beatMs / 2 + 1)
+            ++out.run;
+        else
+            ++out.other;
+    }
+    return out;
+}
+
 }  // namespace Beatclash::Content

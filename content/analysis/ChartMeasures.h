@@ -38,6 +38,17 @@ struct ChartFigures {
     int repeatsInOneLane = 0;
 };
 
+// How the player's turns end in a chart: on a hold, on a chord, on a run (the last arrow comes
+// an eighth or less after the one before and is short), or on a short last arrow followed by
+// at least a beat of rest before the turn is over.
+struct TurnEndings {
+    int hold = 0, chord = 0, run = 0, rest = 0, other = 0;
+    int Kinds() const { return (hold > 0) + (chord > 0) + (run > 0) + (rest > 0); }
+    int Total() const { return hold + chord + run + rest + other; }
+};
+
+TurnEndings MeasureTurnEndings(const Score& score, const std::vector<ChartNote>& notes);
+
 ChartFigures MeasureChart(const Score& score, const std::vector<ChartNote>& notes);
 
 }  // namespace Beatclash::Content

@@ -129,6 +129,12 @@ nlohmann::ordered_json MeasureCharts(const std::string& description) {
         chart["oneStepFullJumps"] = f.oneStepFullJumps;
         chart["repeatsInOneLane"] = f.repeatsInOneLane;
         chart["repeatedPitches"] = f.repeatedPitches;
+        const TurnEndings endings = MeasureTurnEndings(score, SelectChartNotes(score, difficulty));
+        chart["turnEndings"] = {{"hold", endings.hold},
+                                {"chord", endings.chord},
+                                {"run", endings.run},
+                                {"rest", endings.rest},
+                                {"other", endings.other}};
         static const char* names[] = {"easy", "normal", "hard"};
         out[names[static_cast<int>(difficulty)]] = chart;
         previous = f.arrows;

@@ -146,7 +146,7 @@ void AssignLanes(const Score& score, std::vector<ChartNote>& notes, const std::v
         if (std::abs(y.degree - x.degree) == 1 && std::abs(lane) == 3) return BLOCKED;
         if (lane == 0 && gap < JACK_MS) return BLOCKED;
         if (pitch == 0) {
-            if (lane == 0) return difficulty == Difficulty::Normal ? 1.2 : 0.4;
+            if (lane == 0) return difficulty == Difficulty::Normal ? 3.0 : 0.4;
             return 0.15 * std::abs(lane);
         }
         double cost = 0;
@@ -207,11 +207,18 @@ bool IsAccent(const Score& score, const MelodyNote& note) {
 // its hold, so the game, which never cuts a hold but cuts a tap that comes when another arrow
 // is already there, keeps both. The chords are spread evenly over the accents.
 std::vector<ChartNote> AddChords(const Score& score, const std::vector<ChartNote>& notes, double share) {
-    std::vector<std::size_t> accents;
+    std::vector<std::size_t> accents, others;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (notes[i].length > 0 && IsAccent(score, score.melody[notes[i].melodyIndex])) accents.push_back(i);
+        if (notes[i].length <= 0) continue;
+        (IsAccent(score, score.melody[notes[i].melodyIndex]) ? accents : others).push_back(i);
     }
     const std::size_t wanted = static_cast<std::size_t>(std::lround(share * static_cast<double>(notes.size())));
+    // A tune with few long accents lends its other holds, spread the same way.
+    if (accents.size() < wanted) {
+        const std::size_t lend = std::min(others.size(), wanted - accents.size());
+        for (std::size_t k = 0; k < lend; ++k) accents.push_back(others[(2 * k + 1) * others.size() / (2 * lend)]);
+        std::sort(accents.begin(), accents.end());
+    }
     std::vector<bool> chord(notes.size(), false);
     for (std::size_t k = 0; k < wanted && k < accents.size(); ++k) {
         chord[accents[(2 * k + 1) * accents.size() / (2 * std::min(wanted, accents.size()))]] = true;

@@ -66,9 +66,9 @@ int BlockExpression(Block block, bool loop) {
 }
 
 // Verses and choruses in turn, two pairs each; a song then drops into its breakdown and ends
-// on its last chorus. A loop starts and ends inside one verse, so no change of section falls
+// on its last chorus (`variant` picks one of three plans). A loop starts and ends inside one verse, so no change of section falls
 // on its seam.
-std::vector<BlockPlan> PlanBlocks(int pairs, bool loop) {
+std::vector<BlockPlan> PlanBlocks(int pairs, bool loop, int variant) {
     std::vector<BlockPlan> plan;
     if (loop) {
         // The verse's second pair opens the loop; its first pair closes it, leading round.
@@ -84,12 +84,17 @@ std::vector<BlockPlan> PlanBlocks(int pairs, bool loop) {
             plan.push_back({Block::Verse, 1});
         return plan;
     }
+    // Songs differ in their plan: verse first; straight from the intro into a chorus; or a
+    // short breakdown after the first chorus as well.
     const int breakdown = pairs >= 9 ? 2 : 1;
     const int last = pairs >= 6 ? 2 : 1;
-    for (int left = pairs - breakdown - last, i = 0; left > 0; ++i) {
+    const bool chorusFirst = variant == 1;
+    const bool earlyBreakdown = variant == 2 && pairs - breakdown - last >= 5;
+    for (int left = pairs - breakdown - last - earlyBreakdown, i = 0; left > 0; ++i) {
         const int take = std::min(left, 2);
-        plan.push_back({i % 2 ? Block::Chorus : Block::Verse, take});
+        plan.push_back({(i % 2 == 1) != chorusFirst ? Block::Chorus : Block::Verse, take});
         left -= take;
+        if (earlyBreakdown && i == 1) plan.push_back({Block::Breakdown, 1});
     }
     plan.push_back({Block::Breakdown, breakdown});
     plan.push_back({Block::LastChorus, last});
@@ -114,7 +119,7 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     const int outroBars = song.loop ? 0 : 1;
     int totalBars = static_cast<int>(std::lround(song.lengthSeconds / barSeconds));
     int pairs = std::max(2, static_cast<int>(std::lround((totalBars - introBars - outroBars) / (2.0 * phraseBars))));
-    const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop);
+    const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop, static_cast<int>(song.seed % 3));
 
     auto addBar = [&](Block block, Singer singer, const Chord& chord, double energy) {
         Bar bar;

@@ -89,8 +89,17 @@ std::vector<Cell> PlanCells(int beats, int meter, double energy, int sparse, con
             }
         }
     }
+    // The phrase comes to rest on a long note, most often; or runs into a short last note; or
+    // sings a short last note and leaves a beat's rest before the other singer comes in.
     cells[beats - cadenceBeats] = Cell::Quarter;
     for (int b = beats - cadenceBeats + 1; b < beats; ++b) cells[b] = Cell::Hold;
+    const double ending = sparse ? 0 : random.Fork("ending").Unit();
+    if (ending >= 0.75) {
+        cells[beats - 2] = Cell::Eighths;
+        cells[beats - 1] = Cell::Quarter;
+    } else if (ending >= 0.5) {
+        cells[beats - 1] = Cell::Rest;
+    }
     return cells;
 }
 

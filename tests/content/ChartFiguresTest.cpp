@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Beatclash::Content {
 namespace {
 
@@ -57,6 +59,21 @@ TEST(ChartFigures, EveryChartOfEverySongKeepsToItsFigures) {
             EXPECT_EQ(f.oneStepFullJumps, 0) << what << "one-step moves thrown across all four lanes";
         }
     }
+}
+
+// The player's turns end in more than one way in every song, and every way is heard across
+// the songs: a hold, a chord, a run into a short last note, a short note and a rest.
+TEST(ChartFigures, TurnsEndInDifferentWays) {
+    std::map<std::string, int> songsWith;
+    for (const auto& song : AllSongs()) {
+        const TurnEndings e = MeasureTurnEndings(song.score, SelectChartNotes(song.score, Difficulty::Hard));
+        EXPECT_GE(e.Kinds(), 2) << song.description.name << ": every turn ends the same way";
+        songsWith["hold"] += e.hold > 0;
+        songsWith["chord"] += e.chord > 0;
+        songsWith["run"] += e.run > 0;
+        songsWith["rest"] += e.rest > 0;
+    }
+    for (const auto& [kind, songs] : songsWith) EXPECT_GE(songs, 4) << "turns ending on a " << kind;
 }
 
 // The figures themselves, on a small score whose answers are known.

@@ -53,6 +53,22 @@ TEST(SongContent, AnyTwoSongsDifferInTempoKeyStyleAndSound) {
     }
 }
 
+// The singers sound different from song to song: many patches, and no two songs with the same
+// pair of singers.
+TEST(SongContent, SongsAreSungByManyPairsOfVoices) {
+    std::set<int> patches;
+    std::map<std::pair<int, int>, std::string> pairs;
+    for (const auto& song : AllSongs()) {
+        const auto& d = song.description;
+        patches.insert(d.opponentVoice);
+        patches.insert(d.playerVoice);
+        const auto pair = std::minmax(d.opponentVoice, d.playerVoice);
+        auto [at, fresh] = pairs.emplace(pair, d.name);
+        EXPECT_TRUE(fresh) << d.name << " and " << at->second << " share both singers";
+    }
+    EXPECT_GE(patches.size(), AllSongs().size()) << "distinct singer patches";
+}
+
 TEST(SongContent, SongsLastBetweenOneAndTwoAndAHalfMinutes) {
     for (const auto& song : AllSongs()) {
         EXPECT_GE(song.score.LengthSeconds(), 60.0) << song.description.name;
@@ -198,6 +214,20 @@ TEST(SongContent, SongsRiseThroughVersesAndChorusesDropIntoABreakdownAndEndOnThe
         EXPECT_LT(level[Block::Verse], level[Block::Chorus]) << name;
         EXPECT_LE(level[Block::Chorus], level[Block::LastChorus]) << name;
     }
+}
+
+TEST(SongContent, SongsFollowAtLeastThreeSectionPlans) {
+    std::set<std::vector<Block>> plans;
+    for (const auto& song : AllSongs()) plans.insert(BlockOrder(song.score));
+    EXPECT_GE(plans.size(), 3u);
+    const bool chorusFirst = std::any_of(AllSongs().begin(), AllSongs().end(),
+                                         [](const auto& song) { return BlockOrder(song.score)[1] == Block::Chorus; });
+    const bool twoBreakdowns = std::any_of(AllSongs().begin(), AllSongs().end(), [](const auto& song) {
+        const auto order = BlockOrder(song.score);
+        return std::count(order.begin(), order.end(), Block::Breakdown) >= 2;
+    });
+    EXPECT_TRUE(chorusFirst) << "no song goes from its intro into a chorus";
+    EXPECT_TRUE(twoBreakdowns) << "no song has two breakdowns";
 }
 
 TEST(SongContent, ChartsThinOutInTheBreakdownAndAreBusiestInTheLastChorus) {

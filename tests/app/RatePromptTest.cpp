@@ -41,8 +41,8 @@ const SceneWithRate SCENES[] = {
 
 TEST(RatePrompt, TheTopStarOpensTheStorePageInEitherScene) {
     const Platform::Settings saved = Platform::Settings::Current();
-    Platform::Settings::SetCurrent(Platform::Settings(
-        nlohmann::json{{CC_Interface::STORE_URL_SETTING, "https://store.example.invalid/app?id="}}));
+    Platform::Settings::SetCurrent(
+        Platform::Settings(nlohmann::json{{CC_Interface::STORE_URL_SETTING, "https://store.example.invalid/app?id="}}));
     for (const SceneWithRate& scene : SCENES) {
         SCOPED_TRACE(scene.name);
         GameplayRun run;

@@ -27,8 +27,9 @@ namespace Beatclash::App {
 
 namespace {
 
-// Each lane button says which keys play it, faintly, below its receptor.
-void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
+// Each lane button says which keys play it, faintly, just under its receptor, wherever the
+// receptor row stands (near the bottom with downscroll, near the top without).
+void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings, bool downscroll) {
     for (int lane = 0; lane < KeyBindings::LANE_COUNT; ++lane) {
         Platform::GameObject* button = scene.Find("battleCanvas/btnClick/btnClick" + std::to_string(lane));
         if (!button) continue;
@@ -38,7 +39,7 @@ void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
         Platform::GameObject& label = button->CreateChild("txtKeys");
         auto& rect = label.AddComponent<Platform::RectTransform>();
         rect.SetAnchor({0.5f, 0.5f});
-        rect.SetAnchoredPosition({0.0f, -125.0f});
+        rect.SetAnchoredPosition({0.0f, downscroll ? -125.0f : 700.0f});
         rect.SetSizeDelta({170.0f, 40.0f});
         auto& text = label.AddComponent<Platform::Text>();
         text.SetText(caption);
@@ -78,7 +79,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
 
     const KeyBindings bindings = KeyBindings::Load();
-    ShowLaneKeys(scene, bindings);
+    ShowLaneKeys(scene, bindings, services.Downscroll());
     if (Platform::GameObject* player = scene.Find("Player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);

@@ -63,8 +63,7 @@ nlohmann::json ReadJson(const fs::path& file) {
 // The words every language shows as they are.
 std::vector<std::string> SameInEveryLanguage() {
     std::vector<std::string> words{"BEATCLASH", "VS.", "BPM"};
-    const std::string command =
-        std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --catalogue 2>/dev/null";
+    const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --catalogue 2>/dev/null";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -136,9 +135,10 @@ std::vector<std::string> PiecesOf(const std::string& language, const std::vector
     }
     // Longest first, so a short word never splits a longer one that holds it.
     std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
-                                [](const std::string& p) { return p.find_first_not_of(" .:,!?-+/") == std::string::npos; }),
-                 pieces.end());
+    pieces.erase(
+        std::remove_if(pieces.begin(), pieces.end(),
+                       [](const std::string& p) { return p.find_first_not_of(" .:,!?-+/") == std::string::npos; }),
+        pieces.end());
     return pieces;
 }
 

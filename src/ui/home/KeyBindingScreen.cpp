@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -130,8 +131,10 @@ KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()
     screen.txtMessage->SetWrap(true);
     CaptionButton(root, "btnDefaults", BUTTON_GRAY, "DEFAULTS", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.ResetToDefaults(); });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {150.0f, -420.0f}, {260.0f, 100.0f},
-                  [&screen] { screen.OnClickBack(); });
+    // While waiting for a key, Escape is a key to bind, not the way back.
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {150.0f, -420.0f}, {260.0f, 100.0f},
+                                 [&screen] { screen.OnClickBack(); }),
+                   [&screen] { return screen.Listening().has_value(); });
     root.SetActive(false);
     return screen;
 }

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -38,6 +39,7 @@ PopupNoNetwork& BuildPopupNoNetwork(GameObject& parent) {
         AddButton(frame.GetGameObject(), "btnClose", "ui/home/button_green.svg", {0.0f, -190.0f}, {260.0f, 96.0f});
     AddCaption(close, "OK", 44.0f);
     close.onClick.AddListener([&popup] { popup.Hide(); });
+    MarkEscapeBack(close);
     object.SetActive(false);
     return popup;
 }

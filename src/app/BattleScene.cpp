@@ -1,5 +1,7 @@
 #include "app/BattleScene.h"
 
+#include "app/RateInApp.h"
+
 #include <memory>
 
 #include "data/NameScene.h"
@@ -19,6 +21,7 @@
 #include "ui/gameplay/GameplayNavigation.h"
 #include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/UIGameplayManager.h"
+#include "ui/home/PanelRate.h"
 
 namespace Beatclash::App {
 
@@ -63,6 +66,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     };
     GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
     UIGameplayManager& manager = UI::GamePlayUI::BuildGameplayInterface(scene, song);
+    if (auto* rate = dynamic_cast<UI::HomeUI::PanelRate*>(manager.panelRate)) WireRateInApp(*rate);
 
     // The battle's hand-offs lead to this scene's screens. The services outlive the scene,
     // so each new scene points them at its own manager.

@@ -77,7 +77,6 @@ std::vector<std::string> SameInEveryLanguage() {
     }
     for (const auto& info : Beatclash::Platform::LANGUAGE_INFO) {
         words.emplace_back(info.nativeName);
-        words.emplace_back(info.name);  // the store name, shown only where the list has no own name yet
     }
     return words;
 }

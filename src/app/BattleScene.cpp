@@ -14,6 +14,7 @@
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -34,8 +35,10 @@ void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings, bool down
         Platform::GameObject* button = scene.Find("battleCanvas/btnClick/btnClick" + std::to_string(lane));
         if (!button) continue;
         const LaneBinding& keys = bindings.lanes[static_cast<std::size_t>(lane)];
-        std::string caption(KeyBindings::Label(keys.key));
-        if (keys.second != Platform::Key::Unknown) caption += " / " + std::string(KeyBindings::Label(keys.second));
+        // Arrow keys are named in the player's language; letter keys read as their caps.
+        Platform::Localization& words = Platform::Localization::Instance();
+        std::string caption = words.Translate(KeyBindings::Label(keys.key));
+        if (keys.second != Platform::Key::Unknown) caption += " / " + words.Translate(KeyBindings::Label(keys.second));
         Platform::GameObject& label = button->CreateChild("txtKeys");
         auto& rect = label.AddComponent<Platform::RectTransform>();
         rect.SetAnchor({0.5f, 0.5f});

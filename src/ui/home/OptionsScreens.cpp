@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/Toggle.h"
 #include "ui/home/CalibrationScreen.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/KeyBindingScreen.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelSetting.h"
@@ -80,6 +81,8 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     handle.SetSprite(KNOB);
     handle.SetRaycastTarget(false);
     slider.SetRange(0.0f, 100.0f);
+    // A drag moves in whole percents: the field then reads "26", never "25.9552".
+    slider.SetWholeNumbers(true);
     slider.SetFillRect(&fillRect);
     slider.SetHandleRect(&handleRect);
 
@@ -88,6 +91,7 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     auto& field = fieldObject.AddComponent<TextField>();
     Text& text = Label(fieldObject, "txtValue", "", {0.0f, 0.0f}, {96.0f, 50.0f}, 28.0f, INK);
     text.SetOutline(0.0f, INK);
+    text.SetWrap(false);  // a value stays on one line in its field
     field.SetTextComponent(&text);
     field.SetCharacterLimit(6);
     return {&slider, &field};
@@ -174,11 +178,11 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         root.SetActive(false);
         keys.Show();
     });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {0.0f, -450.0f}, {300.0f, 90.0f},
-                  [&root, closed = std::move(onClosed)] {
-                      root.SetActive(false);
-                      if (closed) closed();
-                  });
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {0.0f, -450.0f}, {300.0f, 90.0f},
+                                 [&root, closed = std::move(onClosed)] {
+                                     root.SetActive(false);
+                                     if (closed) closed();
+                                 }));
     root.SetActive(false);
 
     screens.panelOptions = &root;

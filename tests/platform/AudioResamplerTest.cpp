@@ -41,7 +41,8 @@ TEST(AudioResampler, ATenKilohertzToneAt44kComesOutClean) {
     const int rate = 44100;
     std::vector<float> source(2 * rate * 2);
     for (std::size_t i = 0; i < source.size() / 2; ++i) {
-        const auto v = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 10000.0 * static_cast<double>(i) / rate));
+        const auto v =
+            static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 10000.0 * static_cast<double>(i) / rate));
         source[i * 2] = source[i * 2 + 1] = v;
     }
     AudioResampler resampler(rate, 0);

@@ -10,6 +10,7 @@
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -250,12 +251,12 @@ UserSongScan UserSongs::Scan(const fs::path& songsFolder, const std::vector<std:
         const fs::file_type type = fs::symlink_status(folder, error).type();
         if (type == fs::file_type::regular) continue;  // loose files beside the folders are ignored
         if (type != fs::file_type::directory) {
-            scan.skipped.push_back({shown, "not a plain folder (a link or a device)"});
+            scan.skipped.push_back({Platform::ValidUtf8(shown), "not a plain folder (a link or a device)"});
             continue;
         }
         Candidate candidate;
         if (!ToSongName(shown, candidate.song.nameSong, reason)) {
-            scan.skipped.push_back({shown, reason});
+            scan.skipped.push_back({Platform::ValidUtf8(shown), reason});  // any bytes may name a folder
             continue;
         }
         candidate.song.displayName = shown;

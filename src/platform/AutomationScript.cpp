@@ -314,7 +314,11 @@ bool AutomationScript::RunStep(Step& step) {
 
         case Kind::Dump: {
             std::ofstream out(step.path, std::ios::binary | std::ios::trunc);
-            out << DescribeLoadedObjects(engine_->Scenes(), engine_->GetInput().Fit().scale).dump(1) << "\n";
+            // Texts are valid UTF-8 when they come in; should one not be, it is written with
+            // U+FFFD rather than ending the run.
+            out << DescribeLoadedObjects(engine_->Scenes(), engine_->GetInput().Fit().scale)
+                       .dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+                << "\n";
             if (!out.flush()) {
                 Fail(step, "the dump could not be written");
                 return false;

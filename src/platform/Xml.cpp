@@ -1,6 +1,7 @@
 #include "platform/Xml.h"
 
 #include "platform/Log.h"
+#include "platform/Utf8Text.h"
 
 #include <pugixml.hpp>
 
@@ -27,10 +28,11 @@ void AppendInnerText(pugi::xml_node node, std::string& out) {
     }
 }
 
+// A document's text is made valid UTF-8 as it is read out: a server may send any bytes.
 std::string InnerText(pugi::xml_node node) {
     std::string text;
     AppendInnerText(node, text);
-    return Trimmed(text);
+    return ValidUtf8(Trimmed(text));
 }
 
 std::vector<XmlNode> SelectFrom(pugi::xml_node context, std::string_view xpath, XmlNode (*wrap)(pugi::xml_node)) {
@@ -64,7 +66,7 @@ struct XmlDocument::Impl {
     pugi::xml_document document;
 };
 
-std::string XmlNode::Name() const { return Node(handle_).name(); }
+std::string XmlNode::Name() const { return ValidUtf8(Node(handle_).name()); }
 
 std::string XmlNode::Text() const { return InnerText(Node(handle_)); }
 
@@ -77,7 +79,7 @@ std::optional<std::string> XmlNode::ChildText(std::string_view name) const {
 std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
     auto attribute = Node(handle_).attribute(std::string(name).c_str());
     if (!attribute) return std::nullopt;
-    return std::string(attribute.value());
+    return ValidUtf8(attribute.value());
 }
 
 std::vector<XmlNode> XmlNode::Children() const {

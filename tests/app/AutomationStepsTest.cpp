@@ -216,6 +216,25 @@ TEST_F(AutomationStepsTest, TheDumpListsEveryObjectInTreeOrderWithWhatItShows) {
     EXPECT_EQ(dump[10].size(), 2u) << "an object that draws nothing has only its path and state";
 }
 
+// A text that is not UTF-8 (one that got past the checks where texts come in) is written
+// with U+FFFD: the dump goes on and the run does not abort.
+TEST_F(AutomationStepsTest, TheDumpWritesATextThatIsNotUtf8WithTheReplacementCharacter) {
+    const std::filesystem::path file = std::filesystem::path(BEATCLASH_BINARY_DIR) / "test-output" / "dump-bad.json";
+    FindObjectByPattern(engine.Scenes(), "SceneHome/**/label")->GetComponent<Text>()->SetText("Caf\xE9");
+    EXPECT_EQ(Run(R"({"steps": [{"dump": ")" + file.string() + R"("}]})"), 0);
+    std::ifstream in(file);
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(dump.is_array());
+    bool found = false;
+    for (const auto& entry : dump) {
+        if (entry["path"] == "SceneHome/Canvas/listB/content/label") {
+            found = true;
+            EXPECT_EQ(entry["text"], "Caf\xEF\xBF\xBD");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(AutomationStepsParseTest, MalformedNewStepsAreRefusedBeforeTheRun) {
     const struct {
         const char* json;

@@ -319,7 +319,12 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     std::vector<Dropdown::OptionData> options;
     for (std::size_t i = 0; i < Localization::LANGUAGES.size(); ++i) {
         Sprite tag = Sprite::Load("ui/panels/lang_" + std::to_string(i) + ".svg").value_or(Sprite{});
-        options.push_back({std::string(Localization::LANGUAGES[i]), tag});
+        // Each language is named in itself, in its own font; one whose font is not installed
+        // is named in English and cannot be picked until it is.
+        const LanguageInfo& info = LANGUAGE_INFO[i];
+        const bool drawable = Localization::HasFont(info.name);
+        options.push_back({std::string(drawable ? info.nativeName : info.name), tag,
+                           Localization::FontFor(info.name, false), drawable, "Font missing"});
     }
     drop.SetOptions(std::move(options));
     for (const Row& row : rows) {

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -233,8 +234,10 @@ CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void
 
     CaptionButton(root, "btnSave", BUTTON_GREEN, "Save", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.Save(); });
-    CaptionButton(root, "btnBack", BUTTON_GRAY, "Back", {150.0f, -420.0f}, {260.0f, 100.0f},
-                  [&screen] { screen.OnClickBack(); });
+    // While tapping, the screen takes Escape itself.
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GRAY, "Back", {150.0f, -420.0f}, {260.0f, 100.0f},
+                                 [&screen] { screen.OnClickBack(); }),
+                   [&screen] { return screen.TakesEscape(); });
     root.SetActive(false);
     return screen;
 }

@@ -1,4 +1,5 @@
 #include "ui/home/HomePanelsBuilder.h"
+#include "ui/home/EscapeBack.h"
 
 #include "data/DataLuckyWheel.h"
 #include "economy/StoreCoin.h"
@@ -59,7 +60,9 @@ GameObject& PanelRoot(GameObject& parent, const std::string& name, const std::st
 }
 
 Button& BackButton(GameObject& root, const std::string& name, std::function<void()> onClick) {
-    return MakeButton(root, name, BUTTON_BACK, {-292.0f, TITLE_Y}, {96.0f, 96.0f}, std::move(onClick));
+    Button& button = MakeButton(root, name, BUTTON_BACK, {-292.0f, TITLE_Y}, {96.0f, 96.0f}, std::move(onClick));
+    MarkEscapeBack(button);
+    return button;
 }
 
 // A button with a centred caption, and a video mark on its left when `video`.
@@ -210,6 +213,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
                                       true, [&popup] { popup.OnClickClaimX2(); });
     popup.btnExit = &MakeButton(popupRoot, "btnExit", BUTTON_CLOSE, {250.0f, 290.0f}, {84.0f, 84.0f},
                                 [&popup] { popup.OnClickExit(); });
+    MarkEscapeBack(*popup.btnExit);
     popup.coin = links.coin;
     popup.panelQuest = &panel;
     panel.popupOfferClaimX2 = &popup;
@@ -383,6 +387,7 @@ PanelRate& BuildPanelRate(GameObject& parent) {
     }
     panel.btnBackHome = &MakeButton(root, "btnBackHome", BUTTON_CLOSE, {270.0f, 310.0f}, {84.0f, 84.0f},
                                     [&panel] { panel.OnClickBackHome(); });
+    MarkEscapeBack(*panel.btnBackHome);
     root.SetActive(false);
     return panel;
 }

@@ -7,6 +7,7 @@
 #include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -134,8 +135,10 @@ KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()
     screen.txtMessage->SetWrap(true);
     CaptionButton(root, "btnDefaults", BUTTON_GRAY, "Defaults", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.ResetToDefaults(); });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {150.0f, -420.0f}, {260.0f, 100.0f},
-                  [&screen] { screen.OnClickBack(); });
+    // While waiting for a key, Escape is a key to bind, not the way back.
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {150.0f, -420.0f}, {260.0f, 100.0f},
+                                 [&screen] { screen.OnClickBack(); }),
+                   [&screen] { return screen.Listening().has_value(); });
     root.SetActive(false);
     return screen;
 }

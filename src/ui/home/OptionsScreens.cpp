@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/Toggle.h"
 #include "ui/home/CalibrationScreen.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/KeyBindingScreen.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelSetting.h"
@@ -174,11 +175,11 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         root.SetActive(false);
         keys.Show();
     });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {0.0f, -450.0f}, {300.0f, 90.0f},
-                  [&root, closed = std::move(onClosed)] {
-                      root.SetActive(false);
-                      if (closed) closed();
-                  });
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {0.0f, -450.0f}, {300.0f, 90.0f},
+                                 [&root, closed = std::move(onClosed)] {
+                                     root.SetActive(false);
+                                     if (closed) closed();
+                                 }));
     root.SetActive(false);
 
     screens.panelOptions = &root;

@@ -10,6 +10,7 @@
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -99,6 +100,7 @@ PopupGetHeart& BuildPopupGetHeart(GameObject& parent, StoreHeart* heart) {
     watch.onClick.AddListener([&popup] { popup.OnClickWatch(); });
     Button& back = AddButton(frame, "btnBack", "ui/home/button_close.svg", {250.0f, 260.0f}, {84.0f, 84.0f});
     back.onClick.AddListener([&popup] { popup.OnClickBack(); });
+    MarkEscapeBack(back);
     object.SetActive(false);
     return popup;
 }

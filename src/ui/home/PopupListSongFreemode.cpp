@@ -9,6 +9,7 @@
 #include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "ui/home/ElementTabFreeMode.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PopupListSong.h"
 #include "ui/home/TabBarPosition.h"
@@ -41,6 +42,7 @@ PopupListSongFreemode& PopupListSongFreemode::Build(GameObject& parent) {
     screen.btnBackHome =
         &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
+    MarkEscapeBack(*screen.btnBackHome);
 
     Image& barFrame =
         AddImage(object, "imgTabBar", "ui/home/tab_bar.svg", {0.0f, HEADER_TOP - 175.0f}, {720.0f, 116.0f});

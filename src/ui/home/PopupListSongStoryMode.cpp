@@ -11,6 +11,7 @@
 #include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "ui/home/ElementListSongStoryMode.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/StoryPageOrder.h"
 #include "ui/home/UIHomeManager.h"
@@ -38,6 +39,7 @@ PopupListSongStoryMode& PopupListSongStoryMode::Build(GameObject& parent) {
     screen.btnBackHome =
         &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
+    MarkEscapeBack(*screen.btnBackHome);
 
     screen.btnBack = &AddButton(object, "btnBack", "ui/home/carousel_button.svg", {-318.0f, 0.0f}, {76.0f, 150.0f});
     AddImage(screen.btnBack->GetGameObject(), "imgIcon", "ui/home/arrow_left.svg", {0.0f, 0.0f}, {46.0f, 56.0f})

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LocalizedText.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -39,6 +40,7 @@ PopupNoNetwork& BuildPopupNoNetwork(GameObject& parent) {
         AddButton(frame.GetGameObject(), "btnClose", "ui/home/button_green.svg", {0.0f, -190.0f}, {260.0f, 96.0f});
     LocalizedText::Of(AddCaption(close, "", 44.0f)).SetTerm("OK");
     close.onClick.AddListener([&popup] { popup.Hide(); });
+    MarkEscapeBack(close);
     object.SetActive(false);
     return popup;
 }

@@ -1,5 +1,7 @@
 #include "gameplay/BattleHud.h"
 
+#include <algorithm>
+
 #include "gameplay/BattleArt.h"
 #include "gameplay/ButtonController.h"
 #include "gameplay/Player.h"
@@ -202,12 +204,15 @@ void BattleHud::Sync() {
         }
     }
     const float y = 0.0f;
+    // The icons follow the health, but stop short of the frame's edges so neither is ever cut
+    // off (the battle's own icon positions are left as they are).
+    const auto onScreen = [](float x) { return std::clamp(x, -ICON_TRAVEL_LIMIT, ICON_TRAVEL_LIMIT); };
     if (enemyHealthIconRect) {
-        enemyHealthIconRect->SetAnchoredPosition({song->enemyIconX, y});
+        enemyHealthIconRect->SetAnchoredPosition({onScreen(song->enemyIconX), y});
         enemyHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
     if (boyfriendHealthIconRect) {
-        boyfriendHealthIconRect->SetAnchoredPosition({song->boyfriendIconX, y});
+        boyfriendHealthIconRect->SetAnchoredPosition({onScreen(song->boyfriendIconX), y});
         boyfriendHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
 

@@ -216,3 +216,24 @@ TEST(BattleView, DeathHandsTheScreenToTheDeathCameraClosingInOnThePlayer) {
     EXPECT_NEAR(at.y, player.y + Song::DEAD_CAMERA_RISE, 0.01f);
     EXPECT_FLOAT_EQ(b.song->deadCamera->OrthographicSize(), b.song->mainCamera->OrthographicSize());
 }
+
+// At either end of the health bar the icon of the side ahead stays whole inside the frame.
+TEST(BattleView, TheHealthIconsAreNeverCutOffAtTheFramesEdges) {
+    Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0);
+    b.UntilPlaying();
+    struct Case {
+        float health;
+        const char* icon;
+    };
+    const Case cases[] = {{200.0f, "battleCanvas/healthBar/enemyHealthIconRect/enemyHealthIcon"},
+                          {1.0f, "battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon"}};
+    for (const Case& c : cases) {
+        b.song->health = c.health;
+        b.Frame();
+        const auto* rect = FindInScene(b, c.icon)->GetComponent<Platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Platform::Rect box = rect->WorldRect();
+        EXPECT_GE(box.min.x, -360.0f) << c.icon << " at health " << c.health;
+        EXPECT_LE(box.Max().x, 360.0f) << c.icon << " at health " << c.health;
+    }
+}

@@ -81,6 +81,8 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     handle.SetSprite(KNOB);
     handle.SetRaycastTarget(false);
     slider.SetRange(0.0f, 100.0f);
+    // A drag moves in whole percents: the field then reads "26", never "25.9552".
+    slider.SetWholeNumbers(true);
     slider.SetFillRect(&fillRect);
     slider.SetHandleRect(&handleRect);
 
@@ -89,6 +91,7 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     auto& field = fieldObject.AddComponent<TextField>();
     Text& text = Label(fieldObject, "txtValue", "", {0.0f, 0.0f}, {96.0f, 50.0f}, 28.0f, INK);
     text.SetOutline(0.0f, INK);
+    text.SetWrap(false);  // a value stays on one line in its field
     field.SetTextComponent(&text);
     field.SetCharacterLimit(6);
     return {&slider, &field};

@@ -71,6 +71,7 @@ set(CPACK_PACKAGE_CONTACT "Beatclash developers <dev@beatclash.games>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_STRIP_FILES ON)
 # Library packages from what the programs link. libcurl4 (7.85 or newer, for its protocol
 # names option) and the two SDL libraries are named by hand: the game may open them at run
 # time, where the library scan cannot see them. The Latin and Cyrillic font is needed; the

@@ -1,5 +1,7 @@
 #include "app/BattleScene.h"
 
+#include "app/RateInApp.h"
+
 #include <memory>
 
 #include "data/NameScene.h"
@@ -12,6 +14,7 @@
 #include "persistence/VariableSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -19,23 +22,27 @@
 #include "ui/gameplay/GameplayNavigation.h"
 #include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/UIGameplayManager.h"
+#include "ui/home/PanelRate.h"
 
 namespace Beatclash::App {
 
 namespace {
 
-// Each lane button says which keys play it, faintly, below its receptor.
-void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings) {
+// Each lane button says which keys play it, faintly, just under its receptor, wherever the
+// receptor row stands (near the bottom with downscroll, near the top without).
+void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings, bool downscroll) {
     for (int lane = 0; lane < KeyBindings::LANE_COUNT; ++lane) {
         Platform::GameObject* button = scene.Find("battleCanvas/btnClick/btnClick" + std::to_string(lane));
         if (!button) continue;
         const LaneBinding& keys = bindings.lanes[static_cast<std::size_t>(lane)];
-        std::string caption(KeyBindings::Label(keys.key));
-        if (keys.second != Platform::Key::Unknown) caption += " / " + std::string(KeyBindings::Label(keys.second));
+        // Arrow keys are named in the player's language; letter keys read as their caps.
+        Platform::Localization& words = Platform::Localization::Instance();
+        std::string caption = words.Translate(KeyBindings::Label(keys.key));
+        if (keys.second != Platform::Key::Unknown) caption += " / " + words.Translate(KeyBindings::Label(keys.second));
         Platform::GameObject& label = button->CreateChild("txtKeys");
         auto& rect = label.AddComponent<Platform::RectTransform>();
         rect.SetAnchor({0.5f, 0.5f});
-        rect.SetAnchoredPosition({0.0f, -125.0f});
+        rect.SetAnchoredPosition({0.0f, downscroll ? -125.0f : 700.0f});
         rect.SetSizeDelta({170.0f, 40.0f});
         auto& text = label.AddComponent<Platform::Text>();
         text.SetText(caption);
@@ -62,6 +69,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     };
     GamePlay::Song& song = GamePlay::BuildGameplayScene(scene, engine, parts);
     UIGameplayManager& manager = UI::GamePlayUI::BuildGameplayInterface(scene, song);
+    if (auto* rate = dynamic_cast<UI::HomeUI::PanelRate*>(manager.panelRate)) WireRateInApp(*rate);
 
     // The battle's hand-offs lead to this scene's screens. The services outlive the scene,
     // so each new scene points them at its own manager.
@@ -74,7 +82,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     services.onShowSongInformation = [&manager](bool show) { manager.HideShowPanelInforSong(show); };
 
     const KeyBindings bindings = KeyBindings::Load();
-    ShowLaneKeys(scene, bindings);
+    ShowLaneKeys(scene, bindings, services.Downscroll());
     if (Platform::GameObject* player = scene.Find("Player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);

@@ -1,10 +1,8 @@
 #include "app/HomeScene.h"
 
-#include "ads/CC_Interface.h"
+#include "app/RateInApp.h"
 #include "devtools/PanelHack.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/Settings.h"
 #include "ui/gameplay/PopupNotEnough.h"
 #include "ui/home/HomePanelsBuilder.h"
 #include "ui/home/OptionsScreens.h"
@@ -18,14 +16,7 @@ void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
     UI::HomeUI::HomeSceneParts parts;
     parts.buildFeaturePanels = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
         UI::HomeUI::BuildHomePanels(canvas, manager);
-        // The top star opens the store's page, only when one is set: the default names none.
-        static_cast<UI::HomeUI::PanelRate*>(manager.panelRate)->rateInApp = [] {
-            if (Platform::Settings::Current().String(CC_Interface::STORE_URL_SETTING).empty()) {
-                Platform::LogInfo("Rating: no store page is set, nothing to open");
-            } else if (CC_Interface::current) {
-                CC_Interface::current->RateInApp();
-            }
-        };
+        WireRateInApp(*static_cast<UI::HomeUI::PanelRate*>(manager.panelRate));
     };
     parts.buildDeveloperPanel = [](Platform::GameObject& canvas, UI::HomeUI::UIHomeManager& manager) {
         DevTools::BuildPanelHack(canvas, manager);

@@ -19,7 +19,7 @@ void DrawArtSprite(Platform::DrawContext& context, const Platform::Sprite& sprit
     const Platform::Rect rect{-sprite.pivot.Scaled(size), size};
     // A flip mirrors about the object's position, so the pivot stays put.
     const Platform::Matrix2D flip{flipX ? -1.0f : 1.0f, 0.0f, 0.0f, flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
-    const Platform::Matrix2D toPixels = context.view * world * flip;
+    const Platform::Matrix2D toPixels = context.view * world * context.UprightFlip() * flip;
     // Pictures wholly outside the frame (notes still far above the screen) are not sent on.
     const Platform::Matrix2D box = Platform::SpriteDrawing::RectToPixels(toPixels, rect);
     const float xs[4] = {box.tx, box.tx + box.a, box.tx + box.c, box.tx + box.a + box.c};

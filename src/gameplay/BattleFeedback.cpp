@@ -58,8 +58,12 @@ BattleFeedback& BuildBattleFeedback(Platform::Scene& scene, GameObject& canvas, 
     BattleServices& services = song.Services();
     feedback.timingMarksOn = services.TimingMarks();
     // Under the score line, clear of the singers' heads.
-    feedback.txtAccuracy = &MakeText(canvas, "txtAccuracy", {0, 322}, {360, 34}, 24.0f, Color::White());
-    feedback.txtCombo = &MakeText(canvas, "txtCombo", {0, 262}, {420, 64}, 44.0f, COMBO_COLOUR);
+    // Next to the score line (under it at the top, under it at the bottom), and the combo
+    // between the singers and the receptor row.
+    const bool down = services.Downscroll();
+    feedback.txtAccuracy =
+        &MakeText(canvas, "txtAccuracy", {0, down ? 322.0f : -578.0f}, {360, 34}, 24.0f, Color::White());
+    feedback.txtCombo = &MakeText(canvas, "txtCombo", {0, down ? 262.0f : -250.0f}, {420, 64}, 44.0f, COMBO_COLOUR);
     for (std::size_t lane = 0; lane < 4; ++lane) {
         feedback.timingMarks[lane] = &MakeText(canvas, MARK_NAMES[lane], {0, 0}, {170, 34}, 24.0f, Color::White());
     }
@@ -99,9 +103,11 @@ void BattleFeedback::OnPlayerTapRated(const NoteObject& note, float height) {
     const bool early = off > 0.0f;
     mark->SetText(early ? early_ : late_);
     mark->SetColor(early ? EARLY_COLOUR : LATE_COLOUR);
-    // Where the rating pop-up of this lane appears, a little below it.
+    // Where the rating pop-up of this lane appears, a little below it on screen (above it in
+    // the world when the note field's camera shows the world mirrored).
     const float popupY = song->Services().Downscroll() ? 6.0f : 1.0f;
-    markWorld_[lane] = {song->ReceptorX(note.type), popupY - MARK_BELOW_POPUP};
+    const bool mirrored = song->gamePlayCamera && song->gamePlayCamera->MirrorsY();
+    markWorld_[lane] = {song->ReceptorX(note.type), popupY + (mirrored ? MARK_BELOW_POPUP : -MARK_BELOW_POPUP)};
     markLeft_[lane] = MARK_SECONDS;
     mark->GetGameObject().SetActive(true);
 }
@@ -111,9 +117,7 @@ Vec2 BattleFeedback::CanvasPointOf(Vec2 world) const {
     if (!camera) return world;
     const Platform::PixelRect frame{0, 0, static_cast<int>(Platform::REFERENCE_CANVAS_WIDTH),
                                     static_cast<int>(Platform::REFERENCE_CANVAS_HEIGHT)};
-    const Vec2 pixel =
-        Platform::FrameDrawer::CameraView(camera->OrthographicSize(), camera->GetTransform().Position(), frame)
-            .Multiply(world);
+    const Vec2 pixel = Platform::FrameDrawer::CameraView(*camera, frame).Multiply(world);
     return {pixel.x - Platform::REFERENCE_CANVAS_WIDTH * 0.5f, Platform::REFERENCE_CANVAS_HEIGHT * 0.5f - pixel.y};
 }
 

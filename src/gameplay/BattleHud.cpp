@@ -1,5 +1,7 @@
 #include "gameplay/BattleHud.h"
 
+#include <algorithm>
+
 #include "gameplay/BattleArt.h"
 #include "gameplay/ButtonController.h"
 #include "gameplay/Player.h"
@@ -91,9 +93,12 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
         &MakeText(info, "txtDifficul", {0, 552}, {300, 36}, 24.0f, TextAnchor::MiddleCenter, Color::FromHex(0xffd23d));
     hud.songDurationText = &MakeText(info, "songDurationText", {272, 598}, {150, 40}, 26.0f, TextAnchor::MiddleRight);
 
+    // With downscroll the receptor row is near the bottom and the score line near the top;
+    // without it the row is near the top, so the health bar and the score line go to the bottom.
+    const bool down = song.Services().Downscroll();
     // The health bar: the opponent's share from the left, the player's from the right, and the
     // two icons meeting where the shares meet.
-    GameObject& bar = MakeRect(canvas, "healthBar", {0, 468}, {BattleHud::HEALTH_BAR_WIDTH, 26});
+    GameObject& bar = MakeRect(canvas, "healthBar", {0, down ? 468.0f : -420.0f}, {BattleHud::HEALTH_BAR_WIDTH, 26});
     bar.transform.SetLocalScale(BattleHud::HEALTH_BAR_SCALE);
     hud.healthBar = &bar;
     MakeImage(bar, "healthBarBackground", {0, 0}, {BattleHud::HEALTH_BAR_WIDTH, 26}, &art.healthBar);
@@ -110,10 +115,10 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
         &MakeImage(playerIcon, "boyfriendHealthIcon", {0, 0}, {160, 160}, &art.boyfriendPortraitNormal);
     hud.boyfriendHealthIcon->GetTransform().SetLocalScale(BattleHud::ICON_SCALE);
 
-    hud.playerOneScoringText =
-        &MakeText(canvas, "playerOneScoringText", {-120, 366}, {320, 40}, 26.0f, TextAnchor::MiddleCenter);
-    hud.playerOneMissText =
-        &MakeText(canvas, "playerOneMissText", {150, 366}, {240, 40}, 26.0f, TextAnchor::MiddleCenter);
+    hud.playerOneScoringText = &MakeText(canvas, "playerOneScoringText", {-120, down ? 366.0f : -536.0f}, {320, 40},
+                                         26.0f, TextAnchor::MiddleCenter);
+    hud.playerOneMissText = &MakeText(canvas, "playerOneMissText", {150, down ? 366.0f : -536.0f}, {240, 40}, 26.0f,
+                                      TextAnchor::MiddleCenter);
 
     // Shown while the pause key holds the battle (the pause panel will take its place).
     hud.txtPaused = &MakeText(canvas, "txtPaused", {0, 120}, {600, 80}, 56.0f, TextAnchor::MiddleCenter);
@@ -132,8 +137,9 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
         area.SetColor(Color::Clear());
         button.AddComponent<ButtonController>().typeButton = lane;
         MakeRect(button, "effectAnchor", {0, 11}, {0, 0});
-        Image& highlight =
-            MakeImage(button, "holdHighlight", {0, -68}, {110, 14}, &art.holdHighlight[static_cast<std::size_t>(lane)]);
+        // Just past the receptor's outer edge: below it near the bottom, above it near the top.
+        Image& highlight = MakeImage(button, "holdHighlight", {0, down ? -68.0f : 858.0f}, {110, 14},
+                                     &art.holdHighlight[static_cast<std::size_t>(lane)]);
         highlight.GetGameObject().SetActive(false);
         hud.holdHighlights[static_cast<std::size_t>(lane)] = &highlight.GetGameObject();
     }
@@ -198,12 +204,15 @@ void BattleHud::Sync() {
         }
     }
     const float y = 0.0f;
+    // The icons follow the health, but stop short of the frame's edges so neither is ever cut
+    // off (the battle's own icon positions are left as they are).
+    const auto onScreen = [](float x) { return std::clamp(x, -ICON_TRAVEL_LIMIT, ICON_TRAVEL_LIMIT); };
     if (enemyHealthIconRect) {
-        enemyHealthIconRect->SetAnchoredPosition({song->enemyIconX, y});
+        enemyHealthIconRect->SetAnchoredPosition({onScreen(song->enemyIconX), y});
         enemyHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
     if (boyfriendHealthIconRect) {
-        boyfriendHealthIconRect->SetAnchoredPosition({song->boyfriendIconX, y});
+        boyfriendHealthIconRect->SetAnchoredPosition({onScreen(song->boyfriendIconX), y});
         boyfriendHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
 

@@ -35,6 +35,9 @@ class BattleHud : public Platform::CloneableComponent<BattleHud> {
     static constexpr float HEALTH_BAR_SCALE = 1.6f;
     // The icons' pictures are drawn at this share of their own size (before the bar's scale).
     static constexpr float ICON_SCALE = 0.55f;
+    // How far from the bar's middle an icon's centre may go (bar units): with the bar's scale
+    // and a pulsing icon, 165 keeps the icon inside the 720-unit-wide frame.
+    static constexpr float ICON_TRAVEL_LIMIT = 165.0f;
     // A title scrolls in from this x, for four seconds per pass, after waiting one second.
     static constexpr float TITLE_SCROLL_FROM = 190.0f;
     static constexpr float TITLE_SCROLL_SECONDS = 4.0f;

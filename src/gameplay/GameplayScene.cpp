@@ -163,6 +163,10 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
             r->transform.SetLocalScale(song.receptorScale);
         }
         gamePlayCamera.transform.SetPosition({0.0f, song.receptorHeight + NOTE_FIELD_CENTRE_ABOVE_RECEPTORS});
+        // Notes always fall towards the receptor row in the world. With downscroll that is
+        // what the player sees, the row near the bottom; without it the note field's camera
+        // shows the world mirrored, so the row stands near the top and the notes rise to it.
+        if (song.gamePlayCamera) song.gamePlayCamera->SetMirrorsY(!song.Services().Downscroll());
     };
 
     // The note template and the five pools; pool copies live under "Notes".

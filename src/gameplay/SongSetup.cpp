@@ -215,6 +215,9 @@ void Song::GenerateSong() {
         respawning = false;
         EnableDeadCamera(false);
     }
+    // The song's clip is set from here, so until the music starts the time left reads the
+    // whole song (it read 0:00 through the start delays, like a song that had ended).
+    if (!musicSources.empty() && !musicClip.empty()) musicSources[0]->SetClip(musicClip);
     if (services_->SongDuration() && !musicSources.empty()) {
         songDurationText = FormatRemainingTime(musicSources[0]->ClipLength() - musicSources[0]->Time(), ":");
     }

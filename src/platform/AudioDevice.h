@@ -54,6 +54,8 @@ class SdlAudioDevice final : public AudioDevice {
 
     void FollowClock(double) override {}
     bool IsSimulated() const override { return false; }
+    // SDL's id of the open device, as its removal event names it.
+    std::uint32_t Id() const { return device_; }
 
  private:
     SdlAudioDevice(AudioMixer& mixer) : mixer_(&mixer) {}

@@ -1,6 +1,7 @@
 #include "platform/AudioSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace Beatclash::Platform {
 namespace {
@@ -50,7 +51,37 @@ AudioSystem* AudioSystem::Current() { return CurrentSlot(); }
 
 SimulatedAudioDevice* AudioSystem::Simulated() { return dynamic_cast<SimulatedAudioDevice*>(device_.get()); }
 
+void AudioSystem::OnDeviceRemoved(std::uint32_t deviceId) {
+    auto* speakers = dynamic_cast<SdlAudioDevice*>(device_.get());
+    if (!speakers || speakers->Id() != deviceId) return;
+    LogWarning("No sound: the sound device went away; playing on silently until one comes back");
+    // Closing the device stops its thread before the silent one takes over the mixer.
+    device_ = std::make_unique<SimulatedAudioDevice>(*mixer_);
+    speakersLost_ = true;
+    lastTry_.reset();  // the first retry comes a while after the loss
+}
+
+void AudioSystem::OnDeviceAdded() {
+    if (speakersLost_) ReopenSpeakers();
+}
+
+bool AudioSystem::ReopenSpeakers() {
+    auto speakers = SdlAudioDevice::Open(*mixer_);
+    if (!speakers) return false;
+    LogInfo("Sound is back on the default sound device");
+    device_ = std::move(speakers);
+    speakersLost_ = false;
+    return true;
+}
+
 void AudioSystem::AfterClock(double realSeconds) {
+    if (speakersLost_) {
+        if (!lastTry_) lastTry_ = realSeconds;
+        if (realSeconds - *lastTry_ >= RETRY_SECONDS) {
+            lastTry_ = realSeconds;
+            ReopenSpeakers();
+        }
+    }
     mixer_->Commit();
     device_->FollowClock(realSeconds);
     mixer_->Commit();

@@ -11,6 +11,7 @@
 #include "platform/AudioMixer.h"
 
 #include <memory>
+#include <optional>
 
 namespace Beatclash::Platform {
 
@@ -43,7 +44,17 @@ class AudioSystem {
     // `realSeconds` of the clock's real time, and reads the positions back for this frame.
     void AfterClock(double realSeconds);
 
+    // The sound device went away (unplugged, its sound server gone): play goes on at once on
+    // the silent device, which follows the system clock from where the sound stood, so
+    // nothing jumps; the speakers are tried again when an output device appears and every
+    // few seconds.
+    void OnDeviceRemoved(std::uint32_t deviceId);
+    // An output device appeared: after a loss, sound moves back to the (new) default device.
+    void OnDeviceAdded();
+    static constexpr double RETRY_SECONDS = 2.0;
+
  private:
+    bool ReopenSpeakers();
     void Open(Output output);
 
     std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
@@ -52,6 +63,8 @@ class AudioSystem {
     Engine* engine_ = nullptr;
     int hook_ = 0;
     AudioSystem* previous_ = nullptr;
+    bool speakersLost_ = false;      // the run had speakers and lost them
+    std::optional<double> lastTry_;  // real seconds of the loss, or of the last attempt to reopen them
 };
 
 }  // namespace Beatclash::Platform

@@ -31,6 +31,10 @@ class Camera : public CloneableComponent<Camera> {
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
     bool Sees(int layer) const { return (cullingMask_ >> layer) & 1u; }
+    // A mirrored camera shows the world upside down: what is higher in the world is lower on
+    // screen. It mirrors where things are, not the pictures: sprites still stand upright.
+    bool MirrorsY() const { return mirrorsY_; }
+    void SetMirrorsY(bool mirrors) { mirrorsY_ = mirrors; }
 
     // The visible world height and width.
     Vec2 ViewSize() const { return {orthographicSize_ * 2.0f * aspect_, orthographicSize_ * 2.0f}; }
@@ -46,6 +50,7 @@ class Camera : public CloneableComponent<Camera> {
     Color backgroundColor_ = Color::FromHex(0x221b45);
     bool clearsBackground_ = true;
     std::uint32_t cullingMask_ = 0xffffffffu;
+    bool mirrorsY_ = false;
 };
 
 }  // namespace Beatclash::Platform

@@ -1,4 +1,5 @@
 #include "platform/Dropdown.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 
@@ -53,7 +54,10 @@ void Dropdown::SetValue(int value, bool notify) {
 
 void Dropdown::RefreshCaption() {
     const OptionData* option = options_.empty() ? nullptr : &options_[static_cast<std::size_t>(value_)];
-    if (captionText_) captionText_->SetText(option ? option->text : std::string());
+    if (captionText_) {
+        captionText_->SetText(option ? option->text : std::string());
+        if (option && !option->font.empty()) captionText_->SetFont(option->font);
+    }
     if (captionImage_) {
         if (option && option->image.IsValid()) {
             captionImage_->SetSprite(option->image);
@@ -117,10 +121,13 @@ void Dropdown::Show() {
             background.SetType(Image::Type::Sliced);
         }
         const int index = static_cast<int>(i);
-        item.AddComponent<Button>().onClick.AddListener([this, index] {
+        auto& press = item.AddComponent<Button>();
+        press.onClick.AddListener([this, index] {
             SetValue(index);
             Hide();
         });
+        // An option that cannot be picked is shown greyed out, with the reason.
+        press.SetInteractable(option.enabled);
         float textLeft = 16.0f;
         if (option.image.IsValid()) {
             GameObject& picture = item.CreateChild("Item Image");
@@ -142,10 +149,20 @@ void Dropdown::Show() {
         labelRect.SetSizeDelta({-textLeft - 12.0f, 0.0f});
         labelRect.SetAnchoredPosition({(textLeft - 12.0f) * 0.5f, 0.0f});
         auto& text = label.AddComponent<Text>();
-        text.SetText(option.text);
+        if (!option.font.empty()) text.SetFont(option.font);
         text.SetFontSize(fontSize);
         text.SetAlignment(TextAnchor::MiddleLeft);
         text.SetColor(textColor);
+        if (option.enabled || option.note.empty()) {
+            text.SetText(option.text);
+        } else {
+            text.SetText(option.text + " - " + Localization::Instance().TranslateUpper(option.note));
+            text.SetFontSize(fontSize * 0.6f);
+        }
+        if (!option.enabled) {
+            text.SetColor({textColor.r, textColor.g, textColor.b, textColor.a * 0.45f});
+            background.SetColor({itemColor.r * 0.7f, itemColor.g * 0.7f, itemColor.b * 0.7f, itemColor.a});
+        }
     }
 }
 

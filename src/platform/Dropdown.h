@@ -21,7 +21,10 @@ class Dropdown : public CloneableComponent<Dropdown, Selectable> {
  public:
     struct OptionData {
         std::string text;
-        Sprite image;  // none (invalid) for a text-only option
+        Sprite image;      // none (invalid) for a text-only option
+        std::string font;  // a FontLibrary name for the option's words; empty: the text's own
+        bool enabled = true;
+        std::string note;  // a translation term shown beside an option that cannot be picked
     };
 
     Dropdown() = default;

@@ -57,8 +57,7 @@ std::optional<std::array<int, 4>> FrameBoxes::BoxOf(const GameObject& object) co
         const auto camera =
             std::find_if(cameras_.begin(), cameras_.end(), [&](const Camera* c) { return c->Sees(renderer->Layer()); });
         if (camera == cameras_.end()) continue;
-        const Matrix2D view =
-            FrameDrawer::CameraView((*camera)->OrthographicSize(), (*camera)->GetTransform().Position(), frame);
+        const Matrix2D view = FrameDrawer::CameraView(**camera, frame);
         const std::optional<Rect> box = renderer->DrawnBox(view);
         if (!box) continue;
         if (!all) {

@@ -40,9 +40,14 @@ Matrix2D FrameDrawer::CanvasView(const CanvasFit& fit) {
             fit.offset.y + REFERENCE_CANVAS_HEIGHT * 0.5f * fit.scale};
 }
 
-Matrix2D FrameDrawer::CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame) {
+Matrix2D FrameDrawer::CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame, bool mirrorY) {
     const float k = frame.h / (2.0f * orthographicSize);
-    return {k, 0.0f, 0.0f, -k, frame.x + frame.w * 0.5f - centre.x * k, frame.y + frame.h * 0.5f + centre.y * k};
+    const float ky = mirrorY ? k : -k;
+    return {k, 0.0f, 0.0f, ky, frame.x + frame.w * 0.5f - centre.x * k, frame.y + frame.h * 0.5f - centre.y * ky};
+}
+
+Matrix2D FrameDrawer::CameraView(const Camera& camera, const PixelRect& frame) {
+    return CameraView(camera.OrthographicSize(), camera.GetTransform().Position(), frame, camera.MirrorsY());
 }
 
 void FrameDrawer::DrawFrame() {
@@ -119,7 +124,8 @@ void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame, const 
         }
     }
     std::sort(renderers_.begin(), renderers_.end(), BySortKey<Sorted, Sorted>);
-    DrawContext context{renderer_, CameraView(camera.OrthographicSize(), camera.GetTransform().Position(), frame)};
+    DrawContext context{renderer_, CameraView(camera, frame)};
+    context.mirroredY = camera.MirrorsY();
     for (const Sorted& entry : renderers_) static_cast<WorldRenderer*>(entry.item)->DrawWorld(context);
 }
 

@@ -50,8 +50,10 @@ class FrameDrawer {
 
     // Canvas units (centre origin, y up) to output pixels.
     static Matrix2D CanvasView(const CanvasFit& fit);
-    // World units to output pixels for a camera centred at `centre` filling `frame`.
-    static Matrix2D CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame);
+    // World units to output pixels for a camera centred at `centre` filling `frame`; with
+    // `mirrorY` higher world points land lower in the frame.
+    static Matrix2D CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame, bool mirrorY = false);
+    static Matrix2D CameraView(const Camera& camera, const PixelRect& frame);
 
  private:
     using SceneList = std::array<const Scene*, 2>;

@@ -87,6 +87,29 @@ std::string Localization::FontFor(std::string_view language, bool bold) {
 
 bool Localization::HasFont(std::string_view language) { return FontLibrary::Resolve(FontFor(language)).has_value(); }
 
+std::string Localization::TranslateUpper(std::string_view term, const std::vector<std::string>& values) {
+    return Fill(TranslateUpper(term), values);
+}
+
+std::string Localization::Fill(std::string_view text, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // "{n}" with one digit n below the number of values; anything else is kept as written.
+        if (text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' && text[at + 1] >= '0' &&
+            text[at + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(text[at + 1] - '0');
+            if (index < values.size()) {
+                out += values[index];
+                at += 2;
+                continue;
+            }
+        }
+        out += text[at];
+    }
+    return out;
+}
+
 std::string Localization::TranslateUpper(std::string_view term) { return ToUpperIn(Translate(term), language_); }
 
 std::string_view Localization::CodeOf(std::string_view language) {

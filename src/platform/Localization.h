@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Beatclash::Platform {
 
@@ -64,6 +65,10 @@ class Localization {
     std::string Translate(std::string_view term);
     // Translate, then in capitals, as the interface shows its texts.
     std::string TranslateUpper(std::string_view term);
+    // The same with its placeholders "{0}", "{1}"... filled in ("WEEK {0}" -> "WEEK 2"): the
+    // values are shown as given, and each language puts them where its grammar wants them.
+    std::string TranslateUpper(std::string_view term, const std::vector<std::string>& values);
+    static std::string Fill(std::string_view text, const std::vector<std::string>& values);
 
     // Reads the remembered language from `store` (keeping the current one when none is
     // stored) and writes every later change there, saved at once.

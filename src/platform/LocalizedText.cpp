@@ -13,7 +13,16 @@ LocalizedText& LocalizedText::Of(Text& text) {
 
 void LocalizedText::SetTerm(std::string term, bool upper) { SetPieces({{std::move(term), true}}, upper); }
 
+void LocalizedText::SetTerm(std::string term, std::vector<std::string> values, bool upper) {
+    values_ = std::move(values);
+    pieces_ = {{std::move(term), true}};
+    upper_ = upper;
+    revision_ = -1;
+    Apply();
+}
+
 void LocalizedText::SetPieces(std::vector<Piece> pieces, bool upper) {
+    values_.clear();
     pieces_ = std::move(pieces);
     upper_ = upper;
     revision_ = -1;
@@ -29,7 +38,7 @@ std::string LocalizedText::Compose() const {
         else
             words += upper_ ? localization.TranslateUpper(piece.text) : localization.Translate(piece.text);
     }
-    return words;
+    return values_.empty() ? words : Localization::Fill(words, values_);
 }
 
 void LocalizedText::LateUpdate() {

@@ -27,6 +27,8 @@ class LocalizedText : public CloneableComponent<LocalizedText> {
 
     // One term.
     void SetTerm(std::string term, bool upper = true);
+    // One term with placeholders ("WEEK {0}"), filled with `values` as given.
+    void SetTerm(std::string term, std::vector<std::string> values, bool upper = true);
     void SetPieces(std::vector<Piece> pieces, bool upper = true);
     const std::vector<Piece>& Pieces() const { return pieces_; }
 
@@ -41,6 +43,7 @@ class LocalizedText : public CloneableComponent<LocalizedText> {
     void Apply();
 
     std::vector<Piece> pieces_;
+    std::vector<std::string> values_;
     bool upper_ = true;
     int revision_ = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -223,6 +224,16 @@ void SdlEventPump::Pump() {
                         break;
                     default:
                         break;
+                }
+                break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (!e.adevice.iscapture) {
+                    if (AudioSystem* audio = AudioSystem::Current()) audio->OnDeviceRemoved(e.adevice.which);
+                }
+                break;
+            case SDL_AUDIODEVICEADDED:
+                if (!e.adevice.iscapture) {
+                    if (AudioSystem* audio = AudioSystem::Current()) audio->OnDeviceAdded();
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:

@@ -28,7 +28,7 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
     const Rect rect{-sprite_.pivot.Scaled(size), size};
     // A flip mirrors about the object's position, so the pivot stays put.
     const Matrix2D flip{flipX_ ? -1.0f : 1.0f, 0.0f, 0.0f, flipY_ ? -1.0f : 1.0f, 0.0f, 0.0f};
-    const Matrix2D toPixels = context.view * GetTransform().WorldMatrix() * flip;
+    const Matrix2D toPixels = context.view * GetTransform().WorldMatrix() * context.UprightFlip() * flip;
     const Color color{color_.r, color_.g, color_.b, color_.a * context.alpha};
     if (drawMode_ == DrawMode::Sliced && !sprite_.border.IsZero()) {
         const float unitsPerPixel = 1.0f / sprite_.pixelsPerUnit;

@@ -5,6 +5,7 @@
 
 #include "platform/FontLibrary.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteDrawing.h"
 
@@ -18,6 +19,7 @@ Text::Text(const Text& other)
       TextSource(),
       text_(other.text_),
       font_(other.font_),
+      followLanguage_(other.followLanguage_),
       fontSize_(other.fontSize_),
       alignment_(other.alignment_),
       wrap_(other.wrap_),
@@ -31,6 +33,7 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFont(std::string font) {
+    followLanguage_ = false;
     if (font == font_) return;
     font_ = std::move(font);
     Invalidate();
@@ -75,14 +78,20 @@ void Text::Draw(DrawContext& context) {
     const Rect rect = LocalRect();
     const int wrapWidth = wrap_ && rect.size.x > 0 ? static_cast<int>(std::floor(rect.size.x * unitsToPixels)) : 0;
     TextCache& cache = context.renderer.Texts();
+    if (followLanguage_ && languageRevision_ != Localization::Instance().Revision()) {
+        languageRevision_ = Localization::Instance().Revision();
+        Invalidate();
+    }
     const RenderedText* rendered = nullptr;
     if (handle_.IsSet() && pixelSize == renderedPixelSize_ && wrapWidth == renderedWrapWidth_) {
         rendered = cache.Get(handle_);
     }
     if (!rendered) {
         const int column = static_cast<int>(alignment_) % 3;
+        const std::string languageFont = followLanguage_ ? Localization::Instance().CurrentFont() : std::string();
         const TextStyle style{
-            font_, pixelSize, static_cast<int>(std::lround(outlineWidth_ * unitsToPixels)), wrapWidth,
+            followLanguage_ ? std::string_view(languageFont) : std::string_view(font_), pixelSize,
+            static_cast<int>(std::lround(outlineWidth_ * unitsToPixels)), wrapWidth,
             column == 0 ? TextLineAlign::Left : (column == 1 ? TextLineAlign::Center : TextLineAlign::Right)};
         handle_ = cache.Acquire(text_, style);
         renderedPixelSize_ = pixelSize;

@@ -32,9 +32,12 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
 
-    // A FontLibrary name, e.g. "DejaVuSans-Bold" (the default) or "NotoSans-Regular".
+    // A FontLibrary name, e.g. "DejaVuSans-Bold" or "NotoSans-Regular". Until one is set, a
+    // text is drawn in the current language's font (DEFAULT_FONT for English) and follows
+    // every change of language, so translated words never fall into a face without them.
     const std::string& Font() const { return font_; }
     void SetFont(std::string font);
+    bool FollowsLanguage() const { return followLanguage_; }
     // In canvas units (reference pixels).
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -60,6 +63,8 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
 
     std::string text_;
     std::string font_;
+    bool followLanguage_ = true;
+    int languageRevision_ = -1;  // the language the cached words were drawn for
     float fontSize_ = 32.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;

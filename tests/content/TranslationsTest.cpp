@@ -78,7 +78,8 @@ TEST(Translations, EveryLanguageTranslatesEveryTerm) {
             EXPECT_NE(value.back(), ' ') << language << ": \"" << term << "\" ends with a space";
             std::size_t characters = 0;
             for (unsigned char c : value) characters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
-            EXPECT_LE(characters, 44u) << language << ": \"" << term << "\" is long for a game screen";
+            // Labels are one line; the longest texts are messages that wrap to two or three.
+            EXPECT_LE(characters, 80u) << language << ": \"" << term << "\" is long for a game screen";
         }
         for (const auto& [term, text] : english.items()) englishKeys.insert(term);
         EXPECT_EQ(keys, englishKeys) << language << " and English name different terms";

@@ -62,7 +62,9 @@ class ClockAudio : public BattleAudio {
         if (paused_) return banked_;
         return banked_ + (clock_.RealTime() - startedAt_) * heardRate.value_or(1.0);
     }
-    double ClipLength() const override { return length_; }
+    // With `lengthOnceSet`, like the engine's source: a length only once a clip is set.
+    double ClipLength() const override { return lengthOnceSet && clip_.empty() ? 0.0 : length_; }
+    bool lengthOnceSet = false;
     // A sound device double: with `heardRate` set, the sound is heard `heardLatency` seconds
     // after it plays, on a device clock running `heardRate` times the real clock.
     std::optional<double> HeardTime() const override {
@@ -212,6 +214,9 @@ class Battle {
         parts.makeAudio = [this, musicLength](const std::string& role) {
             auto audio = std::make_unique<ClockAudio>(engine_.GetClock(),
                                                       role == "music" || role == "voices" ? musicLength : 0.0);
+            // A selection naming the song's audio: the music source holds no clip (and no
+            // length) until the battle sets that clip, as the engine's does.
+            audio->lengthOnceSet = role == "music" && !services.selection.musicClip.empty();
             audios[role] = audio.get();
             return audio;
         };

@@ -203,3 +203,29 @@ TEST(BattleTiming, TheSongClockAnchorsOnceAndThenFollowsTheDevicesRate) {
     EXPECT_DOUBLE_EQ(clock.Apply(sw + 16.0), 5000.0);
     EXPECT_NEAR(clock.Rate(), 0.02, 1e-4);
 }
+
+// Through the start delays, before the music starts, the time left reads the whole song (it
+// read 0:00, like a song that had ended); once the music plays it counts down from there.
+TEST(BattleTiming, TheTimeLeftReadsTheWholeSongUntilTheMusicStarts) {
+    const std::string chart = MakeChart(120, 1.0f, {{true, {{1000, 0, 0}}}});
+    ClockAudio* music = nullptr;
+    Battle b(chart, 75.0, 60, [](ScriptedServices& s) {
+        s.songDuration = true;
+        s.selection.musicClip = "Song/test/Inst";
+        s.selection.timeDelayNote = 1.0f;
+        s.selection.timeDelayMusic = 2.0f;
+    });
+    music = b.audios["music"];
+    ASSERT_NE(music, nullptr);
+    int framesBefore = 0;
+    for (int i = 0; i < 600 && !music->IsPlaying(); ++i) {
+        b.Frame();
+        if (music->IsPlaying()) break;
+        ++framesBefore;
+        EXPECT_EQ(b.song->songDurationText, "1:15") << "frame " << i;
+    }
+    EXPECT_GT(framesBefore, 60) << "the start delays were watched";
+    ASSERT_TRUE(music->IsPlaying());
+    b.UntilClock(3000.0);
+    EXPECT_EQ(b.song->songDurationText, "1 : 13");
+}

@@ -33,7 +33,11 @@ Platform::Rgba PixelAt(const Platform::PixelImage& frame, float canvasX, float c
 
 }  // namespace
 
-TEST(BattleView, TheNoteFieldKeepsItsReceptorRowLowAndNotesEnterFromAbove) {
+// With downscroll the receptor row stands near the bottom and notes fall to it from the top;
+// without it the field's camera shows the world mirrored: the row near the top, the notes
+// rising to it from the bottom. The row moves by well over a quarter of the frame.
+TEST(BattleView, TheReceptorRowStandsLowWithDownscrollAndHighWithout) {
+    float rowWith = 0.0f, rowWithout = 0.0f;
     for (bool downscroll : {false, true}) {
         Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0, 1000,
                  [downscroll](ScriptedServices& s) { s.downscroll = downscroll; });
@@ -41,12 +45,23 @@ TEST(BattleView, TheNoteFieldKeepsItsReceptorRowLowAndNotesEnterFromAbove) {
         const Platform::Camera& field = *b.song->gamePlayCamera;
         const float row = b.song->receptorHeight;
         EXPECT_FLOAT_EQ(row, downscroll ? 4.45f : 0.0f);
+        // Viewport heights from the bottom (0) to the top (1).
         const float rowAt = field.WorldToViewport({0.0f, row}).y;
-        EXPECT_GT(rowAt, 0.1f) << "downscroll " << downscroll;
-        EXPECT_LT(rowAt, 0.3f) << "the receptors stand near the lower edge";
-        EXPECT_GE(field.WorldToViewport({0.0f, row + 8.0f}).y, 1.0f) << "a note 8 units up is off screen";
-        EXPECT_GT(field.WorldToViewport({0.0f, row - 1.25f}).y, 0.0f)
-            << "a note passing the line is seen until it is missed";
+        (downscroll ? rowWith : rowWithout) = rowAt;
+        // Notes spawn higher in the world than the row and fall to it.
+        const float spawnAt = field.WorldToViewport({0.0f, row + 8.0f}).y;
+        const float missedAt = field.WorldToViewport({0.0f, row - 1.25f}).y;
+        if (downscroll) {
+            EXPECT_GT(rowAt, 0.1f);
+            EXPECT_LT(rowAt, 0.3f) << "with downscroll the receptors stand near the lower edge";
+            EXPECT_GE(spawnAt, 1.0f) << "a note 8 units up is off screen at the top";
+            EXPECT_GT(missedAt, 0.0f) << "a note passing the line is seen until it is missed";
+        } else {
+            EXPECT_GT(rowAt, 0.7f);
+            EXPECT_LT(rowAt, 0.9f) << "without downscroll the receptors stand near the upper edge";
+            EXPECT_LE(spawnAt, 0.0f) << "a note 8 units up is off screen at the bottom";
+            EXPECT_LT(missedAt, 1.0f) << "a note passing the line is seen until it is missed";
+        }
         for (int d = 0; d < 4; ++d) {
             const float x = field.WorldToViewport({b.song->ReceptorX(d), row}).x;
             EXPECT_GT(x, 0.05f);
@@ -59,6 +74,7 @@ TEST(BattleView, TheNoteFieldKeepsItsReceptorRowLowAndNotesEnterFromAbove) {
         EXPECT_FALSE(b.song->mainCamera->Sees(NOTE_LAYER));
         EXPECT_FALSE(b.song->deadCamera->IsEnabled());
     }
+    EXPECT_GE(rowWithout - rowWith, 0.25f) << "the row moves by at least a quarter of the frame";
 }
 
 TEST(BattleView, ANoteAndItsReceptorAreDrawnWhereTheRulesPlaceThem) {
@@ -69,20 +85,21 @@ TEST(BattleView, ANoteAndItsReceptorAreDrawnWhereTheRulesPlaceThem) {
     b.UntilClock(1500);
     display->DrawFrame();
     const auto frame = display->GetRenderer().ReadPixels();
-    // Half a second early at speed 1 the note stands 2.5 units over the row; the field's
-    // camera shows 128 pixels per unit with the row 3 units under its centre.
+    // Half a second early at speed 1 the note stands 2.5 units over the row in the world; the
+    // field's camera shows 128 pixels per unit with the row 3 units under its centre, mirrored
+    // (no downscroll): on screen the row is 3 units above the centre and the note 2.5 under it.
     const float noteHeight = b.song->player1NotesObjects[0].front()->Height();
     EXPECT_NEAR(noteHeight, 2.5f, 0.01f);
     const float x = b.song->ReceptorX(0) * 128.0f;
-    const Platform::Rgba arrow = PixelAt(frame, x, (noteHeight - 3.0f) * 128.0f);
+    const Platform::Rgba arrow = PixelAt(frame, x, (3.0f - noteHeight) * 128.0f);
     EXPECT_GT(arrow.r, 200) << "the left lane's orange arrow";
     EXPECT_LT(arrow.b, 140);
     // The receptor is drawn hollow: its outline in the lane colour round a dark middle.
-    const Platform::Rgba middle = PixelAt(frame, x, -3.0f * 128.0f);
+    const Platform::Rgba middle = PixelAt(frame, x, 3.0f * 128.0f);
     EXPECT_LT(middle.r, 110) << "the receptor's dark middle";
     bool outline = false;
     for (float dx = -70; dx <= -30; dx += 1) {
-        const Platform::Rgba p = PixelAt(frame, x + dx, -3.0f * 128.0f);
+        const Platform::Rgba p = PixelAt(frame, x + dx, 3.0f * 128.0f);
         outline = outline || (p.r > 200 && p.g > 120 && p.b + 60 < p.r);
     }
     EXPECT_TRUE(outline) << "the receptor's orange outline left of its middle";
@@ -198,4 +215,25 @@ TEST(BattleView, DeathHandsTheScreenToTheDeathCameraClosingInOnThePlayer) {
     EXPECT_NEAR(at.x, player.x, 0.01f);
     EXPECT_NEAR(at.y, player.y + Song::DEAD_CAMERA_RISE, 0.01f);
     EXPECT_FLOAT_EQ(b.song->deadCamera->OrthographicSize(), b.song->mainCamera->OrthographicSize());
+}
+
+// At either end of the health bar the icon of the side ahead stays whole inside the frame.
+TEST(BattleView, TheHealthIconsAreNeverCutOffAtTheFramesEdges) {
+    Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0);
+    b.UntilPlaying();
+    struct Case {
+        float health;
+        const char* icon;
+    };
+    const Case cases[] = {{200.0f, "battleCanvas/healthBar/enemyHealthIconRect/enemyHealthIcon"},
+                          {1.0f, "battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon"}};
+    for (const Case& c : cases) {
+        b.song->health = c.health;
+        b.Frame();
+        const auto* rect = FindInScene(b, c.icon)->GetComponent<Platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Platform::Rect box = rect->WorldRect();
+        EXPECT_GE(box.min.x, -360.0f) << c.icon << " at health " << c.health;
+        EXPECT_LE(box.Max().x, 360.0f) << c.icon << " at health " << c.health;
+    }
 }

@@ -323,3 +323,28 @@ TEST_F(PointerRouting, DropdownsOpenAListAndPickAnOption) {
     engine_.RunFrame();
     EXPECT_EQ(engine_.Scenes().Find("Test/Canvas/Dropdown List"), nullptr) << "the list is gone once closed";
 }
+
+TEST_F(PointerRouting, ADisabledOptionIsGreyedOutWithItsNoteAndCannotBePicked) {
+    Dropdown* dropdown = nullptr;
+    Text* caption = nullptr;
+    Build([&](Scene& scene) {
+        GameObject& canvas = MakeCanvas(scene);
+        GameObject& object = MakeRect(canvas, "drop", {0, 0}, {300, 60});
+        object.AddComponent<Image>();
+        dropdown = &object.AddComponent<Dropdown>();
+        caption = &MakeRect(object, "Label", {0, 0}, {200, 50}).AddComponent<Text>();
+        dropdown->itemHeight = 60;
+        dropdown->SetCaptionText(caption);
+        Dropdown::OptionData missing{"Japanese", {}, "", false, "Font missing"};
+        dropdown->SetOptions({{"English", {}, "DejaVuSans"}, missing});
+    });
+    EXPECT_EQ(caption->Font(), "DejaVuSans") << "the caption takes the chosen option's font";
+    Click({0, 0});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const GameObject* label = engine_.Scenes().Find("Test/Canvas/Dropdown List/Items/Item 1/Item Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Japanese - FONT MISSING");
+    EXPECT_LT(label->GetComponent<Text>()->GetColor().a, 0.5f);
+    Click({0, -30 - 90});  // on the greyed-out option
+    EXPECT_EQ(dropdown->Value(), 0) << "a disabled option was picked";
+}

@@ -144,6 +144,14 @@ void MakeOwnSong(const fs::path& dataDir) {
     fs::copy_file(fs::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio/long44k.ogg", folder / "Inst.ogg");
     nlohmann::json notes = nlohmann::json::array();
     for (int i = 0; i < OWN_SONG_NOTES; ++i) notes.push_back({1000 + 500 * i, i % 4, 0});
+    // A replay that taps every note on time, 15 ms each: unlike automatic play it is judged
+    // at its own times, so a slow frame on a loaded machine changes nothing.
+    nlohmann::json events = nlohmann::json::array();
+    for (int i = 0; i < OWN_SONG_NOTES; ++i) {
+        events.push_back({{"t", 1000 + 500 * i}, {"lane", i % 4}, {"down", true}});
+        events.push_back({{"t", 1015 + 500 * i}, {"lane", i % 4}, {"down", false}});
+    }
+    Write(dataDir / "taps.json", nlohmann::json{{"events", events}}.dump());
     Write(folder / "normal.json",
           nlohmann::json{{"song",
                           {{"song", "tone song"},
@@ -190,7 +198,7 @@ TEST_P(WindowedReplay, GivesTheHeadlessReport) {
 INSTANTIATE_TEST_SUITE_P(FrameCaps, WindowedReplay, testing::Values(30, 60, 144));
 
 // Pause and Continue in the middle of a song of the player's own, by an automation script:
-// the song goes on where it stood, so every note is still played (autoplay) and the battle
+// the song goes on where it stood, so every note of a replay that taps them all still hits and the battle
 // ends at the song's end, as it does headless without a pause.
 class WindowedPause : public testing::TestWithParam<const char*> {};
 
@@ -202,8 +210,8 @@ TEST_P(WindowedPause, ContinueResumesTheSongInPlace) {
     MakeOwnSong(dir / "h");
     MakeOwnSong(dir / "w");
     ASSERT_EQ(RunGame("",
-                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --autoplay --report " +
-                          (dir / "headless.json").string(),
+                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --input " +
+                          (dir / "h" / "taps.json").string() + " --report " + (dir / "headless.json").string(),
                       dir / "headless.log"),
               0);
     Write(dir / "script.json", R"({"steps": [
@@ -212,8 +220,9 @@ TEST_P(WindowedPause, ContinueResumesTheSongInPlace) {
         {"waitVisible": "**/btnContinue", "timeout": 30}, {"wait": 2},
         {"click": "**/btnContinue"}, {"wait": 120}]})");
     ASSERT_EQ(RunGame("DISPLAY=" + x.Display() + " " + device,
-                      "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
-                          (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
+                      "--data-dir " + (dir / "w").string() + " --play 'tone song' --input " +
+                          (dir / "w" / "taps.json").string() + " --script " + (dir / "script.json").string() +
+                          " --report " + (dir / "windowed.json").string(),
                       dir / "windowed.log"),
               0)
         << "see " << (dir / "windowed.log");
@@ -236,8 +245,8 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
     MakeOwnSong(dir / "h");
     MakeOwnSong(dir / "w");
     ASSERT_EQ(RunGame("",
-                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --autoplay --report " +
-                          (dir / "headless.json").string(),
+                      "--headless --data-dir " + (dir / "h").string() + " --play 'tone song' --input " +
+                          (dir / "h" / "taps.json").string() + " --report " + (dir / "headless.json").string(),
                       dir / "headless.log"),
               0);
     // The script only says when the song plays and when the panel is up; the keys come from X.
@@ -250,8 +259,9 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
     const std::string display = "DISPLAY=" + x.Display();
     std::thread game([&] {
         RunGame(display + " SDL_AUDIODRIVER=dummy",
-                "--data-dir " + (dir / "w").string() + " --play 'tone song' --autoplay --script " +
-                    (dir / "script.json").string() + " --report " + (dir / "windowed.json").string(),
+                "--data-dir " + (dir / "w").string() + " --play 'tone song' --input " +
+                    (dir / "w" / "taps.json").string() + " --script " + (dir / "script.json").string() + " --report " +
+                    (dir / "windowed.json").string(),
                 dir / "windowed.log");
     });
     const bool songPlays = WaitForFile(playing);

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "ui/gameplay/GameplaySound.h"
 #include "ui/gameplay/GameplayWidgets.h"
+#include "ui/home/EscapeBack.h"
 
 namespace Beatclash::UI {
 
@@ -112,9 +113,10 @@ PopupNotEnough& BuildPopupNotEnough(Platform::GameObject& parent, std::function<
     popup.btnHeart = &MakeButton(
         frame, "btnHeart", ART + "button_orange.svg", {0, -20}, {380, 110}, [&popup] { popup.OnClickGetHeart(); },
         Term("Get hearts"), 38.0f);
-    MakeButton(
+    Platform::GameObject& hide = MakeButton(
         frame, "btnHide", ART + "button_pink.svg", {0, -150}, {260, 90}, [&popup] { popup.OnClickHide(); },
         Term("Close"), 34.0f);
+    if (auto* button = hide.GetComponent<Platform::Button>()) HomeUI::MarkEscapeBack(*button);
     object.SetActive(false);
     return popup;
 }

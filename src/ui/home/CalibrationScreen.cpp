@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -196,7 +197,7 @@ void CalibrationScreen::Refresh() {
 }
 
 CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void()> onBack) {
-    GameObject& root = ScreenRoot(parent, "PanelCalibration", "TIMING");
+    GameObject& root = ScreenRoot(parent, "PanelCalibration", "Timing");
     auto& screen = root.AddComponent<CalibrationScreen>();
     screen.onBack = std::move(onBack);
     screen.clickTrack = &root.AddComponent<AudioSource>();
@@ -211,30 +212,32 @@ CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void
     screen.txtMessage = &Label(root, "txtMessage", "", {0.0f, -160.0f}, {600.0f, 50.0f}, 24.0f, GOLD);
 
     GameObject& tap = Child(root, "tapControls", {0.0f, -260.0f}, {600.0f, 120.0f});
-    Button& tapButton = CaptionButton(tap, "btnTap", BUTTON_BLUE, "TAP", {-150.0f, 0.0f}, {260.0f, 100.0f}, {});
+    Button& tapButton = CaptionButton(tap, "btnTap", BUTTON_BLUE, "Tap", {-150.0f, 0.0f}, {260.0f, 100.0f}, {});
     // A press on the button is a tap at the pointer event's own time.
     tapButton.onPointerDown.AddListener([&screen] {
         for (const PointerEvent& e : Engine::Current().GetInput().PointerEvents()) {
             if (e.phase == PointerPhase::Down) screen.Tap(e.timeMs);
         }
     });
-    CaptionButton(tap, "btnNext", BUTTON_GREEN, "NEXT", {150.0f, 0.0f}, {260.0f, 100.0f},
+    CaptionButton(tap, "btnNext", BUTTON_GREEN, "Next", {150.0f, 0.0f}, {260.0f, 100.0f},
                   [&screen] { screen.GoToVisualStep(); });
     screen.tapControls = &tap;
 
     GameObject& visual = Child(root, "visualControls", {0.0f, -260.0f}, {600.0f, 120.0f});
-    CaptionButton(visual, "btnEarlier", BUTTON_BLUE, "EARLIER", {-190.0f, 0.0f}, {200.0f, 100.0f},
+    CaptionButton(visual, "btnEarlier", BUTTON_BLUE, "Earlier", {-190.0f, 0.0f}, {200.0f, 100.0f},
                   [&screen] { screen.MoveVisual(-CalibrationScreen::VISUAL_STEP_MS); });
-    CaptionButton(visual, "btnLater", BUTTON_BLUE, "LATER", {190.0f, 0.0f}, {200.0f, 100.0f},
+    CaptionButton(visual, "btnLater", BUTTON_BLUE, "Later", {190.0f, 0.0f}, {200.0f, 100.0f},
                   [&screen] { screen.MoveVisual(CalibrationScreen::VISUAL_STEP_MS); });
-    CaptionButton(visual, "btnRetap", BUTTON_GRAY, "RETAP", {0.0f, 0.0f}, {150.0f, 100.0f},
+    CaptionButton(visual, "btnRetap", BUTTON_GRAY, "Retap", {0.0f, 0.0f}, {150.0f, 100.0f},
                   [&screen] { screen.BackToTapping(); });
     screen.visualControls = &visual;
 
-    CaptionButton(root, "btnSave", BUTTON_GREEN, "SAVE", {-150.0f, -420.0f}, {260.0f, 100.0f},
+    CaptionButton(root, "btnSave", BUTTON_GREEN, "Save", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.Save(); });
-    CaptionButton(root, "btnBack", BUTTON_GRAY, "BACK", {150.0f, -420.0f}, {260.0f, 100.0f},
-                  [&screen] { screen.OnClickBack(); });
+    // While tapping, the screen takes Escape itself.
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GRAY, "Back", {150.0f, -420.0f}, {260.0f, 100.0f},
+                                 [&screen] { screen.OnClickBack(); }),
+                   [&screen] { return screen.TakesEscape(); });
     root.SetActive(false);
     return screen;
 }

@@ -72,6 +72,8 @@ class CalibrationScreen : public Platform::CloneableComponent<CalibrationScreen>
     float VisualOffsetMs() const { return visualOffsetMs_; }
     // When the first click of the track sounds (real milliseconds of the clock).
     double FirstBeatMs() const { return taps_ ? taps_->FirstBeatMs() : 0.0; }
+    // Whether the screen handles Escape itself (while it listens to taps).
+    bool TakesEscape() const { return taps_.has_value(); }
 
     // The latency of the sound output, as the device reports it (milliseconds); nothing
     // without a sound device.

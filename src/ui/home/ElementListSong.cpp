@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimationState.h"
@@ -277,14 +278,14 @@ ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list)
         &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {108.0f, 0.0f}, {46.0f, 50.0f});
 
     row.btnPlay = &AddButton(object, "btnPlay", "ui/home/button_green.svg", {215.0f, -34.0f}, {200.0f, 66.0f});
-    AddCaption(*row.btnPlay, "PLAY", 36.0f);
+    LocalizedText::Of(AddCaption(*row.btnPlay, "", 36.0f)).SetTerm("Play");
 
     row.btnBuy = &AddButton(object, "btnBuy", "ui/home/button_yellow.svg", {215.0f, 30.0f}, {210.0f, 64.0f});
     AddImage(row.btnBuy->GetGameObject(), "imgCoin", "art/icons/coin.svg", {-70.0f, 0.0f}, {44.0f, 44.0f})
         .SetRaycastTarget(false);
     row.txtCoin = &AddText(row.btnBuy->GetGameObject(), "txtCoin", "0", {20.0f, 0.0f}, {140.0f, 50.0f}, 32.0f);
     row.btnWatchAds = &AddButton(object, "btnWatchAds", "ui/home/button_video.svg", {215.0f, -38.0f}, {210.0f, 58.0f});
-    AddCaption(*row.btnWatchAds, "TRY", 30.0f);
+    LocalizedText::Of(AddCaption(*row.btnWatchAds, "", 30.0f)).SetTerm("Try");
 
     GameObject& lock = object.CreateChild("skeleLock");
     Place(lock, {-270.0f, -30.0f}, {90.0f, 90.0f});

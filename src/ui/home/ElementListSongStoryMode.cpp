@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/SkeletonInterfaceComponent.h"
 #include "platform/Text.h"
@@ -24,12 +25,6 @@ namespace Beatclash::UI::HomeUI {
 using namespace Platform;
 using Data::StoryMode;
 using Data::TypePlay;
-
-namespace {
-
-std::string Upper(std::string_view term) { return Localization::Instance().TranslateUpper(term); }
-
-}  // namespace
 
 void ClearStoryRunScores(int week) {
     for (const auto& config : StoryMode::GetListSongConfig(week)) {
@@ -72,15 +67,16 @@ void ElementListSongStoryMode::InitSong(bool init) {
     if (txtNameSong) {
         const Data::TypeSong type = StoryMode::GetTypeSong(idWeek);
         if (type == Data::TypeSong::Mod) {
-            txtNameSong->SetText("VS. " + shownBoss);
+            LocalizedText::Of(*txtNameSong).SetPieces({{"VS. " + shownBoss, false}});
         } else if (type == Data::TypeSong::Normal) {
-            txtNameSong->SetText(Upper("Week") + " " + std::to_string(StoryMode::GetIndexWeek(idWeek) + 1));
+            LocalizedText::Of(*txtNameSong).SetTerm("Week {0}", {std::to_string(StoryMode::GetIndexWeek(idWeek) + 1)});
         } else {
-            txtNameSong->SetText("");
+            LocalizedText::Of(*txtNameSong).SetPieces({});
         }
     }
-    if (txtScore) txtScore->SetText(Upper("High score") + ": " + std::to_string(StoryMode::GetMaxScore(idWeek)));
-    if (txtNameBoss) txtNameBoss->SetText(Upper("Boss") + ": " + shownBoss);
+    if (txtScore)
+        LocalizedText::Of(*txtScore).SetTerm("High score: {0}", {std::to_string(StoryMode::GetMaxScore(idWeek))});
+    if (txtNameBoss) LocalizedText::Of(*txtNameBoss).SetTerm("Boss: {0}", {shownBoss});
     if (init && objListSong) {
         float y = static_cast<float>(songs) * LINE_HEIGHT / 2.0f - LINE_HEIGHT / 2.0f;
         for (int song : idSong) {
@@ -99,7 +95,9 @@ void ElementListSongStoryMode::ShowDifficulty(TypePlay typePlay) {
 }
 
 void ElementListSongStoryMode::InitScore() {
-    if (txtScore) txtScore->SetText(Upper("High score") + ": " + std::to_string(StoryMode::GetMaxScore(idWeek)));
+    if (txtScore) {
+        LocalizedText::Of(*txtScore).SetTerm("High score: {0}", {std::to_string(StoryMode::GetMaxScore(idWeek))});
+    }
     isUnLock = StoryMode::CheckUnlock(idWeek);
     StoryMode::SetTypePlay(idWeek, 0, TypePlay::Easy);
     ShowDifficulty(TypePlay::Easy);
@@ -221,13 +219,13 @@ ElementListSongStoryMode& ElementListSongStoryMode::Build(GameObject& carousel, 
     page.txtDifficul = &AddText(difficulty, "txtDifficul", "", {0.0f, 0.0f}, {190.0f, 60.0f}, 36.0f);
     page.btnNextDifficul =
         &AddButton(difficulty, "btnNextDifficul", "ui/home/arrow_right.svg", {130.0f, 0.0f}, {60.0f, 66.0f});
-    page.txtNoti = &AddText(object, "txtNoti", "UNLOCK EVERY SONG OF THIS WEEK IN FREE MODE TO PLAY IT",
-                            {0.0f, -285.0f}, {520.0f, 80.0f}, 26.0f);
+    page.txtNoti = &AddText(object, "txtNoti", "", {0.0f, -285.0f}, {520.0f, 80.0f}, 26.0f);
     page.txtNoti->SetWrap(true);
+    LocalizedText::Of(*page.txtNoti).SetTerm("Unlock every song of this week in free mode to play it");
     page.btnPlay = &AddButton(object, "btnPlay", "ui/home/button_green.svg", {0.0f, -390.0f}, {300.0f, 100.0f});
-    AddCaption(*page.btnPlay, "PLAY", 50.0f);
+    LocalizedText::Of(AddCaption(*page.btnPlay, "", 50.0f)).SetTerm("Play");
     page.btnTry = &AddButton(object, "btnTry", "ui/home/button_video.svg", {0.0f, -390.0f}, {300.0f, 100.0f});
-    AddCaption(*page.btnTry, "TRY IT", 44.0f);
+    LocalizedText::Of(AddCaption(*page.btnTry, "", 44.0f)).SetTerm("Try it");
     page.imgNoti = &AddImage(object, "imgNoti", "ui/home/badge_new.svg", {250.0f, 440.0f}, {110.0f, 60.0f});
     page.imgNoti->GetGameObject().SetActive(false);
 

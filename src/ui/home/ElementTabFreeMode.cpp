@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/SkeletonInterfaceComponent.h"
 #include "platform/Text.h"
@@ -45,7 +46,7 @@ void ElementTabFreeMode::Init(bool isInitBegin) {
     const bool known = idTab >= 0 && idTab < static_cast<int>(tabs.size());
     const bool hot = known && tabs[static_cast<std::size_t>(idTab)].IsHotTab();
     const bool selected = VariableSystem::IdTabSelected() == idTab;
-    if (txtNameTab) txtNameTab->SetText(Localization::ToUpper(Data::FreeMode::GetNameTab(idTab)));
+    if (txtNameTab) LocalizedText::Of(*txtNameTab).SetTerm(Data::FreeMode::GetNameTab(idTab));
     TweenManager& tweens = Engine::Current().Tweens();
     if (hot) {
         if (txtNameTab) {

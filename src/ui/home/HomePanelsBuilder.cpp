@@ -1,4 +1,5 @@
 #include "ui/home/HomePanelsBuilder.h"
+#include "ui/home/EscapeBack.h"
 
 #include "data/DataLuckyWheel.h"
 #include "economy/StoreCoin.h"
@@ -59,7 +60,9 @@ GameObject& PanelRoot(GameObject& parent, const std::string& name, const std::st
 }
 
 Button& BackButton(GameObject& root, const std::string& name, std::function<void()> onClick) {
-    return MakeButton(root, name, BUTTON_BACK, {-292.0f, TITLE_Y}, {96.0f, 96.0f}, std::move(onClick));
+    Button& button = MakeButton(root, name, BUTTON_BACK, {-292.0f, TITLE_Y}, {96.0f, 96.0f}, std::move(onClick));
+    MarkEscapeBack(button);
+    return button;
 }
 
 // A button with a centred caption, and a video mark on its left when `video`.
@@ -210,6 +213,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
                                       true, [&popup] { popup.OnClickClaimX2(); });
     popup.btnExit = &MakeButton(popupRoot, "btnExit", BUTTON_CLOSE, {250.0f, 290.0f}, {84.0f, 84.0f},
                                 [&popup] { popup.OnClickExit(); });
+    MarkEscapeBack(*popup.btnExit);
     popup.coin = links.coin;
     popup.panelQuest = &panel;
     panel.popupOfferClaimX2 = &popup;
@@ -319,7 +323,12 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     std::vector<Dropdown::OptionData> options;
     for (std::size_t i = 0; i < Localization::LANGUAGES.size(); ++i) {
         Sprite tag = Sprite::Load("ui/panels/lang_" + std::to_string(i) + ".svg").value_or(Sprite{});
-        options.push_back({std::string(Localization::LANGUAGES[i]), tag});
+        // Each language is named in itself, in its own font; one whose font is not installed
+        // is named in English and cannot be picked until it is.
+        const LanguageInfo& info = LANGUAGE_INFO[i];
+        const bool drawable = Localization::HasFont(info.name);
+        options.push_back({std::string(drawable ? info.nativeName : info.name), tag,
+                           Localization::FontFor(info.name, false), drawable, "Font missing"});
     }
     drop.SetOptions(std::move(options));
     for (const Row& row : rows) {
@@ -378,6 +387,7 @@ PanelRate& BuildPanelRate(GameObject& parent) {
     }
     panel.btnBackHome = &MakeButton(root, "btnBackHome", BUTTON_CLOSE, {270.0f, 310.0f}, {84.0f, 84.0f},
                                     [&panel] { panel.OnClickBackHome(); });
+    MarkEscapeBack(*panel.btnBackHome);
     root.SetActive(false);
     return panel;
 }

@@ -4,8 +4,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -97,19 +99,22 @@ void KeyBindingScreen::Refresh() {
 }
 
 KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()> onBack) {
-    GameObject& root = ScreenRoot(parent, "PanelKeyBindings", "KEYS");
+    GameObject& root = ScreenRoot(parent, "PanelKeyBindings", "Keys");
     auto& screen = root.AddComponent<KeyBindingScreen>();
     screen.onBack = std::move(onBack);
-    Label(root, "txtKey", "KEY", {0.0f, 360.0f}, {160.0f, 40.0f}, 24.0f, Color::FromHex(0xc9c3ee));
-    Label(root, "txtSecond", "SECOND KEY", {180.0f, 360.0f}, {200.0f, 40.0f}, 24.0f, Color::FromHex(0xc9c3ee));
+    LocalizedText::Of(Label(root, "txtKey", "", {0.0f, 360.0f}, {160.0f, 40.0f}, 24.0f, Color::FromHex(0xc9c3ee)))
+        .SetTerm("Key");
+    LocalizedText::Of(Label(root, "txtSecond", "", {180.0f, 360.0f}, {200.0f, 40.0f}, 24.0f, Color::FromHex(0xc9c3ee)))
+        .SetTerm("Second key");
 
-    const char* rows[] = {"LEFT", "DOWN", "UP", "RIGHT", "PAUSE"};
+    const char* rows[] = {"Left", "Down", "Up", "Right", "Pause"};
     const char* names[] = {"laneLeft", "laneDown", "laneUp", "laneRight", "pause"};
     float y = 270.0f;
     for (int lane = 0; lane <= BindingSlot::PAUSE; ++lane) {
         GameObject& row = Child(root, names[lane], {0.0f, y}, {600.0f, 100.0f});
-        Label(row, "txtLane", rows[lane], {-210.0f, 0.0f}, {180.0f, 60.0f}, 32.0f, Color::White(),
-              TextAnchor::MiddleLeft);
+        LocalizedText::Of(
+            Label(row, "txtLane", "", {-210.0f, 0.0f}, {180.0f, 60.0f}, 32.0f, Color::White(), TextAnchor::MiddleLeft))
+            .SetTerm(rows[lane]);
         const int caps = lane == BindingSlot::PAUSE ? 1 : 2;
         for (int which = 0; which < caps; ++which) {
             const BindingSlot slot{lane, which == 1};
@@ -128,10 +133,12 @@ KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()
     }
     screen.txtMessage = &Label(root, "txtMessage", "", {0.0f, -300.0f}, {600.0f, 90.0f}, 26.0f, GOLD);
     screen.txtMessage->SetWrap(true);
-    CaptionButton(root, "btnDefaults", BUTTON_GRAY, "DEFAULTS", {-150.0f, -420.0f}, {260.0f, 100.0f},
+    CaptionButton(root, "btnDefaults", BUTTON_GRAY, "Defaults", {-150.0f, -420.0f}, {260.0f, 100.0f},
                   [&screen] { screen.ResetToDefaults(); });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {150.0f, -420.0f}, {260.0f, 100.0f},
-                  [&screen] { screen.OnClickBack(); });
+    // While waiting for a key, Escape is a key to bind, not the way back.
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {150.0f, -420.0f}, {260.0f, 100.0f},
+                                 [&screen] { screen.OnClickBack(); }),
+                   [&screen] { return screen.Listening().has_value(); });
     root.SetActive(false);
     return screen;
 }

@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/Toggle.h"
 #include "ui/home/CalibrationScreen.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/KeyBindingScreen.h"
 #include "ui/home/OptionsWidgets.h"
 #include "ui/home/PanelSetting.h"
@@ -59,8 +60,9 @@ struct VolumeRow {
 };
 
 VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std::string& caption, float y) {
-    Label(window, "txt" + channel, caption, {-60.0f, y + 34.0f}, {360.0f, 44.0f}, 26.0f, Color::White(),
-          TextAnchor::MiddleLeft);
+    Text& label = Label(window, "txt" + channel, "", {-60.0f, y + 34.0f}, {360.0f, 44.0f}, 26.0f, Color::White(),
+                        TextAnchor::MiddleLeft);
+    LocalizedText::Of(label).SetTerm(caption, false);
     GameObject& track = Child(window, channel + "VolSlider", {-60.0f, y - 14.0f}, {360.0f, 34.0f});
     track.AddComponent<Image>().SetSprite(TRACK);
     auto& slider = track.AddComponent<Slider>();
@@ -79,6 +81,8 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     handle.SetSprite(KNOB);
     handle.SetRaycastTarget(false);
     slider.SetRange(0.0f, 100.0f);
+    // A drag moves in whole percents: the field then reads "26", never "25.9552".
+    slider.SetWholeNumbers(true);
     slider.SetFillRect(&fillRect);
     slider.SetHandleRect(&handleRect);
 
@@ -87,6 +91,7 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
     auto& field = fieldObject.AddComponent<TextField>();
     Text& text = Label(fieldObject, "txtValue", "", {0.0f, 0.0f}, {96.0f, 50.0f}, 28.0f, INK);
     text.SetOutline(0.0f, INK);
+    text.SetWrap(false);  // a value stays on one line in its field
     field.SetTextComponent(&text);
     field.SetCharacterLimit(6);
     return {&slider, &field};
@@ -96,7 +101,7 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
 
 OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onClosed) {
     OptionsScreens screens;
-    GameObject& root = ScreenRoot(parent, "PanelOptions", "OPTIONS");
+    GameObject& root = ScreenRoot(parent, "PanelOptions", "Options");
     auto& options = root.AddComponent<OptionsV2>();
     options.selectedTabColor = TAB_SELECTED;
     options.unselectedTabColor = TAB_UNSELECTED;
@@ -111,11 +116,12 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         float x;
         GameObject* window;
     };
-    const Tab tabs[] = {{"tabDisplay", "DISPLAY", -130.0f, &display}, {"tabVolume", "VOLUME", 130.0f, &volume}};
+    const Tab tabs[] = {{"tabDisplay", "Display", -130.0f, &display}, {"tabVolume", "Volume", 130.0f, &volume}};
     for (const Tab& tab : tabs) {
         Button& button = MakeButton(root, tab.name, TAB, {tab.x, 370.0f}, {240.0f, 80.0f});
-        Label(button.GetGameObject(), "txtCaption", tab.caption, {0.0f, 0.0f}, {220.0f, 60.0f}, 30.0f, INK)
-            .SetOutline(0.0f, INK);
+        Text& caption = Label(button.GetGameObject(), "txtCaption", "", {0.0f, 0.0f}, {220.0f, 60.0f}, 30.0f, INK);
+        caption.SetOutline(0.0f, INK);
+        LocalizedText::Of(caption).SetTerm(tab.caption);
         options.allTabs.push_back(&button);
         button.onClick.AddListener([&options, &button, window = tab.window] {
             options.ChangeOptionsTab(&button);
@@ -166,17 +172,17 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         root.SetActive(false);
         calibration.Show();
     };
-    CaptionButton(root, "btnOffset", BUTTON_BLUE, "CALIBRATE", {-150.0f, -340.0f}, {300.0f, 90.0f},
+    CaptionButton(root, "btnOffset", BUTTON_BLUE, "Calibrate", {-150.0f, -340.0f}, {300.0f, 90.0f},
                   [&options] { options.OpenOffset(); });
-    CaptionButton(root, "btnKeyBindings", BUTTON_BLUE, "KEYS", {150.0f, -340.0f}, {300.0f, 90.0f}, [&root, &keys] {
+    CaptionButton(root, "btnKeyBindings", BUTTON_BLUE, "Keys", {150.0f, -340.0f}, {300.0f, 90.0f}, [&root, &keys] {
         root.SetActive(false);
         keys.Show();
     });
-    CaptionButton(root, "btnBack", BUTTON_GREEN, "DONE", {0.0f, -450.0f}, {300.0f, 90.0f},
-                  [&root, closed = std::move(onClosed)] {
-                      root.SetActive(false);
-                      if (closed) closed();
-                  });
+    MarkEscapeBack(CaptionButton(root, "btnBack", BUTTON_GREEN, "Done", {0.0f, -450.0f}, {300.0f, 90.0f},
+                                 [&root, closed = std::move(onClosed)] {
+                                     root.SetActive(false);
+                                     if (closed) closed();
+                                 }));
     root.SetActive(false);
 
     screens.panelOptions = &root;

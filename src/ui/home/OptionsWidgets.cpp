@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "ui/home/PanelWidgets.h"
@@ -14,9 +15,9 @@ using namespace Widgets;
 Button& CaptionButton(GameObject& parent, const std::string& name, const char* sprite, const std::string& caption,
                       Vec2 position, Vec2 size, std::function<void()> onClick) {
     Button& button = MakeButton(parent, name, sprite, position, size, std::move(onClick));
-    Text& text =
-        Label(button.GetGameObject(), "txtCaption", caption, {0.0f, 4.0f}, {size.x - 20.0f, size.y - 20.0f}, 30.0f);
+    Text& text = Label(button.GetGameObject(), "txtCaption", "", {0.0f, 4.0f}, {size.x - 20.0f, size.y - 20.0f}, 30.0f);
     text.SetOutline(3.0f, INK);
+    LocalizedText::Of(text).SetTerm(caption);
     return button;
 }
 
@@ -25,8 +26,9 @@ GameObject& ScreenRoot(GameObject& parent, const std::string& name, const std::s
     root.AddComponent<RectTransform>().Stretch();
     Backdrop(root);
     Picture(root, "imgFrame", FRAME, {0.0f, 0.0f}, {660.0f, 1080.0f});
-    Text& text = Label(root, "txtTitle", title, {0.0f, 460.0f}, {560.0f, 80.0f}, 52.0f, GOLD);
+    Text& text = Label(root, "txtTitle", "", {0.0f, 460.0f}, {560.0f, 80.0f}, 52.0f, GOLD);
     text.SetOutline(5.0f, INK);
+    LocalizedText::Of(text).SetTerm(title);
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "data/StoryMode.h"
 #include "economy/StoreCoin.h"
 #include "options/SoundMusicManager.h"
+#include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -163,6 +164,12 @@ void PanelHomeUI::OnClickRate() {
 void PanelHomeUI::OnClickMoregames() {
     SoundClick();
     if (CC_PushMoreGames::current) CC_PushMoreGames::current->OnClickMoreGame();
+}
+
+void PanelHomeUI::OnClickQuit() {
+    SoundClickExit();
+    CustomPlayerPrefs::CurrentStore().Save();
+    Beatclash::Platform::Engine::Current().Quit(0);
 }
 
 void PanelHomeUI::OnClickMoreGamesList() {

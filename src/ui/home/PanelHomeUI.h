@@ -57,6 +57,8 @@ class PanelHomeUI : public Platform::CloneableComponent<PanelHomeUI, PanelBase> 
     void OnClickRate();
     void OnClickMoregames();
     void OnClickMoreGamesList();
+    // Saves everything and leaves the game with exit code 0.
+    void OnClickQuit();
 
     // The bounce of a badged button: wait, grow to 1.2 with a bounce, snap back, again, until
     // the hub is hidden; off sets the scale to 1.

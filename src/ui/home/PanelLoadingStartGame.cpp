@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/Text.h"
 #include "ui/home/HomeClock.h"
 #include "ui/home/NetworkWatch.h"
@@ -19,7 +20,8 @@ using namespace Platform;
 
 std::string PanelLoadingStartGame::LoadingText(int step) {
     // Interface texts are shown in upper case.
-    return "LOADING" + std::string(static_cast<std::size_t>(step % 3 + 1), '.');
+    return Localization::Instance().TranslateUpper("Loading") +
+           std::string(static_cast<std::size_t>(step % 3 + 1), '.');
 }
 
 void PanelLoadingStartGame::Start() {

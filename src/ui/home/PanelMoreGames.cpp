@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "promo/CC_PushMoreGames.h"
 #include "ui/home/ElementMoreGame.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/ListScroll.h"
 #include "ui/home/PanelWidgets.h"
 
@@ -56,8 +57,8 @@ PanelMoreGames& PanelMoreGames::Build(GameObject& parent, const HomeLinks& links
     empty.GetGameObject().SetActive(false);
     panel.txtEmpty = &empty.GetGameObject();
 
-    MakeButton(root, "btnClose", "ui/panels/button_close.svg", {292.0f, TITLE_Y}, {84.0f, 84.0f},
-               [&panel] { panel.OnClickClose(); });
+    MarkEscapeBack(MakeButton(root, "btnClose", "ui/panels/button_close.svg", {292.0f, TITLE_Y}, {84.0f, 84.0f},
+                              [&panel] { panel.OnClickClose(); }));
     root.SetActive(false);
     return panel;
 }

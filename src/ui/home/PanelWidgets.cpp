@@ -29,7 +29,6 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& text
             float fontSize, Color colour, TextAnchor alignment) {
     Text& label = AddText(parent, name, text, position, size, fontSize, alignment, colour);
     label.SetWrap(true);  // quest lines and long translations take two lines
-    label.SetFont(Localization::Instance().CurrentFont());
     return label;
 }
 

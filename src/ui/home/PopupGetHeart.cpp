@@ -8,7 +8,9 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/Text.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -83,7 +85,9 @@ PopupGetHeart& BuildPopupGetHeart(GameObject& parent, StoreHeart* heart) {
     AddFull(object, "imgBackdrop").AddComponent<Image>().SetColor(Color::FromHex(0x0d0a1a, 0.7f));
     GameObject& frame =
         AddImage(object, "imgFrame", "ui/home/popup_frame.svg", {0.0f, 40.0f}, {600.0f, 620.0f}).GetGameObject();
-    AddText(frame, "txtTitle", "HEARTS", {0.0f, 265.0f}, {520.0f, 60.0f}, 46.0f, TextAnchor::MiddleCenter, GOLD);
+    LocalizedText::Of(
+        AddText(frame, "txtTitle", "", {0.0f, 265.0f}, {520.0f, 60.0f}, 46.0f, TextAnchor::MiddleCenter, GOLD))
+        .SetTerm("Hearts");
     popup.imgPlayer = &AddImage(frame, "imgPlayer", popup.sprPlayer, {0.0f, 110.0f}, {180.0f, 180.0f});
     popup.imgPlayer->SetPreserveAspect(true);
     popup.txtContent = &AddText(frame, "txtContent", "", {0.0f, -60.0f}, {520.0f, 120.0f}, 30.0f);
@@ -96,6 +100,7 @@ PopupGetHeart& BuildPopupGetHeart(GameObject& parent, StoreHeart* heart) {
     watch.onClick.AddListener([&popup] { popup.OnClickWatch(); });
     Button& back = AddButton(frame, "btnBack", "ui/home/button_close.svg", {250.0f, 260.0f}, {84.0f, 84.0f});
     back.onClick.AddListener([&popup] { popup.OnClickBack(); });
+    MarkEscapeBack(back);
     object.SetActive(false);
     return popup;
 }

@@ -6,8 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "ui/home/ElementTabFreeMode.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PopupListSong.h"
 #include "ui/home/TabBarPosition.h"
@@ -34,11 +36,13 @@ PopupListSongFreemode& PopupListSongFreemode::Build(GameObject& parent) {
     screen.parentListPopup = &lists;
 
     Image& header = AddImage(object, "imgHeader", "ui/home/header.svg", {0.0f, HEADER_TOP - 50.0f}, {720.0f, 140.0f});
-    AddText(header.GetGameObject(), "txtTitle", "FREE MODE", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
-            TextAnchor::MiddleCenter, GOLD);
+    LocalizedText::Of(AddText(header.GetGameObject(), "txtTitle", "", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
+                              TextAnchor::MiddleCenter, GOLD))
+        .SetTerm("Free mode");
     screen.btnBackHome =
         &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
+    MarkEscapeBack(*screen.btnBackHome);
 
     Image& barFrame =
         AddImage(object, "imgTabBar", "ui/home/tab_bar.svg", {0.0f, HEADER_TOP - 175.0f}, {720.0f, 116.0f});

@@ -8,8 +8,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "ui/home/ElementListSongStoryMode.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/StoryPageOrder.h"
 #include "ui/home/UIHomeManager.h"
@@ -31,11 +33,13 @@ PopupListSongStoryMode& PopupListSongStoryMode::Build(GameObject& parent) {
     screen.parentList = &carousel;
 
     Image& header = AddImage(object, "imgHeader", "ui/home/header.svg", {0.0f, 570.0f}, {720.0f, 140.0f});
-    AddText(header.GetGameObject(), "txtTitle", "STORY MODE", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
-            TextAnchor::MiddleCenter, GOLD);
+    LocalizedText::Of(AddText(header.GetGameObject(), "txtTitle", "", {0.0f, 8.0f}, {440.0f, 70.0f}, 50.0f,
+                              TextAnchor::MiddleCenter, GOLD))
+        .SetTerm("Story mode");
     screen.btnBackHome =
         &AddButton(header.GetGameObject(), "btnBackHome", "ui/home/button_back.svg", {-300.0f, 8.0f}, {96.0f, 96.0f});
     screen.btnBackHome->onClick.AddListener([&screen] { screen.OnClickBackHome(); });
+    MarkEscapeBack(*screen.btnBackHome);
 
     screen.btnBack = &AddButton(object, "btnBack", "ui/home/carousel_button.svg", {-318.0f, 0.0f}, {76.0f, 150.0f});
     AddImage(screen.btnBack->GetGameObject(), "imgIcon", "ui/home/arrow_left.svg", {0.0f, 0.0f}, {46.0f, 56.0f})

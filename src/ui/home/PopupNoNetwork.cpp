@@ -4,6 +4,8 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/LocalizedText.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {
@@ -28,16 +30,17 @@ PopupNoNetwork& BuildPopupNoNetwork(GameObject& parent) {
     AddFull(object, "imgBackdrop").AddComponent<Image>().SetColor(Color::FromHex(0x0d0a1a, 0.7f));
     Image& frame = AddImage(object, "imgFrame", "ui/home/popup_frame.svg", {0.0f, 40.0f}, {600.0f, 520.0f});
     AddImage(frame.GetGameObject(), "imgIcon", "ui/home/icon_no_network.svg", {0.0f, 110.0f}, {170.0f, 150.0f});
-    AddText(frame.GetGameObject(), "txtTitle", "NO CONNECTION", {0.0f, 220.0f}, {520.0f, 60.0f}, 44.0f,
-            TextAnchor::MiddleCenter, GOLD);
-    Text& message = AddText(frame.GetGameObject(), "txtContent",
-                            "THE GAME CANNOT REACH THE INTERNET. YOU CAN STILL PLAY EVERY SONG YOU OWN.",
-                            {0.0f, -50.0f}, {500.0f, 150.0f}, 30.0f);
+    Text& title = AddText(frame.GetGameObject(), "txtTitle", "", {0.0f, 220.0f}, {520.0f, 60.0f}, 44.0f,
+                          TextAnchor::MiddleCenter, GOLD);
+    LocalizedText::Of(title).SetTerm("No connection");
+    Text& message = AddText(frame.GetGameObject(), "txtContent", "", {0.0f, -50.0f}, {500.0f, 150.0f}, 30.0f);
     message.SetWrap(true);
+    LocalizedText::Of(message).SetTerm("The game cannot reach the internet. You can still play every song you own.");
     Button& close =
         AddButton(frame.GetGameObject(), "btnClose", "ui/home/button_green.svg", {0.0f, -190.0f}, {260.0f, 96.0f});
-    AddCaption(close, "OK", 44.0f);
+    LocalizedText::Of(AddCaption(close, "", 44.0f)).SetTerm("OK");
     close.onClick.AddListener([&popup] { popup.Hide(); });
+    MarkEscapeBack(close);
     object.SetActive(false);
     return popup;
 }

@@ -1,4 +1,5 @@
 #include "ui/home/SceneHomeBuilder.h"
+#include "ui/home/EscapeBack.h"
 
 #include "promo/MoreGamesIcon.h"
 
@@ -42,6 +43,12 @@ Button& FeatureButton(GameObject& hub, const char* name, const char* icon, const
     LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {0.0f, -92.0f}, {170.0f, 40.0f}, 24.0f))
         .SetTerm(caption);
     return button;
+}
+
+void RoundCaption(Button& button, const char* term) {
+    Text& caption = AddText(button.GetGameObject(), "txtCaption", "", {0.0f, -66.0f}, {124.0f, 34.0f}, 20.0f);
+    caption.SetRaycastTarget(false);
+    LocalizedText::Of(caption).SetTerm(term);
 }
 
 Button& ModeButton(GameObject& hub, const char* name, const char* sprite, const char* caption, Vec2 at) {
@@ -103,6 +110,13 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     Button& rate = AddButton(hub, "btnRate", "ui/home/button_round.svg", {-295.0f, 470.0f}, {96.0f, 96.0f});
     AddImage(rate.GetGameObject(), "imgIcon", "ui/home/icon_rate.svg", {0.0f, 0.0f}, {62.0f, 62.0f})
         .SetRaycastTarget(false);
+    // The round buttons say what they do under them.
+    RoundCaption(setting, "Setting");
+    RoundCaption(rate, "Rate");
+    Button& quit = AddButton(hub, "btnQuit", "ui/home/button_round.svg", {-295.0f, -560.0f}, {96.0f, 96.0f});
+    AddImage(quit.GetGameObject(), "imgIcon", "ui/home/icon_quit.svg", {0.0f, 0.0f}, {62.0f, 62.0f})
+        .SetRaycastTarget(false);
+    RoundCaption(quit, "Quit");
     Button& more = AddButton(hub, "btnMoregames", "ui/home/button_round.svg", {0.0f, -560.0f}, {96.0f, 96.0f});
     panel.imgIconGame =
         &AddImage(more.GetGameObject(), "imgIconGame", "ui/home/icon_more_games.svg", {0.0f, 0.0f}, {66.0f, 66.0f});
@@ -123,6 +137,7 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     rate.onClick.AddListener([&panel] { panel.OnClickRate(); });
     more.onClick.AddListener([&panel] { panel.OnClickMoregames(); });
     list.onClick.AddListener([&panel] { panel.OnClickMoreGamesList(); });
+    quit.onClick.AddListener([&panel] { panel.OnClickQuit(); });
     hub.SetActive(false);  // the manager opens it when the scene starts
     return panel;
 }
@@ -164,6 +179,8 @@ UIHomeManager& BuildSceneHome(Scene& scene, const HomeSceneParts& parts) {
 
     GameObject& managerObject = scene.CreateObject("UIHomeManager");
     auto& manager = managerObject.AddComponent<UIHomeManager>();
+    // Escape presses the back button of the panel on top.
+    AddEscapeBackKey(scene);
 
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();

@@ -122,6 +122,11 @@ TEST_F(OptionsScreensTest, TheScreenShowsTheStoredOptionsAndSavesEachChange) {
     Get<Slider>("PanelOptions/windowVolume/miscVolSlider").SetValue(55.0f);
     EXPECT_EQ(Get<TextField>("PanelOptions/windowVolume/miscVolField").GetText(), "55");
     EXPECT_FLOAT_EQ(OptionsV2::miscVolume, 0.55f);
+    // A drag lands between whole percents; the slider steps to the nearest one.
+    Get<Slider>("PanelOptions/windowVolume/voicesVolSlider").SetValue(25.9552f);
+    EXPECT_FLOAT_EQ(Get<Slider>("PanelOptions/windowVolume/voicesVolSlider").Value(), 26.0f);
+    EXPECT_EQ(Get<TextField>("PanelOptions/windowVolume/voicesVolField").GetText(), "26");
+    EXPECT_FLOAT_EQ(OptionsV2::voicesVolume, 0.26f);
     // A number typed beyond the slider's range ends at its end.
     auto& field = Get<TextField>("PanelOptions/windowVolume/instVolField");
     field.OnFocusGained();

@@ -1,6 +1,12 @@
 // The skin shop's cards against the balance, buying and wearing; the settings switches and
 // the language.
 #include "PanelsTestSupport.h"
+#include "platform/Localization.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "options/SoundMusicManager.h"
 #include "platform/Button.h"
@@ -195,4 +201,30 @@ TEST_F(HomePanelsTest, TheOptionsButtonOpensWhatItsHookNames) {
     settings.btnOptions->Click();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(settings.btnOptions->GetGameObject().Name(), "btnOptions");
+}
+
+TEST_F(HomePanelsTest, TheLanguageListNamesEachLanguageInItselfWithItsOwnFlag) {
+    Start();
+    PanelSetting& settings = *panels.panelSetting;
+    const auto& options = settings.drop->Options();
+    ASSERT_EQ(options.size(), Localization::LANGUAGES.size());
+    const std::pair<int, const char*> names[] = {{0, "English"},          {4, "Deutsch"}, {8, "العربية"},
+                                                 {9, "Bahasa Indonesia"}, {11, "Türkçe"}, {12, "日本語"}};
+    for (auto [index, name] : names) {
+        EXPECT_EQ(options[static_cast<std::size_t>(index)].text, name);
+        EXPECT_TRUE(options[static_cast<std::size_t>(index)].enabled) << name << ": its font is installed here";
+        EXPECT_EQ(options[static_cast<std::size_t>(index)].font,
+                  Localization::FontFor(Localization::LANGUAGES[static_cast<std::size_t>(index)], false))
+            << name << " is drawn in its own script's font";
+    }
+    // No two languages share a flag.
+    std::set<std::string> flags;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto file =
+            std::filesystem::path(BEATCLASH_SOURCE_DIR) / ("assets/ui/panels/lang_" + std::to_string(i) + ".svg");
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        flags.insert(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    EXPECT_EQ(flags.size(), options.size()) << "two languages have the same flag";
 }

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     // still there. A service added later is declared above this line.
     const App::ScenesUnloadedFirst scenesUnloadedFirst(engine);
     if (!options.headless) events = std::make_unique<Platform::SdlEventPump>(engine);
-    if (events) display->ListenForText(*events);
+    if (events) display->ListenTo(*events);
 
     if (options.script) {
         std::string error;

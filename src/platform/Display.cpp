@@ -43,6 +43,10 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr
         // a scene replacing the one on screen is shown once the pictures it shows are ready.
         // Headless runs keep rasterising at once, so their frames stay exact.
         renderer_->Textures().SetBackgroundRasterising(true);
+        // A frame that would show what the window shows already is neither drawn nor presented,
+        // and such frames come at a lower rate (Resting).
+        drawer_->SetSkipUnchangedFrames(true);
+        engine.SetFramePacing([this] { return Resting(); });
         engine.Scenes().SetActivationGate([this](const Scene& built) { return drawer_->PrefetchScene(built); });
         // Pointer positions arrive in window coordinates; the event pump keeps this current.
         const Vec2 size = window_->WindowSize();
@@ -50,28 +54,53 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr
     }
 }
 
-void Display::ListenForText(SdlEventPump& events) {
+void Display::ListenTo(SdlEventPump& events) {
     std::weak_ptr<bool> alive = alive_;
     events.AddRawListener([this, alive](const void* raw) {
         if (alive.expired()) return;
         const auto* event = static_cast<const SDL_Event*>(raw);
         if (event->type == SDL_TEXTINPUT) router_->DeliverText(event->text.text);
+        if (event->type == SDL_WINDOWEVENT &&
+            (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event->window.event == SDL_WINDOWEVENT_RESTORED || event->window.event == SDL_WINDOWEVENT_SHOWN)) {
+            drawer_->AskRedraw();
+        }
     });
+    if (window_) engine_.SetFramePacing([this] { return Resting(); }, &SdlEventPump::WaitUntil);
+}
+
+bool Display::Resting() const {
+    return window_ && (engine_.GetInput().IsSuspended() || drawer_->UnchangedInARow() >= RESTING_AFTER_UNCHANGED);
 }
 
 Display::~Display() {
     alive_.reset();
-    if (window_) engine_.Scenes().SetActivationGate({});
+    if (window_) {
+        engine_.Scenes().SetActivationGate({});
+        engine_.SetFramePacing({});
+    }
     engine_.RemoveHook(drawHook_);
     engine_.SetScreenshotWriter({});
 }
 
-void Display::DrawFrame() { drawer_->DrawFrame(); }
+void Display::DrawFrame() {
+    if (window_) {
+        // Minimised, nothing is seen: the game runs on, its drawing waits for the window.
+        const Input& input = engine_.GetInput();
+        if (input.IsSuspended() && renderer_->FrameNumber() > 0) return;
+        if (input.SuspendChanged()) drawer_->AskRedraw();
+    }
+    drawer_->DrawFrame();
+}
 
 bool Display::SaveScreenshot(const std::filesystem::path& file) {
     // A frame held back lacks a picture still being made: the picture saved waits for it.
     if (drawer_->LastFrameHeld()) {
         renderer_->Textures().FinishRasters();
+        drawer_->DrawFrame();
+    } else if (drawer_->UnchangedInARow() > 0) {
+        // The window kept its picture; the one saved is drawn again from the scene.
+        drawer_->AskRedraw();
         drawer_->DrawFrame();
     }
     return renderer_->SavePng(file, drawer_->FrameRect());

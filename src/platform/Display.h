@@ -46,8 +46,13 @@ class Display {
     // Saves the last drawn frame, the letterboxed 9:16 part of the output, as PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
 
-    // Windowed: typed text from SDL's text input goes to the focused text field.
-    void ListenForText(SdlEventPump& events);
+    // Windowed: typed text from SDL's text input goes to the focused text field, a window
+    // uncovered or resized is drawn again, and a resting frame's wait ends with the next event.
+    void ListenTo(SdlEventPump& events);
+    // Windowed, whether the frames rest: they have shown nothing new for a few frames, or the
+    // window is minimised (nothing is drawn then; the game itself runs on).
+    bool Resting() const;
+    static constexpr int RESTING_AFTER_UNCHANGED = 2;
 
  private:
     Display(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer);

@@ -126,19 +126,40 @@ int Engine::Run() {
     // Windowed, a scene asked for before the first frame is made now, so the window's first
     // picture already shows it instead of an empty frame. Headless runs keep their frame count.
     if (!headless_) scenes_.EndOfFrame();
+    const auto restingPeriod =
+        std::max(period, duration_cast<steady_clock::duration>(duration<double>(1.0 / RESTING_FPS)));
     auto next = steady_clock::now();
     while (!quitting_) {
+        const auto started = next;
         RunFrame();
         if (headless_) continue;
+        const bool resting = resting_ && resting_();
         next += period;
-        const auto now = steady_clock::now();
+        auto now = steady_clock::now();
         if (next > now) {
             std::this_thread::sleep_until(next);
         } else if (now - next > period * 4) {
             next = now;  // far behind (a stall): do not race to catch up
         }
+        if (resting && restingPeriod > period) {
+            // The rest of the longer wait ends early when input arrives; the frame rate never
+            // goes above the usual one.
+            const auto restEnd = started + restingPeriod;
+            if (frameWait_) {
+                frameWait_(restEnd);
+            } else {
+                std::this_thread::sleep_until(restEnd);
+            }
+            now = steady_clock::now();
+            next = std::max(next, std::min(now, restEnd));
+        }
     }
     return exitCode_;
+}
+
+void Engine::SetFramePacing(std::function<bool()> resting, FrameWait wait) {
+    resting_ = std::move(resting);
+    frameWait_ = std::move(wait);
 }
 
 void Engine::Quit(int exitCode) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include <cstdint>
@@ -79,6 +80,13 @@ class Engine {
     void RunFrame();
     // Frames until Quit; windowed, each frame is held to 1/fps. Returns the exit code.
     int Run();
+    // Windowed pacing: while `resting` answers true (the frames show nothing new) frames are
+    // held to 1/RESTING_FPS, when that is slower than the frame rate; `wait` sleeps until a
+    // moment or until input arrives, whichever is first (the event pump's), so a press ends a
+    // rest at once. Game time follows the real clock, so animations keep their pace.
+    static constexpr int RESTING_FPS = 30;
+    using FrameWait = std::function<void(std::chrono::steady_clock::time_point until)>;
+    void SetFramePacing(std::function<bool()> resting, FrameWait wait = {});
     void Quit(int exitCode = 0);
     bool IsQuitting() const { return quitting_; }
     // Changes the exit code of a run that is already quitting (an output that failed late).
@@ -127,6 +135,8 @@ class Engine {
     bool drawRequested_ = false;
     ScreenshotWriter screenshotWriter_;
     std::vector<ScreenshotRequest> screenshots_;
+    std::function<bool()> resting_;
+    FrameWait frameWait_;
 };
 
 }  // namespace Beatclash::Platform

@@ -59,11 +59,13 @@ void FrameDrawer::DrawFrame() {
     textures.UploadFinished();
     const CanvasFit fit = Fit();
     const PixelRect frame = FrameRect();
+    if (skipUnchanged_) renderer_.SetRecording(true);
     renderer_.Clear(Color::Black());
     renderer_.SetClip(frame);
     DrawScenes(DrawnScenes(scenes_), true, fit, frame);
     renderer_.SetClip(std::nullopt);
     if (letterboxPainter_) letterboxPainter_(renderer_, frame);
+    renderer_.SetRecording(false);
     if (textures.TakeMissedPicture() && renderer_.FrameNumber() > 0 && heldInARow_ < MAX_HELD_FRAMES) {
         ++heldInARow_;
         ++heldTotal_;
@@ -71,6 +73,18 @@ void FrameDrawer::DrawFrame() {
         return;
     }
     heldInARow_ = 0;
+    if (skipUnchanged_) {
+        const auto damage = renderer_.RecordingDamage(redrawAsked_ || renderer_.FrameNumber() == 0);
+        if (!damage) {
+            ++unchangedInARow_;
+            ++unchangedTotal_;
+            renderer_.DiscardFrame();
+            return;
+        }
+        redrawAsked_ = false;
+        unchangedInARow_ = 0;
+        renderer_.PlayRecording(damage);
+    }
     renderer_.Present();
 }
 

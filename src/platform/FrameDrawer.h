@@ -30,6 +30,16 @@ class FrameDrawer {
     // always presented, with what is ready.
     void DrawFrame();
     static constexpr int MAX_HELD_FRAMES = 12;
+    // With this on (windowed), a frame is first only looked at (Renderer::SetRecording): one
+    // that would show just what the window shows already is neither drawn nor presented, and
+    // where the renderer keeps the frame's pixels only the part that changed is drawn again.
+    void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // The next frame is drawn and presented even if unchanged: the window lost its picture
+    // (uncovered, resized) or a screenshot wants it freshly drawn.
+    void AskRedraw() { redrawAsked_ = true; }
+    // Frames skipped as unchanged: in a row up to the last one, and in all.
+    int UnchangedInARow() const { return unchangedInARow_; }
+    long long UnchangedFrames() const { return unchangedTotal_; }
     // Frames drawn and not presented so far, for the frame log and tests.
     long long HeldFrames() const { return heldTotal_; }
     bool LastFrameHeld() const { return heldInARow_ > 0; }
@@ -80,6 +90,10 @@ class FrameDrawer {
     std::vector<WorldRenderer*> foundRenderers_;
     std::vector<Sorted> cameras_;
     std::vector<Sorted> renderers_;
+    bool skipUnchanged_ = false;
+    bool redrawAsked_ = false;
+    int unchangedInARow_ = 0;
+    long long unchangedTotal_ = 0;
     int heldInARow_ = 0;
     long long heldTotal_ = 0;
     std::uint64_t drawnActivation_ = 0;  // the scene activation the last frame showed

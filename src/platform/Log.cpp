@@ -20,6 +20,48 @@ LogState& State() {
     return state;
 }
 
+// Appends `text` with its control characters escaped, C1 controls (U+0080 to U+009F) and
+// DEL included; `keepLines` lets line breaks and tabs through as they are.
+void AppendEscaped(std::string& out, std::string_view text, bool keepLines) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (keepLines && (c == '\n' || c == '\t')) {
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 0xf];
+        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            const auto next = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out += HEX[next >> 4];
+            out += HEX[next & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+}
+
+bool NeedsEscape(std::string_view text, bool keepLines) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (keepLines && (c == '\n' || c == '\t')) continue;
+        if (c < 0x20 || c == 0x7f) return true;
+        if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -60,8 +102,19 @@ bool SetLogLevelByName(std::string_view name) {
     return true;
 }
 
-void Log(LogLevel level, std::string_view text) {
+std::string EscapeForLog(std::string_view outside) {
+    std::string out;
+    out.reserve(outside.size());
+    AppendEscaped(out, outside, false);
+    return out;
+}
+
+void Log(LogLevel level, std::string_view raw) {
     if (level == LogLevel::Off) return;
+    // Most lines have nothing to escape and are written as they are.
+    std::string escaped;
+    if (NeedsEscape(raw, true)) AppendEscaped(escaped, raw, true);
+    const std::string_view text = escaped.empty() ? raw : std::string_view(escaped);
     std::vector<LogListener> listeners;
     {
         std::lock_guard lock(State().mutex);

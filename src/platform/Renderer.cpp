@@ -131,6 +131,11 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Clear(Color color) {
+    if (recording_) {
+        recorded_.push_back({.kind = Recorded::Kind::Clear, .color = color});
+        recordedClip_.reset();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -138,6 +143,16 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::SetClip(std::optional<PixelRect> clip) {
+    if (recording_) {
+        recorded_.push_back(
+            {.kind = Recorded::Kind::Clip, .hasClip = clip.has_value(), .rect = clip.value_or(PixelRect{})});
+        recordedClip_ = clip;
+        return;
+    }
+    SetClipNow(clip);
+}
+
+void Renderer::SetClipNow(std::optional<PixelRect> clip) {
     clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -215,6 +230,25 @@ Matrix2D SnappedToTexels(const Texture* texture, UvRect region, const Matrix2D& 
 
 void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint) {
     if (tint.a <= 0.0f || prefetching_) return;
+    if (recording_) {
+        recorded_.push_back({.kind = Recorded::Kind::Quad,
+                             .texture = texture,
+                             .region = region,
+                             .matrix = unitToPixels,
+                             .color = tint});
+        const Matrix2D& m = unitToPixels;
+        const bool opaque =
+            tint.a >= 1.0f && (!texture || (texture->Opaque() && region.u0 >= 0.0f && region.v0 >= 0.0f &&
+                                            region.u1 <= 1.0f && region.v1 <= 1.0f));
+        if (opaque && m.b == 0.0f && m.c == 0.0f)
+            NoteCover(std::min(m.tx, m.tx + m.a), std::min(m.ty, m.ty + m.d), std::max(m.tx, m.tx + m.a),
+                      std::max(m.ty, m.ty + m.d));
+        return;
+    }
+    DrawQuadNow(texture, region, unitToPixels, tint);
+}
+
+void Renderer::DrawQuadNow(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint) {
     const Matrix2D m = SnappedToTexels(texture, region, unitToPixels);
     if (RasterizeOffscreen(texture, region, m, tint)) return;
     const SDL_Color c = ToSdl(tint);
@@ -241,6 +275,22 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
             return;
         }
     }
+    if (recording_) {
+        recorded_.push_back({.kind = Recorded::Kind::Triangles,
+                             .texture = texture,
+                             .firstVertex = static_cast<std::uint32_t>(recordedVertices_.size()),
+                             .vertexCount = static_cast<std::uint32_t>(vertices.size()),
+                             .firstIndex = static_cast<std::uint32_t>(recordedIndices_.size()),
+                             .indexCount = static_cast<std::uint32_t>(indices.size())});
+        recordedVertices_.insert(recordedVertices_.end(), vertices.begin(), vertices.end());
+        recordedIndices_.insert(recordedIndices_.end(), indices.begin(), indices.end());
+        return;
+    }
+    DrawTrianglesNow(texture, vertices, indices);
+}
+
+void Renderer::DrawTrianglesNow(const Texture* texture, std::span<const RenderVertex> vertices,
+                                std::span<const int> indices) {
     // Kept between calls so a steady frame allocates nothing.
     scratchXy_.resize(vertices.size() * 2);
     scratchUv_.resize(vertices.size() * 2);
@@ -266,6 +316,17 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
 
 void Renderer::FillRect(PixelRect rect, Color color) {
     if (prefetching_) return;
+    if (recording_) {
+        recorded_.push_back({.kind = Recorded::Kind::Fill, .color = color, .rect = rect});
+        if (color.a >= 1.0f)
+            NoteCover(static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
+                      static_cast<float>(rect.y + rect.h));
+        return;
+    }
+    FillRectNow(rect, color);
+}
+
+void Renderer::FillRectNow(PixelRect rect, Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
@@ -274,6 +335,205 @@ void Renderer::FillRect(PixelRect rect, Color color) {
     SDL_RenderFillRect(renderer_, &r);
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
+}
+
+void Renderer::NoteCover(float x0, float y0, float x1, float y1) {
+    const Vec2 size = OutputSize();
+    const PixelRect area = recordedClip_.value_or(PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    if (x0 <= area.x && y0 <= area.y && x1 >= area.x + area.w && y1 >= area.y + area.h)
+        coveredBefore_ = recorded_.size() - 1;
+}
+
+void Renderer::SetRecording(bool recording) {
+    recording_ = recording;
+    if (!recording) return;
+    recorded_.clear();
+    recordedVertices_.clear();
+    recordedIndices_.clear();
+    recordedClip_ = clip_;
+    coveredBefore_ = 0;
+}
+
+namespace {
+
+bool SameColor(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+bool SameMatrix(const Matrix2D& x, const Matrix2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+bool SameVertex(const RenderVertex& x, const RenderVertex& y) {
+    return x.position.x == y.position.x && x.position.y == y.position.y && SameColor(x.color, y.color) &&
+           x.uv.x == y.uv.x && x.uv.y == y.uv.y;
+}
+
+struct Bounds {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+    void Add(float x, float y) {
+        if (empty) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            empty = false;
+            return;
+        }
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+std::optional<PixelRect> Intersect(const PixelRect& x, const PixelRect& y) {
+    const int x0 = std::max(x.x, y.x), y0 = std::max(x.y, y.y);
+    const int x1 = std::min(x.x + x.w, y.x + y.w), y1 = std::min(x.y + x.h, y.y + y.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool Renderer::SameCall(const Recorded& x, const std::vector<RenderVertex>& xVertices, const std::vector<int>& xIndices,
+                        const Recorded& y, const std::vector<RenderVertex>& yVertices,
+                        const std::vector<int>& yIndices) {
+    if (x.kind != y.kind || (x.texture ? x.texture->Serial() : 0) != (y.texture ? y.texture->Serial() : 0))
+        return false;
+    switch (x.kind) {
+        case Recorded::Kind::Clear:
+            return SameColor(x.color, y.color);
+        case Recorded::Kind::Clip:
+            return x.hasClip == y.hasClip && x.rect == y.rect;
+        case Recorded::Kind::Fill:
+            return x.rect == y.rect && SameColor(x.color, y.color);
+        case Recorded::Kind::Quad:
+            return x.region.u0 == y.region.u0 && x.region.v0 == y.region.v0 && x.region.u1 == y.region.u1 &&
+                   x.region.v1 == y.region.v1 && SameMatrix(x.matrix, y.matrix) && SameColor(x.color, y.color);
+        case Recorded::Kind::Triangles:
+            if (x.vertexCount != y.vertexCount || x.indexCount != y.indexCount) return false;
+            for (std::uint32_t v = 0; v < x.vertexCount; ++v) {
+                if (!SameVertex(xVertices[x.firstVertex + v], yVertices[y.firstVertex + v])) return false;
+            }
+            return std::equal(xIndices.begin() + x.firstIndex, xIndices.begin() + x.firstIndex + x.indexCount,
+                              yIndices.begin() + y.firstIndex);
+    }
+    return false;
+}
+
+Renderer::CallBounds Renderer::BoundsOf(const Recorded& call, const std::vector<RenderVertex>& vertices) {
+    Bounds bounds;
+    switch (call.kind) {
+        case Recorded::Kind::Quad: {
+            const Matrix2D& m = call.matrix;
+            bounds.Add(m.tx, m.ty);
+            bounds.Add(m.tx + m.a, m.ty + m.b);
+            bounds.Add(m.tx + m.c, m.ty + m.d);
+            bounds.Add(m.tx + m.a + m.c, m.ty + m.b + m.d);
+            break;
+        }
+        case Recorded::Kind::Triangles:
+            for (std::uint32_t v = 0; v < call.vertexCount; ++v)
+                bounds.Add(vertices[call.firstVertex + v].position.x, vertices[call.firstVertex + v].position.y);
+            break;
+        case Recorded::Kind::Fill:
+            bounds.Add(static_cast<float>(call.rect.x), static_cast<float>(call.rect.y));
+            bounds.Add(static_cast<float>(call.rect.x + call.rect.w), static_cast<float>(call.rect.y + call.rect.h));
+            break;
+        default:
+            return {};
+    }
+    if (bounds.empty) return {};
+    // A pixel or two more on every side: smoothing and snapping reach past the exact shape.
+    return {true, static_cast<int>(std::floor(bounds.x0)) - 2, static_cast<int>(std::floor(bounds.y0)) - 2,
+            static_cast<int>(std::ceil(bounds.x1)) + 2, static_cast<int>(std::ceil(bounds.y1)) + 2};
+}
+
+bool Renderer::CanRedrawPart() const {
+    // Only where the frame's pixels stay put between frames: the offscreen picture and the
+    // window's own pixels under SDL's software renderer. A GPU's back buffer does not.
+    return QuadTarget() != nullptr;
+}
+
+std::optional<PixelRect> Renderer::RecordingDamage(bool wholeFrame) const {
+    const Vec2 size = OutputSize();
+    const PixelRect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (wholeFrame || !CanRedrawPart() || output != shownOutput_ || recorded_.size() != shown_.size() ||
+        coveredBefore_ != shownCoveredBefore_)
+        return output;
+    Bounds damage;
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+        const Recorded& now = recorded_[i];
+        const Recorded& before = shown_[i];
+        const bool draws = now.kind == Recorded::Kind::Quad || now.kind == Recorded::Kind::Triangles ||
+                           now.kind == Recorded::Kind::Fill;
+        if (draws && i < coveredBefore_ && before.kind == now.kind) continue;  // hidden either way
+        if (SameCall(now, recordedVertices_, recordedIndices_, before, shownVertices_, shownIndices_)) continue;
+        if (!draws || before.kind != now.kind) return output;
+        for (const CallBounds& b : {BoundsOf(now, recordedVertices_), BoundsOf(before, shownVertices_)}) {
+            if (!b.any) continue;
+            damage.Add(static_cast<float>(b.x0), static_cast<float>(b.y0));
+            damage.Add(static_cast<float>(b.x1), static_cast<float>(b.y1));
+        }
+    }
+    if (damage.empty) return std::nullopt;
+    const PixelRect rect{static_cast<int>(damage.x0), static_cast<int>(damage.y0),
+                         static_cast<int>(damage.x1 - damage.x0), static_cast<int>(damage.y1 - damage.y0)};
+    // Changes wholly outside the output show nothing new.
+    return Intersect(rect, output);
+}
+
+void Renderer::PlayRecording(std::optional<PixelRect> part) {
+    recording_ = false;
+    const Vec2 size = OutputSize();
+    const PixelRect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const PixelRect area = part.value_or(output);
+    const bool whole = area == output;
+    // The clip each call is drawn under, kept inside the part drawn; null when nothing of the
+    // call's clip lies in it.
+    std::optional<PixelRect> clip = area;
+    if (!whole) SetClipNow(area);
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+        const Recorded& r = recorded_[i];
+        if (r.kind == Recorded::Kind::Clear) {
+            clip = area;
+            if (whole) {
+                Clear(r.color);
+                clip_.reset();
+            } else {
+                SetClipNow(area);
+                FillRectNow(area, Color{r.color.r, r.color.g, r.color.b, 1.0f});
+            }
+            continue;
+        }
+        if (r.kind == Recorded::Kind::Clip) {
+            clip = r.hasClip ? Intersect(r.rect, area) : std::optional<PixelRect>(area);
+            if (clip) SetClipNow(whole && !r.hasClip ? std::nullopt : clip);
+            continue;
+        }
+        if (i < coveredBefore_ || !clip) continue;
+        if (!whole) {
+            const CallBounds b = BoundsOf(r, recordedVertices_);
+            if (b.any && !Intersect(PixelRect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, *clip)) continue;
+        }
+        switch (r.kind) {
+            case Recorded::Kind::Quad:
+                DrawQuadNow(r.texture, r.region, r.matrix, r.color);
+                break;
+            case Recorded::Kind::Fill:
+                FillRectNow(r.rect, r.color);
+                break;
+            case Recorded::Kind::Triangles:
+                DrawTrianglesNow(r.texture, std::span(recordedVertices_).subspan(r.firstVertex, r.vertexCount),
+                                 std::span(recordedIndices_).subspan(r.firstIndex, r.indexCount));
+                break;
+            default:
+                break;
+        }
+    }
+    SetClipNow(std::nullopt);
+    // What is on screen now, for the next frame's comparison.
+    std::swap(recorded_, shown_);
+    std::swap(recordedVertices_, shownVertices_);
+    std::swap(recordedIndices_, shownIndices_);
+    shownCoveredBefore_ = coveredBefore_;
+    shownOutput_ = output;
 }
 
 void Renderer::SetPrefetching(bool prefetching) {

@@ -85,6 +85,21 @@ class Renderer {
     void SetPrefetching(bool prefetching);
     bool IsPrefetching() const { return prefetching_; }
 
+    // While on, Clear, SetClip, DrawQuad, DrawTriangles and FillRect are kept in order instead
+    // of drawn (turning it on forgets what was kept before), so a frame can be compared with
+    // the one on screen before it costs any drawing. Drawing covered in full by an opaque
+    // picture or fill drawn later is left out.
+    void SetRecording(bool recording);
+    bool IsRecording() const { return recording_; }
+    // The part of the output where the kept calls would show something other than the frame
+    // last drawn by PlayRecording: nullopt when nothing, the whole output when asked for
+    // (`wholeFrame`), when the calls differ in number or kind, or when the renderer cannot keep
+    // the rest of the frame's pixels (a GPU's back buffer).
+    std::optional<PixelRect> RecordingDamage(bool wholeFrame) const;
+    // Draws the kept calls (recording off), within `part` only when given (the rest of the
+    // frame stays as it was), and keeps them as the frame on screen.
+    void PlayRecording(std::optional<PixelRect> part = std::nullopt);
+
     // Shows the frame in the window (nothing offscreen) and ages the caches.
     void Present();
     // Forgets the frame drawn so far instead of showing it: the window keeps the last one.
@@ -116,6 +131,47 @@ class Renderer {
     SDL_Surface* QuadTarget() const;
     // Draws the quad into the QuadTarget itself; false when SDL should draw it.
     bool RasterizeOffscreen(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint);
+
+    void DrawQuadNow(const Texture* texture, UvRect region, const Matrix2D& unitToPixels, Color tint);
+    void DrawTrianglesNow(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
+    void FillRectNow(PixelRect rect, Color color);
+    void SetClipNow(std::optional<PixelRect> clip);
+    // Notes that the call just kept is an opaque one covering all that the clip lets through.
+    void NoteCover(float x0, float y0, float x1, float y1);
+
+    struct Recorded;
+    struct CallBounds {
+        bool any = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    static bool SameCall(const Recorded& x, const std::vector<RenderVertex>& xVertices,
+                         const std::vector<int>& xIndices, const Recorded& y,
+                         const std::vector<RenderVertex>& yVertices, const std::vector<int>& yIndices);
+    static CallBounds BoundsOf(const Recorded& call, const std::vector<RenderVertex>& vertices);
+    bool CanRedrawPart() const;
+
+    struct Recorded {
+        enum class Kind : std::uint8_t { Clear, Clip, Quad, Triangles, Fill } kind;
+        bool hasClip = false;
+        const Texture* texture = nullptr;
+        UvRect region{};
+        Matrix2D matrix{};
+        Color color{};
+        PixelRect rect{};
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    bool recording_ = false;
+    std::vector<Recorded> recorded_;
+    std::vector<RenderVertex> recordedVertices_;
+    std::vector<int> recordedIndices_;
+    std::optional<PixelRect> recordedClip_;
+    std::size_t coveredBefore_ = 0;  // recorded draws before this index are hidden
+    // The calls of the frame on screen, as PlayRecording drew them.
+    std::vector<Recorded> shown_;
+    std::vector<RenderVertex> shownVertices_;
+    std::vector<int> shownIndices_;
+    std::size_t shownCoveredBefore_ = 0;
+    PixelRect shownOutput_{};
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen picture, or null for a window

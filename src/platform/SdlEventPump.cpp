@@ -120,6 +120,12 @@ SdlEventPump::~SdlEventPump() {
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlEventPump::WaitUntil(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+}
+
 int SdlEventPump::AddRawListener(std::function<void(const void*)> listener) {
     return listeners_.AddListener(std::move(listener));
 }

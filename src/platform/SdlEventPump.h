@@ -7,6 +7,7 @@
 
 #include "platform/UiEvent.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,9 @@ class SdlEventPump {
 
     // Drains the queue now (the engine's input step does this every frame).
     void Pump();
+    // Sleeps until `until` or until an event arrives, whichever is first; the event stays
+    // queued for the next Pump.
+    static void WaitUntil(std::chrono::steady_clock::time_point until);
 
  private:
     Engine* engine_;

@@ -32,7 +32,11 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::TargetGraphic() const {
     if (targetGraphic_) return targetGraphic_;
-    return IsAttached() ? GetGameObject().GetComponent<Graphic>() : nullptr;
+    if (!IsAttached()) return nullptr;
+    // Components are only ever added behind the others, so the first graphic found stays the
+    // first: looked up once, not in every frame's tint.
+    if (!foundGraphic_) foundGraphic_ = GetGameObject().GetComponent<Graphic>();
+    return foundGraphic_;
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {

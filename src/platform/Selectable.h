@@ -45,6 +45,7 @@ class Selectable : public Component, public PointerHandler {
     bool interactable_ = true;
     bool pressed_ = false;
     Graphic* targetGraphic_ = nullptr;
+    mutable Graphic* foundGraphic_ = nullptr;  // the object's own graphic; never copied
 };
 
 }  // namespace Beatclash::Platform

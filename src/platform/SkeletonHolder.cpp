@@ -22,7 +22,11 @@ bool SkeletonHolder::Initialize(bool rebuild) {
     return !failed_;
 }
 
-Skeleton* SkeletonHolder::GetSkeleton() { return Initialize() ? &instance_->GetSkeleton() : nullptr; }
+Skeleton* SkeletonHolder::GetSkeleton() {
+    if (!Initialize()) return nullptr;
+    instance_->PoseIfPending();
+    return &instance_->GetSkeleton();
+}
 
 SkeletonAnimationState* SkeletonHolder::GetAnimationState() { return Initialize() ? &instance_->GetState() : nullptr; }
 
@@ -41,11 +45,18 @@ void SkeletonHolder::Refresh() {
 void SkeletonHolder::Update() {
     replaced_.reset();
     if (!instance_ || !Engine::HasCurrent()) return;
-    instance_->Advance(static_cast<float>(Engine::Current().GetClock().DeltaTime()) * timeScale_);
+    const float seconds = static_cast<float>(Engine::Current().GetClock().DeltaTime()) * timeScale_;
+    // Headless, frames are seldom drawn: the pose is made only when something draws or reads it.
+    if (Engine::Current().IsHeadless()) {
+        instance_->AdvanceUnposed(seconds);
+    } else {
+        instance_->Advance(seconds);
+    }
 }
 
 void SkeletonHolder::Draw(Renderer& renderer, const Matrix2D& skeletonToPixels, Color tint) {
     if (!instance_) return;
+    instance_->PoseIfPending();
     DrawSkeleton(renderer, instance_->GetSkeleton(), skeletonToPixels, tint, quads_);
 }
 

@@ -9,7 +9,13 @@ void SkeletonInstance::Advance(float seconds) {
     Pose();
 }
 
+void SkeletonInstance::AdvanceUnposed(float seconds) {
+    state_.Update(seconds);
+    posePending_ = true;
+}
+
 void SkeletonInstance::Pose() {
+    posePending_ = false;
     // Bones start from the set-up pose each frame so a bone no animation keys rests there.
     skeleton_.SetBonesToSetupPose();
     state_.Apply(skeleton_);

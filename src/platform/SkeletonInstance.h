@@ -25,12 +25,19 @@ class SkeletonInstance {
 
     // Advances the tracks by `seconds` (raising events), then poses the skeleton.
     void Advance(float seconds);
+    // The same, leaving the pose for later: where nothing may look at the pose this frame (a
+    // headless run), only time and events move; PoseIfPending poses it when it is looked at.
+    void AdvanceUnposed(float seconds);
+    void PoseIfPending() {
+        if (posePending_) Pose();
+    }
     // Poses the skeleton from the tracks as they stand, without moving time.
     void Pose();
 
  private:
     Skeleton skeleton_;
     SkeletonAnimationState state_;
+    bool posePending_ = false;
 };
 
 }  // namespace Beatclash::Platform

@@ -1,5 +1,7 @@
 #include "platform/Texture.h"
 
+#include <atomic>
+
 #include <SDL.h>
 
 #include <utility>
@@ -122,12 +124,18 @@ void Texture::Release() {
 
 Texture::~Texture() { Release(); }
 
+std::uint64_t Texture::NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Texture::Texture(Texture&& other) noexcept
     : renderer_(other.renderer_),
       texture_(std::exchange(other.texture_, nullptr)),
       width_(other.width_),
       height_(other.height_),
       opaque_(other.opaque_),
+      serial_(other.serial_),
       pixels_(std::exchange(other.pixels_, nullptr)),
       owner_(std::exchange(other.owner_, nullptr)),
       rowExtents_(std::move(other.rowExtents_)) {}
@@ -143,6 +151,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         width_ = other.width_;
         height_ = other.height_;
         opaque_ = other.opaque_;
+        serial_ = other.serial_;
     }
     return *this;
 }

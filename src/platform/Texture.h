@@ -44,10 +44,13 @@ class Texture {
     // With the pixels: per row, the first texel not fully transparent and one past the last
     // (equal for a clear row), two ints a row; null without pixels.
     const int* RowExtents() const { return rowExtents_.empty() ? nullptr : rowExtents_.data(); }
+    // Unique to this picture among all made in the run (an address may be reused by the next).
+    std::uint64_t Serial() const { return serial_; }
 
  private:
     Texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height)
-        : renderer_(renderer), texture_(texture), width_(width), height_(height) {}
+        : renderer_(renderer), texture_(texture), width_(width), height_(height), serial_(NextSerial()) {}
+    static std::uint64_t NextSerial();
     void Release();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -55,6 +58,7 @@ class Texture {
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    std::uint64_t serial_ = 0;
     SDL_Surface* pixels_ = nullptr;  // ARGB8888 view of the kept pixels
     SDL_Surface* owner_ = nullptr;   // the surface that owns them, when the view is another
     std::vector<int> rowExtents_;

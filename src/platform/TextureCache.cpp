@@ -50,9 +50,10 @@ int TextureCache::ExactSide(float pixels) {
     return static_cast<int>(std::lround(std::min(pixels, static_cast<float>(MAX_RASTER_SIDE))));
 }
 
-bool TextureCache::HoldsStill(Picture& picture, int exact) {
-    if (picture.sidesFrame != frame_) {
-        const bool drawnJustBefore = picture.sidesFrame + 1 == frame_;
+bool TextureCache::HoldsStill(Picture& picture, int exact, bool large) {
+    const bool newFrame = picture.sidesFrame != frame_;
+    const bool drawnJustBefore = picture.sidesFrame + 1 == frame_;
+    if (newFrame) {
         for (int i = 0; i < Picture::SIDES_TRACKED; ++i) {
             picture.sidesBefore[i] = drawnJustBefore ? picture.sidesNow[i] : 0;
             picture.sidesNow[i] = 0;
@@ -66,7 +67,24 @@ bool TextureCache::HoldsStill(Picture& picture, int exact) {
             break;
         }
     }
-    if (picture.sidesBefore[0] == 0) return true;  // not drawn in the frame before
+    const bool shownAgain = picture.sidesBefore[0] == 0;  // not drawn in the frame before
+    if (large) {
+        if (newFrame) {
+            const bool same = drawnJustBefore && picture.stillSide == exact;
+            picture.stillFrames = same ? picture.stillFrames + 1 : 0;
+            picture.stillSide = exact;
+        }
+        if (!((shownAgain && picture.stillFrames == 0) || picture.stillFrames >= SETTLE_FRAMES)) return false;
+        // Large pictures at rest at their own size take at most EXACT_LARGE_BYTES together;
+        // past it they keep their stepped rasters. One already made is used either way.
+        for (const auto& raster : picture.rasters) {
+            if (raster->longSide == exact) return true;
+        }
+        const float ratio = std::min(picture.naturalSize.x, picture.naturalSize.y) /
+                            std::max(picture.naturalSize.x, picture.naturalSize.y);
+        return exactLargeBytes_ + 4LL * exact * static_cast<long long>(std::ceil(exact * ratio)) <= EXACT_LARGE_BYTES;
+    }
+    if (shownAgain) return true;
     return std::find(std::begin(picture.sidesBefore), std::end(picture.sidesBefore), exact) !=
            std::end(picture.sidesBefore);
 }
@@ -121,7 +139,15 @@ bool TextureCache::Rasterise(Picture& picture, int longSide, std::string_view pa
 void TextureCache::AddRaster(Picture& picture, int longSide, Texture texture) {
     ++rasterisations_;
     bytes_ += texture.Bytes();
-    picture.rasters.push_back(std::make_unique<Raster>(Raster{longSide, std::move(texture), frame_}));
+    const bool exactLarge = picture.svg && RasterStep(static_cast<float>(longSide)) != longSide &&
+                            static_cast<long long>(texture.Width()) * texture.Height() > AT_ONCE_PIXELS;
+    if (exactLarge) exactLargeBytes_ += texture.Bytes();
+    picture.rasters.push_back(std::make_unique<Raster>(Raster{longSide, std::move(texture), frame_, exactLarge}));
+}
+
+void TextureCache::Forgetting(const Raster& raster) {
+    bytes_ -= raster.texture.Bytes();
+    if (raster.exactLarge) exactLargeBytes_ -= raster.texture.Bytes();
 }
 
 void TextureCache::RasteriseInBackground(Picture& picture, int longSide) {
@@ -166,7 +192,9 @@ const Texture* TextureCache::Get(std::string_view path, float pixelWidth, float 
     const float scale = std::max(std::abs(pixelWidth) / natural.x, std::abs(pixelHeight) / natural.y);
     const float pixels = scale * std::max(natural.x, natural.y);
     const int exact = ExactSide(pixels);
-    const int longSide = HoldsStill(*picture, exact) ? exact : RasterStep(pixels);
+    const float shortToLong = std::min(natural.x, natural.y) / std::max(natural.x, natural.y);
+    const bool large = static_cast<long long>(exact) * static_cast<long long>(exact * shortToLong) > AT_ONCE_PIXELS;
+    const int longSide = HoldsStill(*picture, exact, large) ? exact : RasterStep(pixels);
     Raster* nearest = nullptr;
     for (auto& raster : picture->rasters) {
         if (raster->longSide == longSide) {
@@ -225,7 +253,7 @@ void TextureCache::EndFrame(std::uint64_t frame) {
         auto& rasters = candidate.picture->rasters;
         auto it =
             std::find_if(rasters.begin(), rasters.end(), [&](const auto& r) { return r.get() == candidate.raster; });
-        bytes_ -= (*it)->texture.Bytes();
+        Forgetting(**it);
         rasters.erase(it);
     }
     ForgetEmptyPngs();
@@ -236,6 +264,16 @@ void TextureCache::ForgetStaleSizes(std::uint64_t frame) {
         auto& rasters = picture->rasters;
         if (rasters.size() < 2) continue;
         auto stale = [frame](const std::unique_ptr<Raster>& raster) { return raster->lastUsed + 2 < frame; };
+        // A raster at an exact size off the steps served a picture at rest; once the picture is
+        // drawn at other sizes, that size is unlikely to come back (a character's part pauses
+        // at ever new sizes).
+        const bool drawnNow = std::any_of(rasters.begin(), rasters.end(), [&](const auto& r) { return !stale(r); });
+        std::erase_if(rasters, [&](const std::unique_ptr<Raster>& raster) {
+            if (!drawnNow || !stale(raster) || RasterStep(static_cast<float>(raster->longSide)) == raster->longSide)
+                return false;
+            Forgetting(*raster);
+            return true;
+        });
         long long staleBytes = 0;
         for (const auto& raster : rasters) {
             if (stale(raster)) staleBytes += raster->texture.Bytes();
@@ -246,7 +284,7 @@ void TextureCache::ForgetStaleSizes(std::uint64_t frame) {
                 if (stale(*it) && (oldest == rasters.end() || (*it)->lastUsed < (*oldest)->lastUsed)) oldest = it;
             }
             staleBytes -= (*oldest)->texture.Bytes();
-            bytes_ -= (*oldest)->texture.Bytes();
+            Forgetting(**oldest);
             rasters.erase(oldest);
         }
     }
@@ -258,7 +296,7 @@ void TextureCache::ForgetUsedBefore(std::uint64_t frame) {
     for (auto& [path, picture] : pictures_) {
         std::erase_if(picture->rasters, [&](const std::unique_ptr<Raster>& raster) {
             if (raster->lastUsed >= frame) return false;
-            bytes_ -= raster->texture.Bytes();
+            Forgetting(*raster);
             return true;
         });
     }

@@ -69,6 +69,8 @@ class TextureCache {
     // Pictures at most this many pixels large are rasterised at once even with workers: they
     // take well under a millisecond and would otherwise show late.
     static constexpr long long AT_ONCE_PIXELS = 256LL * 256;
+    static constexpr int SETTLE_FRAMES = 90;
+    static constexpr long long EXACT_LARGE_BYTES = 4LL << 20;
 
     // Called once per frame: forgets rasters not drawn for IDLE_FRAMES frames, and more of the
     // least recently drawn ones while over budget.
@@ -96,7 +98,9 @@ class TextureCache {
         int longSide = 0;
         Texture texture;
         std::uint64_t lastUsed = 0;
+        bool exactLarge = false;  // a large picture at its own size, off the steps
     };
+    void Forgetting(const Raster& raster);
     struct Picture {
         bool svg = false;
         bool failed = false;
@@ -109,11 +113,17 @@ class TextureCache {
         int sidesNow[SIDES_TRACKED] = {};
         int sidesBefore[SIDES_TRACKED] = {};
         std::uint64_t sidesFrame = 0;
+        // A large picture's one size and the frames in a row it was drawn at it.
+        int stillSide = 0;
+        int stillFrames = 0;
     };
 
     // Notes that `picture` is asked for at `exact` in this frame; true when it holds still:
-    // asked for at that size in the frame before as well, or not drawn then at all.
-    bool HoldsStill(Picture& picture, int exact);
+    // asked for at that size in the frame before as well, or not drawn then at all. A picture
+    // larger than AT_ONCE_PIXELS must have held its size for SETTLE_FRAMES frames (or be drawn
+    // for the first time): one that pulses now and then (a battle's background on the beat)
+    // keeps its stepped rasters instead of being rasterised again at every pause.
+    bool HoldsStill(Picture& picture, int exact, bool large);
 
     Picture* Find(std::string_view path);
     bool Rasterise(Picture& picture, int longSide, std::string_view path);
@@ -134,6 +144,7 @@ class TextureCache {
     std::unordered_map<std::string, std::unique_ptr<Picture>, PathHash, std::equal_to<>> pictures_;
     std::uint64_t frame_ = 0;
     long long bytes_ = 0;
+    long long exactLargeBytes_ = 0;
     long long budgetBytes_ = 256LL << 20;
     long long rasterisations_ = 0;
     bool prefetching_ = false;

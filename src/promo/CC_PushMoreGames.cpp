@@ -41,7 +41,7 @@ void Download(const std::string& url, std::size_t limit, std::function<void(cons
     request.maxResponseBytes = limit;
     http->Send(std::move(request), [url, done = std::move(done)](const HttpResponse& response) {
         if (!response.IsSuccess()) {
-            LogWarning("More games: " + NetAddress::ForLog(url) + ": " + response.error);
+            LogWarning("More games: " + NetAddress::ForLog(url) + ": " + EscapeForLog(response.error));
             return;
         }
         done(response.body);

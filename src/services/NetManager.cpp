@@ -67,7 +67,7 @@ void NetManager::LoadRemoteConfig(const std::string& _keyValue) {
             _keyValue, [this](const WebRequest& www) { CallbackSuccess(www); },
             [this](const WebRequest& www) { CallbackFail(www); });
     } catch (const std::exception& error) {
-        LogError(std::string("LoadRemoteConfig: ") + error.what());
+        LogError("LoadRemoteConfig: " + EscapeForLog(error.what()));
     }
 }
 
@@ -80,7 +80,9 @@ void NetManager::CallbackSuccess(const WebRequest& www) {
     if (ConfigLoaded::HasSubscribers()) ConfigLoaded::Raise();
 }
 
-void NetManager::CallbackFail(const WebRequest& www) { LogWarning("failed remote callback: " + www.Text()); }
+void NetManager::CallbackFail(const WebRequest& www) {
+    LogWarning("failed remote callback: " + EscapeForLog(www.Text()));
+}
 
 void NetManager::Send(const CSMessage& message) { Send(uri, false, message, {}); }
 
@@ -97,7 +99,7 @@ void NetManager::Send(const std::string& _url, bool _isRequired, const CSMessage
         LogWarning(Coloured(json));
         NetMonobehavior::Instance().Send(_url, json, _isRequired, std::move(callbackSuccess));
     } catch (const std::exception& error) {
-        LogWarning(Coloured(std::string("Send --- Exception: ") + error.what()));
+        LogWarning(Coloured("Send --- Exception: " + EscapeForLog(error.what())));
     }
 }
 

@@ -155,11 +155,11 @@ void NetMonobehavior::IESend(const std::string& uri, const std::string& _data, b
                  [success = std::move(_callbackSuccess), error = std::move(_callbackError)](const WebRequest& www) {
                      if (!AnswerArrivedWhole(*www.response)) {
                          if (error) error(www);
-                         LogWarning(NetAddress::ForLog(www.url) + ": " + www.Error());
+                         LogWarning(NetAddress::ForLog(www.url) + ": " + EscapeForLog(www.Error()));
                          return;
                      }
                      if (success) success(www);
-                     LogInfo("Response-Send: " + www.Text() + " ");
+                     LogInfo("Response-Send: " + EscapeForLog(www.Text()) + " ");
                      if (www.response->IsHttpError()) {
                          LogWarning("The server answered " + NetAddress::ForLog(www.url) + " with HTTP status " +
                                     std::to_string(www.response->status));
@@ -182,10 +182,10 @@ void NetMonobehavior::IEGet(const std::string& _url, WebCallback _callbackSucces
                  [success = std::move(_callbackSuccess), error = std::move(_callbackError)](const WebRequest& www) {
                      if (!AnswerArrivedWhole(*www.response) || www.response->IsHttpError()) {
                          if (error) error(www);
-                         LogWarning(NetAddress::ForLog(www.url) + ": " + www.Error());
+                         LogWarning(NetAddress::ForLog(www.url) + ": " + EscapeForLog(www.Error()));
                          return;
                      }
                      if (success) success(www);
-                     LogInfo("Response-Get: " + www.Text() + " ");
+                     LogInfo("Response-Get: " + EscapeForLog(www.Text()) + " ");
                  });
 }

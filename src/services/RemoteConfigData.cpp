@@ -3,6 +3,7 @@
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
+using Beatclash::Platform::EscapeForLog;
 using Beatclash::Platform::LogWarning;
 
 namespace {
@@ -32,7 +33,7 @@ std::optional<RemoteConfigData> RemoteConfigData::FromText(std::string_view text
     std::string error;
     auto parsed = Beatclash::Platform::ParseBoundedOrderedJson(text, {MAX_TEXT_BYTES, MAX_DEPTH}, &error);
     if (!parsed) {
-        LogWarning("Remote config: the text is refused: " + error);
+        LogWarning("Remote config: the text is refused: " + EscapeForLog(error));
         return std::nullopt;
     }
     const nlohmann::ordered_json& json = *parsed;

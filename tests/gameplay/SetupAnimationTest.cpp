@@ -124,7 +124,8 @@ TEST_F(SetupAnimationTest, AnimationsFollowTheGameClockAndStopAtTimeScaleZero) {
     std::vector<float> angles;
     for (int frame = 0; frame < 30; ++frame) {
         engine.RunFrame();
-        angles.push_back(wrapper.mySkeleton->Bones()[1].rotation);
+        // Read through the component: a headless run poses a skeleton only when it is looked at.
+        angles.push_back(wrapper.mySkeletonAnimation->GetSkeleton()->Bones()[1].rotation);
     }
     for (std::size_t i = 1; i < angles.size(); ++i) {
         EXPECT_NEAR(angles[i] - angles[i - 1], 10.0f / 30.0f, 1e-3f) << "frame " << i;  // even steps

@@ -33,24 +33,39 @@ TEST(TextureCache, SvgIsRasterisedAtTheDrawnSizeAndInStepsWhileItsSizeChanges) {
     auto& cache = renderer->Textures();
 
     // Drawn for the first time, or at the size of the frame before: the whole drawn size.
-    const Texture* large = cache.Get("wide.svg", 400.3f, 200.1f);
+    const Texture* large = cache.Get("wide.svg", 200.3f, 100.1f);
     ASSERT_NE(large, nullptr);
-    EXPECT_EQ(large->Width(), 400);
-    EXPECT_EQ(large->Height(), 200);
+    EXPECT_EQ(large->Width(), 200);
+    EXPECT_EQ(large->Height(), 100);
     renderer->Present();
-    EXPECT_EQ(cache.Get("wide.svg", 400, 200), large);
+    EXPECT_EQ(cache.Get("wide.svg", 200, 100), large);
     renderer->Present();
     // Growing or shrinking from frame to frame: sizes rounded up to a step, each made once.
-    const Texture* moving = cache.Get("wide.svg", 390, 195);
+    const Texture* moving = cache.Get("wide.svg", 185, 92.5f);
     ASSERT_NE(moving, nullptr);
-    EXPECT_EQ(moving->Width(), 416);  // 390 rounded up to its step of 32
+    EXPECT_EQ(moving->Width(), 192);  // 185 rounded up to its step of 16
     renderer->Present();
-    EXPECT_EQ(cache.Get("wide.svg", 396, 198), moving) << "a size within the same step reuses the raster";
+    EXPECT_EQ(cache.Get("wide.svg", 190, 95), moving) << "a size within the same step reuses the raster";
     renderer->Present();
-    const Texture* resting = cache.Get("wide.svg", 396, 198);
+    const Texture* resting = cache.Get("wide.svg", 190, 95);
     ASSERT_NE(resting, nullptr);
-    EXPECT_EQ(resting->Width(), 396) << "held still, it gets its own size again";
+    EXPECT_EQ(resting->Width(), 190) << "held still, it gets its own size again";
     EXPECT_EQ(cache.GetStats().rasterisations, 3);
+
+    // A large picture pulsing now and then keeps its stepped raster until it settles.
+    renderer->Present();
+    renderer->Present();
+    ASSERT_EQ(cache.Get("wide.svg", 600, 300)->Width(), 600) << "shown again: its own size";
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->Present();
+        EXPECT_EQ(cache.Get("wide.svg", 610, 305)->Width(), 640) << "frame " << frame;
+    }
+    for (int frame = 0; frame < TextureCache::SETTLE_FRAMES - 3; ++frame) {
+        renderer->Present();
+        cache.Get("wide.svg", 610, 305);
+    }
+    renderer->Present();
+    EXPECT_EQ(cache.Get("wide.svg", 610, 305)->Width(), 610) << "settled";
 
     // A stretched drawing rasterises for the larger of the two scales, so it stays sharp.
     renderer->Present();

@@ -139,6 +139,25 @@ TEST_F(NetTransportTest, ASlowAnswerEndsInTheTimeOutWarning) {
     EXPECT_EQ(RemoteConfigManager::Config(), RemoteConfigData{});
 }
 
+TEST_F(NetTransportTest, AServersAnswerIsLoggedOnItsOwnLineWithItsControlCharactersEscaped) {
+    // A configuration record that colours the terminal and forges a line of its own, inside a
+    // text that is otherwise a record: it is refused, and logged as one escaped line.
+    WriteFile(dir / "server" / "config/RELEASED.json",
+              "{\"code\":\"200\",\"msg\":\"\x1b[31mred\x1b[0m\n[error] Store: fake log line\r\",\"data\":{}}");
+    StartServer();
+    StartUp(SettingsFor());
+    bool answerLogged = false;
+    for (const auto& line : logs) {
+        // No terminal code, and no second line that would read as the game's own.
+        EXPECT_EQ(line.find_first_of("\x1b\r\n"), std::string::npos) << line;
+        if (line.starts_with("I Response-Get: ")) {
+            answerLogged = true;
+            EXPECT_NE(line.find("\\x1b[31mred\\x1b[0m\\n[error] Store: fake log line\\r"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(answerLogged) << "the answer is still logged, whole";
+}
+
 TEST_F(NetTransportTest, AnErrorStatusToTheNotificationKeepsTheSuccessLineAndWarns) {
     StartServer();
     server->Misbehave(ReferenceServer::USER_PATH, *Misbehaviour::Parse("status:404"));

@@ -94,7 +94,8 @@ std::vector<BlockPlan> PlanBlocks(int pairs, bool loop, int variant) {
         const int take = std::min(left, 2);
         plan.push_back({(i % 2 == 1) != chorusFirst ? Block::Chorus : Block::Verse, take});
         left -= take;
-        if (earlyBreakdown && i == 1) plan.push_back({Block::Breakdown, 1});
+        // Only between choruses and verses, never straight before the last breakdown.
+        if (earlyBreakdown && i == 1 && left > 0) plan.push_back({Block::Breakdown, 1});
     }
     plan.push_back({Block::Breakdown, breakdown});
     plan.push_back({Block::LastChorus, last});

@@ -1,7 +1,9 @@
-// Converts stereo frames at any rate to 48 kHz, block by block, with four-point Hermite
-// interpolation. Output frame j sits at source position j * rate / 48000 exactly (integer
-// arithmetic), so the result does not depend on how the source is cut into blocks: a clip
-// decoded whole and the same clip streamed from any frame give the same samples.
+// Converts stereo frames at any rate to 48 kHz, block by block, with libsoxr (high quality).
+// The output is cut into fixed segments on a grid where a whole number of source frames
+// meets a whole number of output frames; each segment is resampled on its own from the
+// source around it (a pre-roll before and a look-ahead after), so every output frame depends
+// only on its position: a clip decoded whole and the same clip streamed from any frame give
+// the same samples.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +30,24 @@ class AudioResampler {
     bool Hungry() const;
 
  private:
-    std::int64_t SourceIndexOf(std::int64_t outputFrame) const;
-    float Source(std::int64_t index, int channel) const;
+    struct Grid {
+        std::int64_t segmentOut;  // output frames in a segment
+        std::int64_t segmentSource;
+        std::int64_t margin;  // source frames of pre-roll and of look-ahead
+    };
+    static Grid GridOf(int sourceRate);
+    std::int64_t SegmentSourceStart(std::int64_t segment) const;
+    std::int64_t SegmentSourceEnd(std::int64_t segment) const;
+    void MakeSegment();
 
     int rate_;
+    Grid grid_;
     std::int64_t next_;  // the next output frame
     std::int64_t base_;  // source index of history_[0]
     std::vector<float> history_;
+    std::int64_t madeSegment_ = -1;  // the segment held in segment_
+    std::vector<float> segment_;
+    std::vector<float> scratch_;
     bool ended_ = false;
 };
 

@@ -151,6 +151,14 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
         } else if (s.contains("dump") && fields == 1) {
             step.kind = Kind::Dump;
             if (!stringField("dump")) return std::nullopt;
+        } else if (s.contains("wheel") && fields == 2 && s.contains("dy")) {
+            step.kind = Kind::Wheel;
+            if (!stringField("wheel")) return std::nullopt;
+            if (!s["dy"].is_number() || !(std::fabs(s["dy"].get<double>()) <= 1000.0)) {
+                error = where + "\"dy\" wants wheel lines (-1000 to 1000; above zero scrolls up)";
+                return std::nullopt;
+            }
+            step.seconds = s["dy"].get<double>();
         } else if (s.contains("click") && fields == 1) {
             step.kind = Kind::Click;
             if (!stringField("click")) return std::nullopt;
@@ -217,8 +225,8 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, s
             step.kind = Kind::Quit;
         } else {
             error = where +
-                    "not a known step (wait, waitVisible, click, key, focus, suspend, expectVisible, expectHidden, "
-                    "expectText, screenshot, dump, store, expectStore, quit)";
+                    "not a known step (wait, waitVisible, click, wheel, key, focus, suspend, expectVisible, "
+                    "expectHidden, expectText, screenshot, dump, store, expectStore, quit)";
             return std::nullopt;
         }
         script.steps_.push_back(std::move(step));
@@ -340,6 +348,16 @@ bool AutomationScript::RunStep(Step& step) {
                 return false;
             }
             input.PushPointer(MOUSE_POINTER, PointerPhase::Up, pixel, nowMs);
+            return done(false);
+        }
+
+        case Kind::Wheel: {
+            // A turn of the wheel over the object's centre, seen by the game in the next frame.
+            GameObject* object = FindShownObject(step);
+            if (!object) return false;
+            const RectTransform* rect = object->transform.Rect();
+            const Vec2 canvas = rect ? rect->WorldRect().Center() : object->transform.Position();
+            input.PushWheel(input.Fit().CanvasToWindow(canvas), static_cast<float>(step.seconds));
             return done(false);
         }
 

@@ -6,7 +6,7 @@
 //              {"key": "Left", "down": true}, {"focus": false}, {"suspend": true},
 //              {"expectVisible": path}, {"expectHidden": path},
 //              {"expectText": {"path": p, "equals": s}}, {"expectText": {"path": p, "contains": s}},
-//              {"screenshot": "out.png"}, {"dump": "objects.json"},
+//              {"screenshot": "out.png"}, {"dump": "objects.json"}, {"wheel": path, "dy": -3},
 //              {"store": {"key": k, "int": 5}}, {"expectStore": {"key": k, "string": "x"}},
 //              {"quit": true}]}
 //
@@ -81,6 +81,7 @@ class AutomationScript {
         ExpectText,
         Screenshot,
         Dump,
+        Wheel,
         Store,
         ExpectStore,
         Quit

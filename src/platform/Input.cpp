@@ -51,6 +51,7 @@ void Input::BeginFrame() {
     wentUp_.fill(false);
     keyEvents_.clear();
     pointerEvents_.clear();
+    wheelEvents_.clear();
     focusChanged_ = false;
     suspendChanged_ = false;
 }
@@ -66,6 +67,12 @@ void Input::PushPointer(int pointerId, PointerPhase phase, Vec2 windowPosition, 
              {},
              {pointerId, phase, windowPosition, fit_.WindowToCanvas(windowPosition), timeMs},
              false};
+    pushed_.push_back(p);
+}
+
+void Input::PushWheel(Vec2 windowPosition, float lines) {
+    Pushed p{Pushed::Type::Wheel, {}, {}, false};
+    p.wheel = {windowPosition, fit_.WindowToCanvas(windowPosition), lines};
     pushed_.push_back(p);
 }
 
@@ -109,6 +116,9 @@ void Input::ApplyPushed() {
                 pointerEvents_.push_back(p.pointer);
                 break;
             }
+            case Pushed::Type::Wheel:
+                wheelEvents_.push_back(p.wheel);
+                break;
             case Pushed::Type::Focus:
                 if (hasFocus_ != p.flag) {
                     hasFocus_ = p.flag;

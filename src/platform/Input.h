@@ -118,6 +118,14 @@ struct PointerEvent {
 
 inline constexpr int MOUSE_POINTER = -1;
 
+// A turn of the mouse wheel over a point: `lines` above zero scroll up (towards the top of
+// a list), below zero down, as many rows as the wheel's notches.
+struct WheelEvent {
+    Vec2 windowPosition{};
+    Vec2 canvasPosition{};
+    float lines = 0.0f;
+};
+
 class Input {
  public:
     // Engine step: clears this frame's presses and releases.
@@ -128,6 +136,7 @@ class Input {
     // Event sources.
     void PushKey(Key key, bool down, double timeMs, bool repeat = false);
     void PushPointer(int pointerId, PointerPhase phase, Vec2 windowPosition, double timeMs);
+    void PushWheel(Vec2 windowPosition, float lines);
     void PushFocus(bool hasFocus);
     void PushSuspend(bool suspended);
     void RequestQuit() { quitRequested_ = true; }
@@ -151,6 +160,8 @@ class Input {
 
     // Pointers: this frame's events (for the pointer routing), and the state of each.
     const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents_; }
+    // This frame's wheel turns, in order.
+    const std::vector<WheelEvent>& WheelEvents() const { return wheelEvents_; }
     bool IsPointerDown(int pointerId = MOUSE_POINTER) const;
     Vec2 PointerCanvasPosition(int pointerId = MOUSE_POINTER) const;
 
@@ -167,10 +178,11 @@ class Input {
 
  private:
     struct Pushed {
-        enum class Type { Key, Pointer, Focus, Suspend } type;
+        enum class Type { Key, Pointer, Focus, Suspend, Wheel } type;
         KeyEvent key;
         PointerEvent pointer;
         bool flag = false;
+        WheelEvent wheel{};
     };
     struct PointerState {
         int id = 0;
@@ -191,6 +203,7 @@ class Input {
     std::vector<KeyEvent> noKeyEvents_;
     bool keysCaptured_ = false;
     std::vector<PointerEvent> pointerEvents_;
+    std::vector<WheelEvent> wheelEvents_;
     std::vector<PointerState> pointers_;
     std::vector<Pushed> pushed_;
     CanvasFit fit_;

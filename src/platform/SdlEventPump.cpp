@@ -173,6 +173,17 @@ void SdlEventPump::Pump() {
                                   {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
                                   toClockMs(e.motion.timestamp));
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // Over the point the mouse stands at; a flipped wheel still scrolls as the
+                // player turns it.
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float lines =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                if (lines != 0.0f) input.PushWheel({static_cast<float>(x), static_cast<float>(y)}, lines);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

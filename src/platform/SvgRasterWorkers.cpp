@@ -38,6 +38,14 @@ void SvgRasterWorkers::TakeFinished(std::vector<Finished>& out) {
     finished_.clear();
 }
 
+void SvgRasterWorkers::SetHeld(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
 int SvgRasterWorkers::Outstanding() const {
     std::lock_guard lock(mutex_);
     return outstanding_;
@@ -53,7 +61,7 @@ void SvgRasterWorkers::Work() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (!held_ && !queue_.empty()); });
             if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();

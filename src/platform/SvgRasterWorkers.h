@@ -35,6 +35,9 @@ class SvgRasterWorkers {
     void TakeFinished(std::vector<Finished>& out);
     // Jobs submitted and not yet taken back.
     int Outstanding() const;
+    // While held, no job is started (those under way finish): for tests that must see work
+    // still outstanding whatever the machine's speed.
+    void SetHeld(bool held);
     // Blocks until every job submitted is finished (not taken back).
     void WaitUntilFinished();
 
@@ -55,6 +58,7 @@ class SvgRasterWorkers {
     std::vector<Finished> finished_;
     int outstanding_ = 0;
     bool stopping_ = false;
+    bool held_ = false;
     std::vector<std::thread> threads_;
 };
 

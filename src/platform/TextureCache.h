@@ -54,6 +54,10 @@ class TextureCache {
     void SetPrefetching(bool prefetching) { prefetching_ = prefetching; }
     // Rasters being made in the background and not uploaded yet.
     int RastersInProgress() const { return workers_ ? workers_->Outstanding() : 0; }
+    // Holds the background rasterising back (none starts) until released; tests only.
+    void HoldRasters(bool held) {
+        if (workers_) workers_->SetHeld(held);
+    }
     // Uploads the rasters the workers have finished (EndFrame does it every frame).
     void UploadFinished();
     // Waits for every raster in progress and uploads them: a point where a test knows

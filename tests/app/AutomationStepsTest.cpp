@@ -248,6 +248,9 @@ TEST(AutomationStepsParseTest, MalformedNewStepsAreRefusedBeforeTheRun) {
         {R"({"steps": [{"dump": 3}]})", "\"dump\" wants a non-empty text"},
         {R"({"steps": [{"expectText": {"path": "a", "contains": 3}}]})", "\"expectText\" wants"},
         {R"({"steps": [{"expectText": {"path": "a", "equals": "x", "contains": "x"}}]})", "\"expectText\" wants"},
+        {R"({"steps": [{"wheel": "a/b"}]})", "not a known step"},
+        {R"({"steps": [{"wheel": "a/b", "dy": "up"}]})", "\"dy\" wants wheel lines"},
+        {R"({"steps": [{"wheel": "", "dy": 1}]})", "\"wheel\" wants a non-empty text"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -34,6 +34,21 @@ class BadInputsTest : public ::testing::Test {
         fs::create_directories(dir_);
     }
 
+    // A cap on the program's memory, as a prefix of its command. AddressSanitizer reserves
+    // terabytes of address space for its shadow memory, so under it the address space cannot
+    // be capped: the sanitizer's own allocator refuses the large allocation instead, and the
+    // resident memory is capped.
+    static std::string MemoryLimit(long maxMemoryKiB) {
+        if (maxMemoryKiB <= 0) return "";
+#if defined(__SANITIZE_ADDRESS__)
+        const std::string mib = std::to_string(maxMemoryKiB / 1024);
+        return "export ASAN_OPTIONS=\"$ASAN_OPTIONS:max_allocation_size_mb=" + mib + ":hard_rss_limit_mb=" + mib +
+               "\" && ";
+#else
+        return "ulimit -v " + std::to_string(maxMemoryKiB) + " && ";
+#endif
+    }
+
     // Runs a program of the build in the test's folder. `timeout` turns a hang into a failure
     // (exit 124) instead of a stuck test run.
     // `maxMemoryKiB` caps the program's address space, so that a runaway allocation fails.
@@ -41,7 +56,7 @@ class BadInputsTest : public ::testing::Test {
                 long maxMemoryKiB = 0) const {
         const fs::path err = dir_ / "stderr.txt";
         if (output.empty()) output = (dir_ / "stdout.txt").string();
-        const std::string limit = maxMemoryKiB > 0 ? "ulimit -v " + std::to_string(maxMemoryKiB) + " && " : "";
+        const std::string limit = MemoryLimit(maxMemoryKiB);
         const std::string command = "cd " + dir_.string() + " && " + limit + "timeout 120 " +
                                     std::string(BEATCLASH_BINARY_DIR) + program + " " + arguments + " 2> " +
                                     err.string() + " > " + output;

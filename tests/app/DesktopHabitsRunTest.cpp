@@ -3,6 +3,8 @@
 // saves and ends the game with exit code 0.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,4 +87,36 @@ TEST(DesktopHabitsRun, TheQuitButtonSavesAndExitsZero) {
     EXPECT_EQ(quit.exitCode, 0) << "the quit button ended the run before the failing step: " << quit.errors;
     const GameRun after = PlayHome("quit", R"({"expectStore": {"key": "QuitCheck", "int": 7}})", false);
     EXPECT_EQ(after.exitCode, 0) << after.errors;
+}
+
+// The mouse wheel turned over a song list scrolls it a row's step per notch.
+TEST(DesktopHabitsRun, TheWheelScrollsASongList) {
+    const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "desktop-habits" / "wheel";
+    const std::string list = "SceneHome/Canvas/popupListSongFreeMode/";
+    const std::string before = (dir / "before.json").string(), after = (dir / "after.json").string();
+    const GameRun run = PlayHome("wheel", TO_THE_HUB + R"(,
+        {"click": ")" + HUB + R"(btnPlayFree"}, {"wait": 1},
+        {"click": ")" + list + R"(imgTabBar/parentList/tab1"}, {"wait": 1},
+        {"dump": ")" + before + R"("},
+        {"wheel": ")" + list + R"(parentListPopup", "dy": -2}, {"wait": 0.2},
+        {"dump": ")" + after + R"("},
+        {"wheel": ")" + list + R"(parentListPopup", "dy": 5}, {"wait": 0.2},
+        {"dump": ")" + (dir / "back.json").string() +
+                                              R"("})");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // The first row's top edge in frame pixels, in each dump.
+    auto firstRowTop = [&](const std::string& file) {
+        std::ifstream in(file);
+        for (const auto& entry : nlohmann::json::parse(in)) {
+            const std::string path = entry["path"];
+            if (path.find("/listSong1/content/") != std::string::npos && path.ends_with("/imgFrame"))
+                return entry["rect"][1].get<int>();
+        }
+        return -1;
+    };
+    const int top = firstRowTop(before);
+    ASSERT_GT(top, 0);
+    // Two notches down move the rows up by two of the list's steps (a 150-unit row and its gap).
+    EXPECT_EQ(top - firstRowTop(after), 2 * 158);
+    EXPECT_EQ(firstRowTop((dir / "back.json").string()), top) << "turned back up, the list stops at its start";
 }

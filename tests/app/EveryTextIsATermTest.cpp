@@ -62,7 +62,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 // The words every language shows as they are.
 std::vector<std::string> SameInEveryLanguage() {
-    std::vector<std::string> words{"BEATCLASH", "VS.", "BPM"};
+    // Units and the caps printed on keys are the same in every language.
+    std::vector<std::string> words{"BEATCLASH", "VS.", "BPM", "ms", "Escape", "Space", "Return"};
     const std::string command = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --catalogue 2>/dev/null";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -157,6 +158,18 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
                           R"(btnOptions"}, {"wait": 1}, {"dump": ")" + Dump(language, "options") + R"("})"),
               0);
     std::vector<std::string> screens{"settings", "options"};
+    // The calibration and key screens, from the options screen.
+    const std::string toOptions = TO_THE_HUB + R"(, {"click": ")" + HUB +
+                                  R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
+                                  R"(btnOptions"}, {"wait": 1})";
+    for (const std::string button : {"btnOffset", "btnKeyBindings"}) {
+        EXPECT_EQ(RunGame(language, button,
+                          toOptions + R"(, {"click": "SceneHome/Canvas/PanelOptions/)" + button +
+                              R"("}, {"wait": 1}, {"dump": ")" + Dump(language, button) + R"("})"),
+                  0)
+            << button;
+        screens.push_back(button);
+    }
     auto visit = [&](const std::string& screen, const std::string& button, double wait) {
         const std::string steps = TO_THE_HUB + R"(, {"wait": 0.5}, {"click": ")" + HUB + button + R"("}, {"wait": )" +
                                   std::to_string(wait) + R"(}, {"dump": ")" + Dump(language, screen) + R"("})";

@@ -43,12 +43,15 @@ TEST(ScenesDrawnAhead, EachSceneOfTheGameWaitsForItsPicturesWhileTheOneBeforeRun
                                       std::pair{Data::NameScene::SceneGameplay, "SceneGameplay"},
                                       std::pair{Data::NameScene::SceneHome, "SceneHome"}}) {
         const std::string before = active();
+        // Held, the pictures are still to be made two frames on, however fast the machine.
+        textures.HoldRasters(true);
         engine.Scenes().LoadScene(scene);
         engine.RunFrame();
         engine.RequestDraw();
         engine.RunFrame();
         EXPECT_EQ(active(), before) << name << " waits for its pictures";
         EXPECT_GT(textures.RastersInProgress(), 0) << name;
+        textures.HoldRasters(false);
         textures.FinishRasters();
         engine.RunFrame();
         EXPECT_EQ(active(), name);

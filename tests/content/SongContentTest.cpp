@@ -218,7 +218,14 @@ TEST(SongContent, SongsRiseThroughVersesAndChorusesDropIntoABreakdownAndEndOnThe
 
 TEST(SongContent, SongsFollowAtLeastThreeSectionPlans) {
     std::set<std::vector<Block>> plans;
-    for (const auto& song : AllSongs()) plans.insert(BlockOrder(song.score));
+    for (const auto& song : AllSongs()) {
+        const auto order = BlockOrder(song.score);
+        plans.insert(order);
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            EXPECT_FALSE(order[i] == Block::Breakdown && order[i - 1] == Block::Breakdown)
+                << song.description.name << ": two breakdowns in a row";
+        }
+    }
     EXPECT_GE(plans.size(), 3u);
     const bool chorusFirst = std::any_of(AllSongs().begin(), AllSongs().end(),
                                          [](const auto& song) { return BlockOrder(song.score)[1] == Block::Chorus; });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,7 +134,11 @@ TEST(Translations, EveryTextIsDrawnByItsLanguagesFont) {
             for (const auto& [what, text] : texts) {
                 for (char32_t code : Beatclash::Platform::Utf8::ToCodePoints(text)) {
                     if (code == U'\n' || code == U' ') continue;
-                    EXPECT_TRUE(fonts.Provides(font, code))
+                    // Punctuation and digits a script's face lacks are drawn in the default
+                    // font on the same line; letters must come from the language's own face.
+                    const bool sharedMark = code < 0x80 && !std::isalpha(static_cast<int>(code));
+                    EXPECT_TRUE(fonts.Provides(font, code) ||
+                                (sharedMark && fonts.Provides(Beatclash::Platform::DEFAULT_FONT, code)))
                         << language << " (" << font << "), " << what << ": U+" << std::hex
                         << static_cast<unsigned>(code) << " in \"" << text << "\"";
                 }

@@ -82,31 +82,32 @@ TEST_F(PanelHackTest, NextDayAndResetMakeTheDailyRewardsDueAgain) {
 }
 
 TEST_F(PanelHackTest, EachSwitchInvertsItsFlagAndIsGreyWhileOn) {
+    // Plain functions rather than pointers to member functions: GCC 12's vptr check of a
+    // call through a member-function pointer of this class (two polymorphic bases) reads the
+    // object from the wrong place and crashes the sanitizer build.
+    using Panel = DevTools::PanelHack;
     const struct {
-        void (DevTools::PanelHack::*press)();
-        Button* DevTools::PanelHack::*button;
+        void (*press)(Panel&);
+        Button* Panel::*button;
         bool (*flag)();
     } switches[] = {
-        {&DevTools::PanelHack::OnClickIsShowBtnWin, &DevTools::PanelHack::btnShow,
-         [] { return VariableSystem::IsShowBtnWin(); }},
-        {&DevTools::PanelHack::OnClickIsAutoPlay, &DevTools::PanelHack::btnAutoPlay,
-         [] { return VariableSystem::AutoPlay(); }},
-        {&DevTools::PanelHack::OnClickIsNoDie, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
-        {&DevTools::PanelHack::OnClickWiteData, &DevTools::PanelHack::btnNoDie, [] { return VariableSystem::NoDie(); }},
-        {&DevTools::PanelHack::OnClickRemoveADS, &DevTools::PanelHack::btnRemoveADS,
+        {[](Panel& p) { p.OnClickIsShowBtnWin(); }, &Panel::btnShow, [] { return VariableSystem::IsShowBtnWin(); }},
+        {[](Panel& p) { p.OnClickIsAutoPlay(); }, &Panel::btnAutoPlay, [] { return VariableSystem::AutoPlay(); }},
+        {[](Panel& p) { p.OnClickIsNoDie(); }, &Panel::btnNoDie, [] { return VariableSystem::NoDie(); }},
+        {[](Panel& p) { p.OnClickWiteData(); }, &Panel::btnNoDie, [] { return VariableSystem::NoDie(); }},
+        {[](Panel& p) { p.OnClickRemoveADS(); }, &Panel::btnRemoveADS,
          [] { return VariableSystem::IsRemoveAdsHack(); }},
-        {&DevTools::PanelHack::OnClickVideo, &DevTools::PanelHack::btnVideoADS,
-         [] { return VariableSystem::IsVideo(); }},
-        {&DevTools::PanelHack::OnClickIsMediationADS, &DevTools::PanelHack::btnDimentionADS,
+        {[](Panel& p) { p.OnClickVideo(); }, &Panel::btnVideoADS, [] { return VariableSystem::IsVideo(); }},
+        {[](Panel& p) { p.OnClickIsMediationADS(); }, &Panel::btnDimentionADS,
          [] { return VariableSystem::IsMediationADS(); }},
     };
     int index = 0;
     for (const auto& s : switches) {
         const bool before = s.flag();
-        (panel->*s.press)();
+        s.press(*panel);
         EXPECT_NE(s.flag(), before) << index;
         EXPECT_FLOAT_EQ(TintOf(panel->*s.button), s.flag() ? 138.0f / 255.0f : 1.0f) << index;
-        (panel->*s.press)();
+        s.press(*panel);
         EXPECT_EQ(s.flag(), before) << index;
         ++index;
     }

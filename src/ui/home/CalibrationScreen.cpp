@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "ui/home/EscapeBack.h"
@@ -129,7 +130,10 @@ void CalibrationScreen::Save() {
     const std::optional<float> inputOffset = InputOffsetMs();
     if (inputOffset) CustomPlayerPrefs::SetFloat(OptionsV2::INPUT_OFFSET_KEY, *inputOffset);
     CustomPlayerPrefs::SetFloat(OptionsV2::VISUAL_OFFSET_KEY, visualOffsetMs_, true);
-    if (txtMessage) txtMessage->SetText(inputOffset ? "SAVED" : "SAVED (VISUAL ONLY: TAP AT LEAST 8 BEATS)");
+    if (txtMessage) {
+        txtMessage->SetText(Localization::Instance().TranslateUpper(
+            inputOffset ? "Saved" : "Saved (visual only: tap at least 8 beats)"));
+    }
 }
 
 void CalibrationScreen::OnClickBack() {
@@ -170,27 +174,34 @@ void CalibrationScreen::Update() {
 void CalibrationScreen::Refresh() {
     const TapOffsetResult input = InputResult();
     if (txtStep) {
-        txtStep->SetText(step_ == Step::Tapping ? "TAP ANY KEY ON EVERY CLICK"
-                                                : "MOVE THE ARROW UNTIL IT FLASHES WITH THE CLICK");
+        txtStep->SetText(Localization::Instance().TranslateUpper(
+            step_ == Step::Tapping ? "Tap any key on every click" : "Move the arrow until it flashes with the click"));
     }
     if (txtInputOffset) {
-        std::string text = "INPUT OFFSET: ";
+        Localization& words = Localization::Instance();
+        std::string text;
         if (const auto offset = InputOffsetMs()) {
-            text += Milliseconds(*offset, true) + " (" + std::to_string(input.used) + " TAPS";
-            if (input.dropped > 0) text += ", " + std::to_string(input.dropped) + " LEFT OUT";
-            text += ")";
+            text = input.dropped > 0 ? words.TranslateUpper("Input offset: {0} ({1} taps, {2} left out)",
+                                                            {Milliseconds(*offset, true), std::to_string(input.used),
+                                                             std::to_string(input.dropped)})
+                                     : words.TranslateUpper("Input offset: {0} ({1} taps)",
+                                                            {Milliseconds(*offset, true), std::to_string(input.used)});
         } else {
-            text += std::to_string(taps_ ? taps_->TapCount() : 0) + " OF " + std::to_string(TapCalibration::MIN_TAPS) +
-                    " TAPS";
+            text = words.TranslateUpper("Input offset: {0} of {1} taps", {std::to_string(taps_ ? taps_->TapCount() : 0),
+                                                                          std::to_string(TapCalibration::MIN_TAPS)});
         }
         txtInputOffset->SetText(text);
     }
-    if (txtVisualOffset) txtVisualOffset->SetText("VISUAL OFFSET: " + Milliseconds(visualOffsetMs_, true));
+    if (txtVisualOffset) {
+        txtVisualOffset->SetText(
+            Localization::Instance().TranslateUpper("Visual offset: {0}", {Milliseconds(visualOffsetMs_, true)}));
+    }
     if (txtLatency) {
         const auto latency = ReportedOutputLatencyMs();
-        txtLatency->SetText(latency
-                                ? "SOUND OUTPUT LATENCY (DEVICE): " + Milliseconds(*latency, false) + ", ALLOWED FOR"
-                                : "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
+        txtLatency->SetText(
+            latency ? Localization::Instance().TranslateUpper("Sound output latency (device): {0}, allowed for",
+                                                              {Milliseconds(*latency, false)})
+                    : Localization::Instance().TranslateUpper("Sound output latency: no sound device"));
     }
     if (tapControls) tapControls->SetActive(step_ == Step::Tapping);
     if (visualControls) visualControls->SetActive(step_ == Step::Visual);

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -93,7 +94,10 @@ void KeyBindingScreen::Refresh() {
             Text* label = keyLabels[static_cast<std::size_t>(lane)][static_cast<std::size_t>(which)];
             if (!label) continue;
             const BindingSlot slot{lane, which == 1};
-            label->SetText(listening_ == slot ? "..." : std::string(KeyBindings::Label(bindings_.KeyAt(slot))));
+            // Arrow keys are named in the player's language; other caps read as printed.
+            label->SetText(listening_ == slot
+                               ? "..."
+                               : Localization::Instance().Translate(KeyBindings::Label(bindings_.KeyAt(slot))));
         }
     }
 }

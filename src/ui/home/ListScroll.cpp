@@ -23,6 +23,12 @@ void ListScroll::OnDrag(const PointerEventData& data) {
 
 void ListScroll::Update() {
     const Input& input = Engine::Current().GetInput();
+    // The wheel turned over the list moves it a row's step per notch: up towards its start.
+    const RectTransform* viewport = GetGameObject().transform.Rect();
+    for (const WheelEvent& wheel : input.WheelEvents()) {
+        if (viewport && !viewport->WorldRect().Contains(wheel.canvasPosition)) continue;
+        ScrollTo(Offset() - wheel.lines * keyStep);
+    }
     if (axis != Axis::Vertical) return;
     if (input.GetKeyDown(Key::Down)) ScrollTo(Offset() + keyStep);
     if (input.GetKeyDown(Key::Up)) ScrollTo(Offset() - keyStep);

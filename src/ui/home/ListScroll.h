@@ -1,5 +1,6 @@
 // Scrolls a list's content inside its viewport: dragged by the pointer (a press on a row's
-// background reaches it), or stepped a row at a time with the Up and Down keys while shown.
+// background reaches it), stepped a row at a time with the Up and Down keys while shown, or
+// by the mouse wheel turned over it (a step per notch).
 #pragma once
 
 #include "platform/Component.h"

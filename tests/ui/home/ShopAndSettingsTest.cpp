@@ -3,9 +3,12 @@
 #include "PanelsTestSupport.h"
 #include "platform/Localization.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "options/SoundMusicManager.h"
@@ -203,6 +206,22 @@ TEST_F(HomePanelsTest, TheOptionsButtonOpensWhatItsHookNames) {
     EXPECT_EQ(settings.btnOptions->GetGameObject().Name(), "btnOptions");
 }
 
+namespace {
+
+// The name an eye gives a colour: white, grey or black when it is nearly colourless, otherwise
+// its hue in twelve families (reds from 345 to 15 degrees are one).
+std::string ColourFamily(unsigned long rgb) {
+    const double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
+    const double high = std::max({r, g, b}), low = std::min({r, g, b}), chroma = high - low;
+    if (high < 0.2) return "black";
+    if (chroma < 0.2 * high) return high > 0.8 ? "white" : "grey";
+    double hue = high == r ? std::fmod((g - b) / chroma, 6.0) : high == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    hue = std::fmod(hue * 60.0 + 360.0, 360.0);
+    return "hue" + std::to_string(static_cast<int>((hue + 15.0) / 30.0) % 12);
+}
+
+}  // namespace
+
 TEST_F(HomePanelsTest, TheLanguageListNamesEachLanguageInItselfWithItsOwnFlag) {
     Start();
     PanelSetting& settings = *panels.panelSetting;
@@ -217,14 +236,28 @@ TEST_F(HomePanelsTest, TheLanguageListNamesEachLanguageInItselfWithItsOwnFlag) {
                   Localization::FontFor(Localization::LANGUAGES[static_cast<std::size_t>(index)], false))
             << name << " is drawn in its own script's font";
     }
-    // No two languages share a flag.
-    std::set<std::string> flags;
+    // No two languages share a flag: each is told apart by its colours (taken coarsely, as an
+    // eye tells a red from a slightly other red) and the shapes drawn on it.
+    std::map<std::string, std::size_t> flags;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const auto file =
             std::filesystem::path(BEATCLASH_SOURCE_DIR) / ("assets/ui/panels/lang_" + std::to_string(i) + ".svg");
         std::ifstream in(file);
         ASSERT_TRUE(in) << file;
-        flags.insert(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::set<std::string> colours;
+        int shapes = 0;
+        for (std::size_t at = svg.find("fill=\"#"); at != std::string::npos; at = svg.find("fill=\"#", at + 1)) {
+            const unsigned long rgb = std::stoul(svg.substr(at + 7, 6), nullptr, 16);
+            const std::size_t tag = svg.rfind('<', at);
+            colours.insert(svg.substr(tag + 1, svg.find(' ', tag) - tag - 1) + ":" + ColourFamily(rgb));
+            ++shapes;
+        }
+        std::string look = std::to_string(shapes);
+        for (const std::string& colour : colours) look += " " + colour;
+        const auto [where, fresh] = flags.emplace(look, i);
+        EXPECT_TRUE(fresh) << "the flags of " << Localization::LANGUAGES[i] << " and "
+                           << Localization::LANGUAGES[where->second] << " look alike";
     }
     EXPECT_EQ(flags.size(), options.size()) << "two languages have the same flag";
 }

@@ -1,6 +1,6 @@
 #include "platform/Device.h"
 
-#include "platform/Engine.h"
+#include "platform/FrameHost.h"
 #include "platform/InternetReachability.h"
 #include "platform/Log.h"
 
@@ -62,8 +62,8 @@ void ReapLaunchedChildren() {
 
 }  // namespace
 
-Device::Device(std::filesystem::path dataDirectory, Engine* engine)
-    : dataDirectory_(std::move(dataDirectory)), engine_(engine), launcher_(&Device::LaunchBrowser) {
+Device::Device(std::filesystem::path dataDirectory, FrameHost* host)
+    : dataDirectory_(std::move(dataDirectory)), host_(host), launcher_(&Device::LaunchBrowser) {
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }
@@ -193,10 +193,7 @@ NetworkReachability Device::InternetReachability() const {
 }
 
 void Device::Quit() {
-    if (engine_)
-        engine_->Quit(0);
-    else if (Engine::HasCurrent())
-        Engine::Current().Quit(0);
+    if (host_) host_->Quit(0);
 }
 
 }  // namespace Beatclash::Platform

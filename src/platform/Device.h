@@ -15,7 +15,7 @@
 
 namespace Beatclash::Platform {
 
-class Engine;
+class FrameHost;
 
 enum class NetworkReachability {
     NotReachable = 0,
@@ -27,8 +27,8 @@ class Device {
  public:
     static constexpr std::string_view ID_FILE_NAME = "device-id";
 
-    // `engine` (optional) is what Quit stops.
-    Device(std::filesystem::path dataDirectory, Engine* engine = nullptr);
+    // `host` (optional) is the loop that Quit stops; without one, Quit does nothing.
+    Device(std::filesystem::path dataDirectory, FrameHost* host = nullptr);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -70,7 +70,7 @@ class Device {
     static bool LaunchBrowser(const std::string& url);
 
     std::filesystem::path dataDirectory_;
-    Engine* engine_;
+    FrameHost* host_;
     std::string identifier_;
     std::function<bool(const std::string&)> launcher_;
     Device* previous_ = nullptr;

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/FrameHost.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -49,9 +50,7 @@ struct EngineConfig {
     std::optional<LocalDateTime> now{};  // headless start date and time
 };
 
-enum class FrameHook { AfterClock, InputEvents, PointerRouting, TriggerAreas, AfterUpdate, Draw, EndOfFrame };
-
-class Engine {
+class Engine final : public FrameHost {
  public:
     explicit Engine(const EngineConfig& config = {});
     ~Engine();
@@ -63,7 +62,7 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
-    bool IsHeadless() const { return headless_; }
+    bool IsHeadless() const override { return headless_; }
     Clock& GetClock() { return clock_; }
     Random& GetRandom() { return random_; }
     Input& GetInput() { return input_; }
@@ -73,8 +72,8 @@ class Engine {
 
     // Engine modules register their per-frame work here. Lower `order` runs first within a
     // step; equal orders run in registration order. Returns a handle for RemoveHook.
-    int AddHook(FrameHook step, std::function<void()> work, int order = 0);
-    void RemoveHook(int handle);
+    int AddHook(FrameHook step, std::function<void()> work, int order = 0) override;
+    void RemoveHook(int handle) override;
 
     // One frame, in the order above.
     void RunFrame();
@@ -87,7 +86,7 @@ class Engine {
     static constexpr int RESTING_FPS = 30;
     using FrameWait = std::function<void(std::chrono::steady_clock::time_point until)>;
     void SetFramePacing(std::function<bool()> resting, FrameWait wait = {});
-    void Quit(int exitCode = 0);
+    void Quit(int exitCode = 0) override;
     bool IsQuitting() const { return quitting_; }
     // Changes the exit code of a run that is already quitting (an output that failed late).
     void SetExitCode(int exitCode) { exitCode_ = exitCode; }

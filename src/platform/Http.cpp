@@ -1,7 +1,7 @@
 #include "platform/Http.h"
 
 #include "platform/CurlLibrary.h"
-#include "platform/Engine.h"
+#include "platform/FrameHost.h"
 #include "platform/Log.h"
 
 #include <chrono>
@@ -202,19 +202,19 @@ Http::Http() {
     CurrentSlot() = this;
 }
 
-Http::Http(Engine& engine) : Http() {
-    engine_ = &engine;
-    hook_ = engine.AddHook(FrameHook::InputEvents, [this, &engine] {
+Http::Http(FrameHost& host) : Http() {
+    host_ = &host;
+    hook_ = host.AddHook(FrameHook::InputEvents, [this, &host] {
         // Headless time is simulated, so a request's answer is waited for and delivered on the
         // next frame, however fast the network: a headless run against a server plays the same
         // frames every time. (Each request ends by its own time-out at the latest.)
-        if (engine.IsHeadless() && !callbacks_.empty()) WaitUntilFinished(HEADLESS_WAIT_SECONDS);
+        if (host.IsHeadless() && !callbacks_.empty()) WaitUntilFinished(HEADLESS_WAIT_SECONDS);
         DeliverCompleted();
     });
 }
 
 Http::~Http() {
-    if (engine_) engine_->RemoveHook(hook_);
+    if (host_) host_->RemoveHook(hook_);
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 

@@ -56,7 +56,7 @@ struct HttpResponse {
     }
 };
 
-class Engine;
+class FrameHost;
 
 class Http {
  public:
@@ -66,10 +66,11 @@ class Http {
     // The longest a headless frame waits for the answers of requests started before it.
     static constexpr double HEADLESS_WAIT_SECONDS = 30.0;
 
-    // Delivers finished requests in `engine`'s input step, as the frame's other events arrive.
-    // Headless, that step first waits for every request started so far to finish.
-    explicit Http(Engine& engine);
-    // Not attached to an engine: the owner calls DeliverCompleted (tools, tests).
+    // Delivers finished requests in the input step of the loop that runs it, as the frame's
+    // other events arrive. Headless, that step first waits for every request started so far to
+    // finish.
+    explicit Http(FrameHost& host);
+    // Not attached to a loop: the owner calls DeliverCompleted (tools, tests).
     Http();
     // Stops the worker; requests still running are abandoned and their callbacks never run.
     ~Http();
@@ -100,7 +101,7 @@ class Http {
  private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
-    Engine* engine_ = nullptr;
+    FrameHost* host_ = nullptr;
     int hook_ = 0;
     Http* previous_ = nullptr;
     RequestId nextId_ = 1;

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataDirectory.h"
+
 namespace Beatclash::Platform {
 
 class Clock;
@@ -29,7 +31,7 @@ struct AdLogEntry {
 
 class AdsLog {
  public:
-    static constexpr std::string_view FILE_NAME = "ads.jsonl";
+    static constexpr std::string_view FILE_NAME = DataDirectory::ADS_JOURNAL_FILE_NAME;
 
     // Appends to `file` (made when missing); with an empty path the lines are only kept in memory.
     AdsLog(const Clock& clock, const std::filesystem::path& file = {});

@@ -14,12 +14,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataDirectory.h"
+
 namespace Beatclash::Platform {
 
 class AnalyticsJournal {
  public:
-    static constexpr std::string_view FILE_NAME = "analytics.jsonl";
-    static constexpr std::string_view ROTATED_FILE_NAME = "analytics.1.jsonl";
+    static constexpr std::string_view FILE_NAME = DataDirectory::ANALYTICS_JOURNAL_FILE_NAME;
+    static constexpr std::string_view ROTATED_FILE_NAME = DataDirectory::ANALYTICS_ROTATED_FILE_NAME;
     static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 4u << 20;
 
     // The text of "t": the local time of the engine's clock when one runs, else the system's.

@@ -1,7 +1,5 @@
 #include "platform/DataDirectory.h"
 
-#include "platform/AdsLog.h"
-#include "platform/AnalyticsJournal.h"
 #include "platform/Log.h"
 
 #include <pwd.h>
@@ -20,8 +18,9 @@ constexpr std::string_view OPTION = "--data-dir";
 constexpr std::string_view FOLDER = "beatclash";
 
 // The journals, the rotated analytics file included, move with the folder they live in.
-constexpr std::string_view JOURNALS[] = {AdsLog::FILE_NAME, AnalyticsJournal::FILE_NAME,
-                                         AnalyticsJournal::ROTATED_FILE_NAME};
+constexpr std::string_view JOURNALS[] = {DataDirectory::ADS_JOURNAL_FILE_NAME,
+                                         DataDirectory::ANALYTICS_JOURNAL_FILE_NAME,
+                                         DataDirectory::ANALYTICS_ROTATED_FILE_NAME};
 
 // $VARIABLE/beatclash when the value is an absolute path, else HOME/fallback/beatclash, else
 // a folder in the working directory.

@@ -20,6 +20,10 @@ class DataDirectory {
  public:
     static constexpr std::string_view STORE_FILE_NAME = "store.sqlite3";
     static constexpr std::string_view SETTINGS_FILE_NAME = "settings.json";
+    // The journals of the state folder: the ad log, and the analytics journal with its rotated part.
+    static constexpr std::string_view ADS_JOURNAL_FILE_NAME = "ads.jsonl";
+    static constexpr std::string_view ANALYTICS_JOURNAL_FILE_NAME = "analytics.jsonl";
+    static constexpr std::string_view ANALYTICS_ROTATED_FILE_NAME = "analytics.1.jsonl";
 
     // The environment the default folders come from; any value may be null.
     struct Environment {

@@ -9,12 +9,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Settings.h"
+
 namespace Beatclash::Platform {
 
 enum class RendererChoice { Auto, Software, OpenGl };
 
 struct RendererChoiceSetting {
-    static constexpr const char* KEY = "renderer";
+    static constexpr const char* KEY = Settings::RENDERER;
 };
 
 // "auto", "software" or "opengl" (any case); nullopt for anything else.

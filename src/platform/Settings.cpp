@@ -1,7 +1,5 @@
 #include "platform/Settings.h"
 
-#include "platform/RendererChoice.h"
-
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
@@ -47,7 +45,7 @@ nlohmann::json Settings::Defaults() {
         {APP_VERSION, BEATCLASH_VERSION},
         {PACKAGE_ID, "com.beatclash.game"},
         {FORCE_OFFLINE, false},
-        {RendererChoiceSetting::KEY, "auto"},
+        {RENDERER, "auto"},
     };
 }
 

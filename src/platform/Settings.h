@@ -22,6 +22,8 @@ class Settings {
     static constexpr const char* APP_VERSION = "appVersion";
     static constexpr const char* PACKAGE_ID = "packageId";
     static constexpr const char* FORCE_OFFLINE = "offline";
+    // "auto", "software" or "opengl": which renderer draws the window.
+    static constexpr const char* RENDERER = "renderer";
 
     // Defaults only: no server, online allowed.
     Settings();

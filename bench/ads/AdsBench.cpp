@@ -12,16 +12,16 @@
 
 #include "ads/AdsServices.h"
 #include "ads/CC_Interface.h"
+#include "engine/core/Engine.h"
+#include "engine/display/Display.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/AdsLog.h"
-#include "platform/AdsSettings.h"
 #include "platform/AssetRoots.h"
-#include "platform/Display.h"
-#include "platform/Engine.h"
-#include "platform/HouseAdScreen.h"
-#include "platform/HouseAdsMediation.h"
-#include "platform/HouseAdsSecond.h"
 #include "platform/Store.h"
+#include "sdk/AdsLog.h"
+#include "sdk/AdsSettings.h"
+#include "sdk/HouseAdScreen.h"
+#include "sdk/HouseAdsMediation.h"
+#include "sdk/HouseAdsSecond.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "data/NameScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/display/Display.h"
 #include "gameplay/EngineBattleAudio.h"
 #include "gameplay/GameBattleServices.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/Song.h"
 #include "persistence/VariableSystem.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSystem.h"
-#include "platform/Display.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
 
 using namespace Beatclash;
 using namespace Beatclash::GamePlay;

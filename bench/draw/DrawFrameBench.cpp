@@ -9,17 +9,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/Random.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/display/Display.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/AssetRoots.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Display.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Random.h"
-#include "platform/RectTransform.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
 
 using namespace Beatclash::Platform;
 

@@ -4,12 +4,12 @@
 #include "data/NameScene.h"
 #include "economy/GameplayController.h"
 #include "economy/StoreHeart.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
 #include "platform/Store.h"
 
 #include <benchmark/benchmark.h>

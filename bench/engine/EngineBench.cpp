@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 
 using namespace Beatclash::Platform;
 

@@ -1,9 +1,9 @@
 // Costs of the engine's media work: mixing sound and the trigger step.
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
-#include "platform/Engine.h"
-#include "platform/TriggerArea.h"
-#include "platform/TriggerWorld.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/motion/TriggerArea.h"
+#include "engine/motion/TriggerWorld.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,17 @@
 // What the outside services cost the frame thread: one reported event through the sink into
 // the journal file (written and flushed), starting the configuration request (the transfer
 // itself runs on the HTTP worker), and taking in a configuration answer when it arrives.
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/AnalyticsJsonLines.h"
 #include "platform/Device.h"
-#include "platform/Engine.h"
 #include "platform/Http.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
+#include "sdk/AnalyticsEvents.h"
+#include "sdk/AnalyticsJsonLines.h"
 #include "services/AnalyticsBootstrap.h"
-#include "services/AnalyticsEvents.h"
 #include "services/AnalyticsTrackingSink.h"
 #include "services/CSMessage.h"
 #include "services/NetMonobehavior.h"

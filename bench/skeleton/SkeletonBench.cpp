@@ -1,10 +1,10 @@
 // What a battle frame costs per character: advancing its tracks, posing its bones and
 // computing its pictures' quads; and loading a character's skeleton file.
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonInstance.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "platform/AssetRoots.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonInstance.h"
-#include "platform/SkeletonJson.h"
-#include "platform/SkeletonLibrary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Reading and writing a chart of 10,000 notes.
+#include "base/Log.h"
 #include "chart/KRTSong.h"
-#include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
 

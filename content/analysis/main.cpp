@@ -9,7 +9,7 @@
 #include "Composer.h"
 #include "Mastering.h"
 #include "ScoreMeasures.h"
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <nlohmann/json.hpp>
 

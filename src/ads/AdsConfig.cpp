@@ -2,11 +2,11 @@
 
 #include "ads/AdsRemoteSettings.h"
 #include "ads/CC_Interface.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
 
 #include <algorithm>
 

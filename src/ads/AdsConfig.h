@@ -6,7 +6,7 @@
 #pragma once
 
 #include "economy/SharedRuleEnums.h"
-#include "platform/Singleton.h"
+#include "engine/core/Singleton.h"
 
 #include <functional>
 #include <string>

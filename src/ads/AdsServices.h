@@ -3,8 +3,8 @@
 // manager and the medium-rectangle registry. The networks must outlive them.
 #pragma once
 
-#include "platform/AdsSdk.h"
-#include "platform/AdsSettings.h"
+#include "sdk/AdsSdk.h"
+#include "sdk/AdsSettings.h"
 
 namespace Beatclash::Platform {
 class Scene;

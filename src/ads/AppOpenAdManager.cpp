@@ -2,12 +2,12 @@
 
 #include "ads/CC_Ads.h"
 #include "ads/PanelLoadingAOA.h"
+#include "base/Log.h"
 #include "economy/ActionHelper.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "services/AnalyticsEvents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <cctype>
 

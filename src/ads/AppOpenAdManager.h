@@ -5,10 +5,10 @@
 // series, at most one series every RECOVERY_SECONDS.
 #pragma once
 
-#include "platform/AdsSdk.h"
-#include "platform/AdsSettings.h"
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
+#include "sdk/AdsSdk.h"
+#include "sdk/AdsSettings.h"
 
 #include <array>
 #include <memory>

@@ -2,12 +2,12 @@
 
 #include "ads/AppOpenAdManager.h"
 #include "ads/PanelLoadingAOA.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 // isShowingAOA, keep app-open ads from stacking on other ads.
 #pragma once
 
-#include "platform/AdsSdk.h"
-#include "platform/AdsSettings.h"
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
+#include "sdk/AdsSdk.h"
+#include "sdk/AdsSettings.h"
 
 #include <functional>
 #include <optional>

@@ -2,14 +2,14 @@
 
 #include "ads/AdsConfig.h"
 #include "ads/CC_Ads.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "persistence/VariableSystem.h"
 #include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
 #include "platform/Settings.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 using namespace Beatclash::Platform;
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "economy/AdsGateway.h"
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
 
 #include <functional>
 #include <string>

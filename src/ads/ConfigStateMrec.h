@@ -3,7 +3,7 @@
 // only while some marked panel is still open.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 class ConfigStateMrec : public Beatclash::Platform::CloneableComponent<ConfigStateMrec> {
  public:

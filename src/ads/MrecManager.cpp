@@ -1,8 +1,8 @@
 #include "ads/MrecManager.h"
 
 #include "ads/CC_Ads.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 

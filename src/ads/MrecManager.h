@@ -3,7 +3,7 @@
 // hides the rectangle.
 #pragma once
 
-#include "platform/Singleton.h"
+#include "engine/core/Singleton.h"
 
 #include <vector>
 

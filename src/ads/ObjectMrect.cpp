@@ -2,9 +2,9 @@
 
 #include "ads/CC_Ads.h"
 #include "ads/MrecManager.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 using namespace Beatclash::Platform;
 

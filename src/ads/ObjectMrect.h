@@ -4,8 +4,8 @@
 // is still open. A panel that closes within its delay shows nothing.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Component.h"
+#include "engine/core/TimedTasks.h"
 
 class ObjectMrect : public Beatclash::Platform::CloneableComponent<ObjectMrect> {
  public:

@@ -4,8 +4,8 @@
 // a hide still waiting.
 #pragma once
 
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
 
 namespace Beatclash::Platform {
 class GameObject;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace Beatclash::App {
 

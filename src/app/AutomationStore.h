@@ -1,7 +1,7 @@
 // Connects automation scripts' store and expectStore steps to the store the game is using.
 #pragma once
 
-#include "platform/AutomationScript.h"
+#include "engine/automation/AutomationScript.h"
 
 namespace Beatclash::App {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "base/Log.h"
+#include "engine/core/Clock.h"
 #include "platform/DataDirectory.h"
-#include "platform/Log.h"
 
 namespace Beatclash::App {
 

@@ -1,8 +1,8 @@
 #include "app/ExitOfTheRun.h"
 
 #include "app/CommandLine.h"
-#include "platform/FrameLog.h"
-#include "platform/TerminationSignals.h"
+#include "engine/core/TerminationSignals.h"
+#include "engine/display/FrameLog.h"
 
 #include <csignal>
 #include <cstring>

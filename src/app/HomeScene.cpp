@@ -2,7 +2,7 @@
 
 #include "app/RateInApp.h"
 #include "devtools/PanelHack.h"
-#include "platform/Scene.h"
+#include "engine/core/Scene.h"
 #include "ui/gameplay/PopupNotEnough.h"
 #include "ui/home/HomePanelsBuilder.h"
 #include "ui/home/OptionsScreens.h"

@@ -2,13 +2,13 @@
 
 #include "ads/AdsServices.h"
 #include "data/DataSong.h"
-#include "platform/AdsLog.h"
-#include "platform/AdsSettings.h"
+#include "engine/core/Engine.h"
 #include "platform/DataDirectory.h"
-#include "platform/Engine.h"
-#include "platform/HouseAdScreen.h"
-#include "platform/HouseAdsMediation.h"
-#include "platform/HouseAdsSecond.h"
+#include "sdk/AdsLog.h"
+#include "sdk/AdsSettings.h"
+#include "sdk/HouseAdScreen.h"
+#include "sdk/HouseAdsMediation.h"
+#include "sdk/HouseAdsSecond.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #include "app/RateInApp.h"
 
 #include "ads/CC_Interface.h"
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/Settings.h"
 #include "ui/home/PanelRate.h"
 

@@ -2,7 +2,7 @@
 // remote configuration holder and the refill timers of hearts and free spins.
 #pragma once
 
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace Beatclash::App {
 

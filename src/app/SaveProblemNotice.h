@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Scene.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 
 namespace Beatclash::Platform {
 class Store;

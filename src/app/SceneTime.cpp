@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
 
 namespace Beatclash::App {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace Beatclash::App {
 

@@ -2,7 +2,7 @@
 // services the scenes use, so that at exit the scenes go before those services do.
 #pragma once
 
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace Beatclash::App {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace Beatclash::App {
 

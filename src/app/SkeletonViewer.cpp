@@ -4,12 +4,12 @@
 // right) and the skins (up, down), and Escape quits.
 #include "app/AppCommands.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonLibrary.h"
-#include "platform/SkeletonWorldComponent.h"
+#include "base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "chart/KRTSong.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include "chart/ChartError.h"
 #include "chart/Root.h"
 
-#include "platform/RegularFile.h"
+#include "base/RegularFile.h"
 
 namespace Beatclash::Json {
 

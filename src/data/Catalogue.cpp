@@ -1,14 +1,14 @@
 #include "data/Catalogue.h"
 
+#include "base/Log.h"
 #include "data/DataBoss.h"
 #include "data/DataQuest.h"
 #include "data/DataSkin.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
+#include "engine/resources/Resources.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace Beatclash::Data {
 

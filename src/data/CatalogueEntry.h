@@ -3,8 +3,8 @@
 // default record and one logged line per look-up instead of reading outside the list.
 #pragma once
 
+#include "base/Log.h"
 #include "data/CatalogueReader.h"
-#include "platform/Log.h"
 
 #include <string>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
-#include "platform/AudioClip.h"
-#include "platform/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "data/DataQuest.h"
 
+#include "base/DateTime.h"
 #include "data/CatalogueEntry.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/StoreKey.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
 
 namespace Beatclash::Data {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/CatalogueEntry.h"
 #include "data/GradePictures.h"
 #include "data/UserSongs.h"
-#include "platform/Resources.h"
+#include "engine/resources/Resources.h"
 
 namespace Beatclash::Data {
 namespace {

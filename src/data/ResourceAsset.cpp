@@ -1,6 +1,6 @@
 #include "data/ResourceAsset.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 namespace Beatclash::Data {
 

@@ -6,7 +6,7 @@
 
 #include "data/CatalogueError.h"
 #include "data/CatalogueReader.h"
-#include "platform/Resources.h"
+#include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
 

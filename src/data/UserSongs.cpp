@@ -1,5 +1,9 @@
 #include "data/UserSongs.h"
 
+#include "base/BoundedJson.h"
+#include "base/Log.h"
+#include "base/RegularFile.h"
+#include "base/Utf8Text.h"
 #include "chart/KRTSong.h"
 #include "data/CatalogueError.h"
 #include "data/DataSong.h"
@@ -7,10 +11,6 @@
 #include "data/SongConfig.h"
 #include "data/SongKeys.h"
 #include "platform/AssetRoots.h"
-#include "platform/BoundedJson.h"
-#include "platform/Log.h"
-#include "platform/RegularFile.h"
-#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,7 +5,7 @@
 // the saved state; additions stop at the integer range instead of wrapping.
 #pragma once
 
-#include "platform/PointerHandler.h"
+#include "engine/ui/PointerHandler.h"
 #include "ui/home/PanelBase.h"
 
 class StoreCoin;

@@ -1,14 +1,14 @@
 #include "economy/ActionHelper.h"
 
+#include "base/Log.h"
 #include "data/DataBoss.h"
 #include "data/FreeMode.h"
 #include "data/RatingGrade.h"
 #include "economy/AdsGateway.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Localization.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <limits>
 

@@ -4,11 +4,11 @@
 // localised difficulty label, delayed actions, and the entry points to ads and analytics.
 #pragma once
 
+#include "base/DateTime.h"
 #include "economy/Rating.h"
 #include "economy/SharedRuleEnums.h"
+#include "engine/core/TimedTasks.h"
 #include "persistence/DataEnums.h"
-#include "platform/DateTime.h"
-#include "platform/TimedTasks.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "economy/CounterCounting.h"
 
 #include "economy/SaturatingMath.h"
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <cstdint>
 #include <utility>

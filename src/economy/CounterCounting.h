@@ -3,8 +3,8 @@
 // counting time is up.
 #pragma once
 
-#include "platform/AnimationCurve.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/TimedTasks.h"
+#include "engine/motion/AnimationCurve.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "economy/CounterLayout.h"
 
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Beatclash::Platform;
 

@@ -3,8 +3,8 @@
 // where they want it; the counters only rely on the names and the links set here.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "economy/CounterPulse.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "options/SoundMusicManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 
 using namespace Beatclash::Platform;
 

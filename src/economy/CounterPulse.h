@@ -3,7 +3,7 @@
 #pragma once
 
 #include "economy/IconFlight.h"
-#include "platform/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace Beatclash::Platform {
 class Transform;

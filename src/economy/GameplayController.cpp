@@ -2,13 +2,13 @@
 
 #include "data/NameScene.h"
 #include "economy/SaturatingMath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/motion/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/StoreKey.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Vibration.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,9 +8,9 @@
 // runs, so a test can close the game and open it again "later".
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Singleton.h"
+#include "base/DateTime.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "economy/IconFlight.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 
 #include <utility>
 

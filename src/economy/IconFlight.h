@@ -8,7 +8,7 @@
 // out when the target is gone is removed instead of landing.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
 
 #include <functional>
 #include <memory>

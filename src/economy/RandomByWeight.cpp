@@ -1,8 +1,8 @@
 #include "economy/RandomByWeight.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/core/Engine.h"
 
 int RandomByWeight::Choose(std::span<const float> probs) {
     if (!Beatclash::Platform::Engine::HasCurrent()) {

@@ -5,12 +5,12 @@
 #include "economy/CounterPulse.h"
 #include "economy/IconFlight.h"
 #include "economy/SaturatingMath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
 
 #include <string>
 #include <utility>

@@ -4,11 +4,11 @@
 // one along a curve, and flies coin icons into its own coin icon, pulsing as they land.
 #pragma once
 
+#include "base/Vec2.h"
 #include "economy/CounterCounting.h"
 #include "economy/CounterPulse.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/motion/AnimationCurve.h"
 
 #include <array>
 #include <functional>

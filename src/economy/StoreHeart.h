@@ -3,11 +3,11 @@
 // balance itself, when its counting ends, so a reward shown by it is added by it.
 #pragma once
 
+#include "base/Vec2.h"
 #include "economy/CounterCounting.h"
 #include "economy/CounterPulse.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/motion/AnimationCurve.h"
 
 #include <array>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/BoxOfCorners.h"
-#include "platform/GameObject.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteDrawing.h"
+#include "engine/core/BoxOfCorners.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteDrawing.h"
 
 namespace Beatclash::GamePlay {
 

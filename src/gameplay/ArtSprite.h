@@ -3,10 +3,10 @@
 // nothing, so swapping pictures every frame costs nothing.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
-#include "platform/WorldRenderer.h"
+#include "base/Color.h"
+#include "base/Vec2.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace Beatclash::GamePlay {
 

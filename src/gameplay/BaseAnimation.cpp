@@ -1,8 +1,8 @@
 #include "gameplay/BaseAnimation.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 #include <utility>
 

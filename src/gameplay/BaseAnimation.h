@@ -3,8 +3,8 @@
 // callback once the animation has played for its duration.
 #pragma once
 
+#include "engine/core/TimedTasks.h"
 #include "gameplay/SetupAnimation.h"
-#include "platform/TimedTasks.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "gameplay/BattleArt.h"
 
+#include "engine/resources/Resources.h"
 #include "persistence/DataEnums.h"
-#include "platform/Resources.h"
 
 namespace Beatclash::GamePlay {
 

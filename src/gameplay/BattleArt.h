@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 
 namespace Beatclash::GamePlay {
 

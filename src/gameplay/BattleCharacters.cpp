@@ -2,13 +2,13 @@
 
 #include <type_traits>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/Boy.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/GirlBackground.h"
-#include "platform/GameObject.h"
-#include "platform/SkeletonWorldComponent.h"
-#include "platform/WorldRenderer.h"
 
 namespace Beatclash::GamePlay {
 

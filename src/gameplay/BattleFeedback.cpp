@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/display/FrameDrawer.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/TermFormat.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Accuracy.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/Song.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/FrameDrawer.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/TermFormat.h"
-#include "platform/Text.h"
 
 namespace Beatclash::GamePlay {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Sprite.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Component.h"
+#include "engine/core/TimedTasks.h"
+#include "engine/render/Sprite.h"
 
 namespace Beatclash::Platform {
 class GameObject;

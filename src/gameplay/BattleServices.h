@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "base/Vec2.h"
 #include "economy/Rating.h"
 #include "persistence/DataEnums.h"
-#include "platform/Vec2.h"
 
 namespace Beatclash::GamePlay {
 

@@ -2,8 +2,8 @@
 // drives, and a stand-in kept switched off.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "gameplay/BoyAnimation.h"
-#include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,8 +1,8 @@
 #include "gameplay/ButtonController.h"
 
+#include "engine/core/GameObject.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -3,8 +3,8 @@
 // its second is the hold highlight.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerHandler.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace Beatclash::GamePlay {
 

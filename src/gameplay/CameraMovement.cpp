@@ -1,10 +1,10 @@
 #include "gameplay/CameraMovement.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/CameraAim.h"
 #include "gameplay/Song.h"
-#include "platform/Camera.h"
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

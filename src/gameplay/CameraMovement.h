@@ -2,9 +2,9 @@
 // in lite mode and with the middle scroll.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 namespace Beatclash::Platform {
 class Camera;

@@ -2,8 +2,8 @@
 // was copied; a reference outside the copied tree is kept.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,9 +1,9 @@
 // An opponent of the battle: its roster identity and its animations.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "gameplay/EnemyAnimation.h"
 #include "persistence/DataEnums.h"
-#include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
 

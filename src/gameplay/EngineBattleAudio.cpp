@@ -1,8 +1,8 @@
 #include "gameplay/EngineBattleAudio.h"
 
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "base/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 
 namespace Beatclash::GamePlay {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "gameplay/BattleAudio.h"
-#include "platform/AudioSource.h"
 
 namespace Beatclash::GamePlay {
 

@@ -10,11 +10,11 @@
 #include "data/FreeMode.h"
 #include "data/StoryMode.h"
 #include "economy/ActionHelper.h"
+#include "engine/motion/Vibration.h"
+#include "engine/ui/Localization.h"
 #include "options/OptionsV2.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Localization.h"
-#include "platform/Vibration.h"
 
 namespace Beatclash::GamePlay {
 

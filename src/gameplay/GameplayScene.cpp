@@ -1,5 +1,10 @@
 #include "gameplay/GameplayScene.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/motion/ParticleSystem.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/BattleCharacters.h"
@@ -16,11 +21,6 @@
 #include "gameplay/RatingObject.h"
 #include "gameplay/RatingPopupPool.h"
 #include "gameplay/Song.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
 
 namespace Beatclash::GamePlay {
 

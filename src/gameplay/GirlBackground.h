@@ -1,8 +1,8 @@
 // The background character, who dances along with the player.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "gameplay/GirlAnimation.h"
-#include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,9 +1,9 @@
 #include "gameplay/HitSpark.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/ClonedComponent.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -2,7 +2,7 @@
 // held note keeps flickering while its pieces are played, until it is put out.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::GamePlay {
 

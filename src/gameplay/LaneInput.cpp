@@ -1,8 +1,8 @@
 #include "gameplay/LaneInput.h"
 
+#include "engine/core/Input.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
-#include "platform/Input.h"
 
 namespace Beatclash::GamePlay {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
-#include "platform/Component.h"
-#include "platform/Input.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,10 +1,10 @@
 #include "gameplay/NoteFieldView.h"
 
+#include "engine/motion/ParticleSystem.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/HitSpark.h"
 #include "gameplay/Song.h"
-#include "platform/ParticleSystem.h"
 
 namespace Beatclash::GamePlay {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "engine/core/Component.h"
 #include "gameplay/Player.h"
-#include "platform/Component.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,10 +1,10 @@
 #include "gameplay/NoteObject.h"
 
+#include "engine/core/GameObject.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

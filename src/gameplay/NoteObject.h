@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::GamePlay {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "gameplay/NoteObject.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,9 +1,9 @@
 #include "gameplay/NoteRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/NoteObject.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -3,7 +3,7 @@
 // note's place and scale, a hold end sliced to its drawn size.
 #pragma once
 
-#include "platform/WorldRenderer.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace Beatclash::GamePlay {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Song.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 namespace Beatclash::GamePlay {
 

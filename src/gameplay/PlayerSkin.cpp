@@ -1,9 +1,9 @@
 #include "gameplay/PlayerSkin.h"
 
+#include "base/Log.h"
 #include "data/CatalogueError.h"
 #include "data/DataSkin.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Log.h"
 
 namespace Beatclash::GamePlay {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Ease.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/ClonedComponent.h"
-#include "platform/Ease.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

@@ -3,7 +3,7 @@
 // sprite shows nothing.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::GamePlay {
 

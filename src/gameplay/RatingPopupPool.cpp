@@ -1,10 +1,10 @@
 #include "gameplay/RatingPopupPool.h"
 
+#include "engine/core/GameObject.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/RatingObject.h"
-#include "platform/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

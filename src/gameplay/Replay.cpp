@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BoundedJson.h"
-#include "platform/RegularFile.h"
+#include "base/BoundedJson.h"
+#include "base/RegularFile.h"
 
 namespace Beatclash::GamePlay {
 

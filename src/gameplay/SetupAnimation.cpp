@@ -1,7 +1,7 @@
 #include "gameplay/SetupAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "base/Log.h"
+#include "engine/core/GameObject.h"
 
 namespace Beatclash::GamePlay {
 

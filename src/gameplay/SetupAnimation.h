@@ -4,10 +4,10 @@
 // from it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonAnimationState.h"
-#include "platform/SkeletonWorldComponent.h"
+#include "engine/core/Component.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
 
 #include <string>
 #include <string_view>

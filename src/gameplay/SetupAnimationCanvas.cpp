@@ -1,7 +1,7 @@
 #include "gameplay/SetupAnimationCanvas.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "base/Log.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 

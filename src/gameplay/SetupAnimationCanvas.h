@@ -3,9 +3,9 @@
 // initial skin in step with what it plays, and can rebuild it from scratch.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/SkeletonAnimationState.h"
-#include "platform/SkeletonInterfaceComponent.h"
+#include "engine/core/Component.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
+#include "engine/skeleton/SkeletonInterfaceComponent.h"
 
 #include <string_view>
 

@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "economy/Rating.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
 #include "gameplay/BattleAudio.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/DelayQueue.h"
@@ -19,12 +25,6 @@
 #include "gameplay/NotePool.h"
 #include "gameplay/PlayerStat.h"
 #include "gameplay/SongClock.h"
-#include "platform/Clock.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
 
 namespace Beatclash::Platform {
 class Camera;

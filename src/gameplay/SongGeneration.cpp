@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/Log.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
 
 namespace Beatclash::GamePlay {
 

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Log.h"
 #include "economy/SaturatingMath.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TweenManager.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/Enemy.h"
@@ -14,10 +18,6 @@
 #include "gameplay/NoteRules.h"
 #include "gameplay/Song.h"
 #include "gameplay/SongDurationText.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TweenManager.h"
 
 namespace Beatclash::GamePlay {
 

@@ -4,6 +4,11 @@
 #include <cctype>
 #include <exception>
 
+#include "base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
+#include "engine/ui/Localization.h"
 #include "gameplay/BattleCharacters.h"
 #include "gameplay/BattleChart.h"
 #include "gameplay/Boy.h"
@@ -15,11 +20,6 @@
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "gameplay/SongDurationText.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/SkeletonWorldComponent.h"
 
 namespace Beatclash::GamePlay {
 

@@ -1,7 +1,7 @@
 #include "options/KeyBindings.h"
 
+#include "base/Log.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 // name lanes, not keys, so rebinding never changes what a replay plays.
 #pragma once
 
-#include "platform/Input.h"
+#include "engine/core/Input.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // The battle's display switches as they are stored: one JSON record under "MiscOptions".
 #pragma once
 
-#include "platform/JsonRecord.h"
+#include "base/JsonRecord.h"
 
 struct MiscOptions {
     bool enableDownscroll = false;

@@ -1,16 +1,16 @@
 #include "options/OptionsV2.h"
 
+#include "base/JsonRecord.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "options/MiscOptions.h"
 #include "options/VolumeProperties.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Slider.h"
-#include "platform/TextField.h"
-#include "platform/Toggle.h"
 
 #include <charconv>
 #include <cmath>

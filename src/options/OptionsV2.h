@@ -4,9 +4,9 @@
 // battle sees what the player chose; the battle reads them each time it needs them.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "base/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 #include <functional>
 #include <optional>

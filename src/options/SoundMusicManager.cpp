@@ -1,9 +1,9 @@
 #include "options/SoundMusicManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
 
 #include <string>
 

@@ -7,10 +7,10 @@
 // destroys its own object, so the music already playing carries on without a break.
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The channel volumes as they are stored, in per cent (0-100): one JSON record under "Volume".
 #pragma once
 
-#include "platform/JsonRecord.h"
+#include "base/JsonRecord.h"
 
 struct VolumeProperties {
     float instVol = 75.0f;

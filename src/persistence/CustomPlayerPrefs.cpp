@@ -1,6 +1,6 @@
 #include "persistence/CustomPlayerPrefs.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <array>
 #include <cctype>

@@ -7,8 +7,8 @@
 // nothing that runs early can crash or write to a file it was not given.
 #pragma once
 
-#include "platform/BoundedJson.h"
-#include "platform/DateTime.h"
+#include "base/BoundedJson.h"
+#include "base/DateTime.h"
 #include "platform/Store.h"
 
 #include <nlohmann/json.hpp>

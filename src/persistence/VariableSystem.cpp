@@ -2,7 +2,7 @@
 
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/StoreKey.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <cmath>
 #include <limits>

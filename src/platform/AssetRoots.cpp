@@ -1,6 +1,6 @@
 #include "platform/AssetRoots.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <fstream>
 #include <sstream>

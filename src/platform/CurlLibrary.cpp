@@ -1,6 +1,6 @@
 #include "platform/CurlLibrary.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 #include "platform/DataDirectory.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "platform/Device.h"
 
+#include "base/Log.h"
 #include "platform/FrameHost.h"
 #include "platform/InternetReachability.h"
-#include "platform/Log.h"
 
 #include <fcntl.h>
 #include <spawn.h>

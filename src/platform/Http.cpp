@@ -1,8 +1,8 @@
 #include "platform/Http.h"
 
+#include "base/Log.h"
 #include "platform/CurlLibrary.h"
 #include "platform/FrameHost.h"
-#include "platform/Log.h"
 
 #include <chrono>
 #include <condition_variable>

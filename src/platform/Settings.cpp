@@ -1,8 +1,8 @@
 #include "platform/Settings.h"
 
-#include "platform/BoundedJson.h"
-#include "platform/Log.h"
-#include "platform/RegularFile.h"
+#include "base/BoundedJson.h"
+#include "base/Log.h"
+#include "base/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

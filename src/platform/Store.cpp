@@ -1,6 +1,6 @@
 #include "platform/Store.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/StoreDatabase.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "platform/StoreDatabase.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <sqlite3.h>
 #include <fcntl.h>

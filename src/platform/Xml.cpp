@@ -1,7 +1,7 @@
 #include "platform/Xml.h"
 
-#include "platform/Log.h"
-#include "platform/Utf8Text.h"
+#include "base/Log.h"
+#include "base/Utf8Text.h"
 
 #include <pugixml.hpp>
 

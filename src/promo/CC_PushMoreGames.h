@@ -7,9 +7,9 @@
 // downloaded once per game. Store links are opened only as https, through the device layer.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
-#include "platform/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Sprite.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "promo/MoreGamesIcon.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "promo/CC_PushMoreGames.h"
 
 using namespace Beatclash::Platform;

@@ -3,7 +3,7 @@
 // games' icons; the rotation ends with the object.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::Platform {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "promo/ObjectLife.h"
 
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 
 std::weak_ptr<bool> ObjectLife::Of(Beatclash::Platform::GameObject& object) {
     ObjectLife* life = object.GetComponent<ObjectLife>();

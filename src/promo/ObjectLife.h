@@ -2,7 +2,7 @@
 // download: the component on the object clears the token when the object is destroyed.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 

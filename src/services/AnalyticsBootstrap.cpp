@@ -1,9 +1,9 @@
 #include "services/AnalyticsBootstrap.h"
 
-#include "platform/Analytics.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "sdk/Analytics.h"
 
 using namespace Beatclash::Platform;
 

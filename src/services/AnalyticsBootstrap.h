@@ -4,8 +4,8 @@
 // from the main loop when it sees the answer. Until then every analytics call is skipped.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 #include <atomic>
 

@@ -1,9 +1,9 @@
 #include "services/AnalyticsTracking.h"
 
+#include "base/Log.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/Analytics.h"
-#include "platform/Attribution.h"
-#include "platform/Log.h"
+#include "sdk/Analytics.h"
+#include "sdk/Attribution.h"
 #include "services/AnalyticsBootstrap.h"
 
 #include <algorithm>

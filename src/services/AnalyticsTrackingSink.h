@@ -2,7 +2,7 @@
 // services. StartRunServices sets it; numbers become text without the machine's locale.
 #pragma once
 
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 class AnalyticsTrackingSink : public AnalyticsEventSink {
  public:

@@ -1,7 +1,7 @@
 #include "services/AttributionTracking.h"
 
-#include "platform/Attribution.h"
 #include "platform/Settings.h"
+#include "sdk/Attribution.h"
 
 using Beatclash::Platform::AttributionMediationNetwork;
 

@@ -1,7 +1,7 @@
 #include "services/CC_Tracking.h"
 
-#include "platform/Analytics.h"
-#include "platform/Attribution.h"
+#include "sdk/Analytics.h"
+#include "sdk/Attribution.h"
 #include "services/AnalyticsTracking.h"
 
 void CC_Tracking::LogEvent(const std::string& eventName) {

@@ -1,7 +1,7 @@
 #include "services/CSMessage.h"
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "platform/Http.h"
 #include "services/NetManager.h"
 #include "services/RemoteConfigManager.h"

@@ -1,7 +1,7 @@
 #include "services/DataRemote.h"
 
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
+#include "base/JsonRecord.h"
+#include "base/Log.h"
 
 #include <cmath>
 #include <cstdint>

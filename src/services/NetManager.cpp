@@ -1,10 +1,10 @@
 #include "services/NetManager.h"
 
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
+#include "base/DateTime.h"
+#include "base/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
 #include "services/NetMonobehavior.h"
 
 #include <cstdio>

@@ -6,8 +6,8 @@
 // never logged. Answers are size-limited.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "services/CSMessage.h"
 
 #include <cstddef>

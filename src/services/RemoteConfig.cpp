@@ -1,7 +1,7 @@
 #include "services/RemoteConfig.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "services/ConfigLoaded.h"
 #include "services/RemoteConfigManager.h"
 

@@ -4,8 +4,8 @@
 // prompts and the heart refill time read it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "services/DataRemote.h"
 
 namespace Beatclash::Platform {

@@ -1,7 +1,7 @@
 #include "services/RemoteConfigData.h"
 
-#include "platform/BoundedJson.h"
-#include "platform/Log.h"
+#include "base/BoundedJson.h"
+#include "base/Log.h"
 
 using Beatclash::Platform::EscapeForLog;
 using Beatclash::Platform::LogWarning;

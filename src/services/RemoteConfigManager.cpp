@@ -1,7 +1,7 @@
 #include "services/RemoteConfigManager.h"
 
+#include "base/Log.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/Log.h"
 
 #include <optional>
 

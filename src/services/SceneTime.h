@@ -2,8 +2,8 @@
 // its play time with the win and lose events. A persistent object notices each scene load.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "../ui/gameplay/GameplayScreensHarness.h"
 #include "data/DataQuest.h"
 #include "data/NameScene.h"
-#include "platform/AutomationPath.h"
+#include "engine/automation/AutomationPath.h"
 #include "ui/gameplay/PopupNotEnough.h"
 #include "ui/home/ElementDailyGift.h"
 #include "ui/home/ElementShopSkin.h"

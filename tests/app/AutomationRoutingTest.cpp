@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "data/NameScene.h"
-#include "platform/AutomationScript.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "engine/automation/AutomationScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
 
 namespace Beatclash::Platform {
 namespace {

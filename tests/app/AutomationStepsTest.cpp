@@ -8,18 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "data/NameScene.h"
-#include "platform/AutomationPath.h"
-#include "platform/AutomationScript.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "engine/automation/AutomationPath.h"
+#include "engine/automation/AutomationScript.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Beatclash::Platform {
 namespace {

@@ -13,11 +13,11 @@
 
 #include "app/DataFolderCheck.h"
 #include "app/SaveProblemNotice.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "platform/Store.h"
-#include "platform/Text.h"
 
 namespace {
 

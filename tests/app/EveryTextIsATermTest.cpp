@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Localization.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "app/SceneWiring.h"
 #include "data/DataSong.h"
 #include "data/NameScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Store.h"
 
 using namespace Beatclash;

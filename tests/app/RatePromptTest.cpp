@@ -7,7 +7,7 @@
 #include "../ui/gameplay/GameplayScreensHarness.h"
 #include "ads/CC_Interface.h"
 #include "data/NameScene.h"
-#include "platform/AutomationPath.h"
+#include "engine/automation/AutomationPath.h"
 #include "platform/Settings.h"
 #include "ui/home/UIHomeManager.h"
 

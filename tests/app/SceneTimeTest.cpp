@@ -6,10 +6,10 @@
 
 #include "app/SceneTime.h"
 #include "data/NameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
 #include "platform/Store.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "app/SceneWiring.h"
 #include "data/DataSong.h"
 #include "data/NameScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/display/Display.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/AudioSystem.h"
-#include "platform/Display.h"
-#include "platform/Engine.h"
 #include "platform/Store.h"
 
 using namespace Beatclash;

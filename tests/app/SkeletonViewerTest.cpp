@@ -2,13 +2,13 @@
 // animation moves a little every frame of the simulated clock, never in jumps.
 #include "app/AppCommands.h"
 
-#include "platform/Display.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/PixelImage.h"
-#include "platform/Renderer.h"
-#include "platform/SkeletonWorldComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/display/Display.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the ordinary build.
 #include "../fuzz/ChartFuzzCheck.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <gtest/gtest.h>
 

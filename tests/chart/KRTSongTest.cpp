@@ -2,7 +2,7 @@
 // operations and the written format.
 #include "chart/KRTSong.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <gtest/gtest.h>
 

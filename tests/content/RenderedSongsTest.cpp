@@ -7,7 +7,7 @@
 #include "Mastering.h"
 #include "MidiFile.h"
 #include "SongFiles.h"
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The interface texts in the thirteen languages of the settings panel.
-#include "platform/FontLibrary.h"
-#include "platform/Localization.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Localization.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "CatalogueFixture.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
-#include "platform/Resources.h"
+#include "engine/resources/Resources.h"
 
 #include <fstream>
 

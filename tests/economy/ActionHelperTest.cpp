@@ -5,13 +5,13 @@
 #include "data/Catalogue.h"
 #include "data/FreeMode.h"
 #include "economy/AdsGateway.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Localization.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AssetRoots.h"
-#include "platform/Clock.h"
-#include "platform/Localization.h"
 #include "platform/Store.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <gtest/gtest.h>
 

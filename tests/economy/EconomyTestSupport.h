@@ -2,13 +2,13 @@
 // economy's tests: the game "starts" by loading a scene the test builds.
 #pragma once
 
+#include "base/DateTime.h"
 #include "data/NameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/motion/Vibration.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
 #include "platform/Store.h"
-#include "platform/Vibration.h"
 
 #include <chrono>
 #include <functional>

@@ -4,10 +4,10 @@
 #include "economy/GameplayController.h"
 
 #include "EconomyTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
 
 #include <gtest/gtest.h>
 

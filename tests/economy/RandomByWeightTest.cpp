@@ -1,7 +1,7 @@
 // The weighted pick: zero weights, the fallback to the last index, and the proportions.
 #include "economy/RandomByWeight.h"
 
-#include "platform/Random.h"
+#include "base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "EconomyTestSupport.h"
 #include "economy/CoinRules.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "persistence/VariableSystem.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 

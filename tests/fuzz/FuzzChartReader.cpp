@@ -1,7 +1,7 @@
 // libFuzzer entry point for the chart reader and the song model.
 #include "ChartFuzzCheck.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <cstdint>
 #include <cstdlib>

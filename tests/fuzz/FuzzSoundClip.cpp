@@ -1,7 +1,7 @@
 // libFuzzer entry point for opening and decoding sounds (OGG Vorbis and WAV).
 #include "OggFuzzCheck.h"
 
-#include "platform/Log.h"
+#include "base/Log.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // that one input never takes long.
 #pragma once
 
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <cmath>
 #include <cstdint>

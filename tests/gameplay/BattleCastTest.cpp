@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "BattleHarness.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Boy.h"
 #include "gameplay/CameraMovement.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/GirlBackground.h"
 #include "gameplay/LaneInput.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/SkeletonWorldComponent.h"
-#include "platform/Text.h"
 
 using namespace BattleTest;
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "BattleHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Accuracy.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
 
 using namespace Beatclash;
 using namespace Beatclash::GamePlay;

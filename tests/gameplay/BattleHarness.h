@@ -12,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "data/NameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "gameplay/BattleAudio.h"
 #include "gameplay/BattleServices.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/Player.h"
 #include "gameplay/Song.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
 
 namespace BattleTest {
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "engine/core/Input.h"
 #include "gameplay/Judgement.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
-#include "platform/Input.h"
 
 using namespace Beatclash;
 using namespace Beatclash::GamePlay;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleHarness.h"
+#include "engine/core/Input.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/NoteObject.h"
 #include "gameplay/Replay.h"
 #include "options/KeyBindings.h"
-#include "platform/Input.h"
 
 using namespace Beatclash;
 using namespace Beatclash::GamePlay;

@@ -2,8 +2,8 @@
 // clearly audible and below -1 dBFS, and the three miss sounds are not one sound thrice.
 #include "BattleHarness.h"
 
-#include "platform/AudioClip.h"
-#include "platform/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "engine/core/Input.h"
 #include "gameplay/Judgement.h"
 #include "gameplay/LaneInput.h"
 #include "gameplay/NoteRules.h"
 #include "gameplay/Replay.h"
 #include "gameplay/SongClock.h"
 #include "options/KeyBindings.h"
-#include "platform/Input.h"
 
 using namespace Beatclash;
 using namespace Beatclash::GamePlay;

@@ -6,17 +6,17 @@
 #include <cmath>
 
 #include "BattleHarness.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/display/Display.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/ArtSprite.h"
 #include "gameplay/BattleArt.h"
 #include "gameplay/Boy.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/NoteFieldView.h"
 #include "gameplay/RatingPopupPool.h"
-#include "platform/Camera.h"
-#include "platform/Display.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
 
 using namespace BattleTest;
 

@@ -3,13 +3,13 @@
 // player character.
 #include "data/DataBoss.h"
 #include "data/DataSkin.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonInterfaceComponent.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "gameplay/BoyAnimation.h"
 #include "gameplay/EnemyAnimation.h"
 #include "gameplay/SetupAnimationCanvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SkeletonInterfaceComponent.h"
-#include "platform/SkeletonLibrary.h"
 
 #include <gtest/gtest.h>
 

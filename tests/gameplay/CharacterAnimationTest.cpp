@@ -4,6 +4,7 @@
 #include "CharacterTestSupport.h"
 
 #include "data/DataSkin.h"
+#include "engine/resources/Resources.h"
 #include "gameplay/Boy.h"
 #include "gameplay/BoyAnimation.h"
 #include "gameplay/Enemy.h"
@@ -13,7 +14,6 @@
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
 #include "platform/AssetRoots.h"
-#include "platform/Resources.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // characters use, with known durations.
 #pragma once
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/SkeletonJson.h"
-#include "platform/SkeletonWorldComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonWorldComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // flips and time scale, and the interface wrapper's starting animation and rebuild.
 #include "CharacterTestSupport.h"
 
+#include "base/Log.h"
+#include "engine/skeleton/SkeletonInterfaceComponent.h"
 #include "gameplay/SetupAnimation.h"
 #include "gameplay/SetupAnimationCanvas.h"
-#include "platform/Log.h"
-#include "platform/SkeletonInterfaceComponent.h"
 
 #include <gtest/gtest.h>
 

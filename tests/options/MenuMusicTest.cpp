@@ -4,10 +4,10 @@
 #include "app/RunServices.h"
 #include "app/SceneWiring.h"
 #include "data/NameScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>

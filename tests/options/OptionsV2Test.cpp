@@ -2,16 +2,16 @@
 // the slider and field handlers, saving, windows and tabs.
 #include "options/OptionsV2.h"
 
+#include "base/JsonRecord.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "options/MiscOptions.h"
 #include "options/VolumeProperties.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
-#include "platform/Slider.h"
 #include "platform/Store.h"
-#include "platform/TextField.h"
-#include "platform/Toggle.h"
 
 #include <gtest/gtest.h>
 

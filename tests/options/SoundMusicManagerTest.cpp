@@ -4,13 +4,13 @@
 #include "data/NameScene.h"
 #include "options/SoundMusicManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
 #include "persistence/CustomPlayerPrefs.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>

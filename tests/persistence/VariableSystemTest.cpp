@@ -4,7 +4,7 @@
 
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/StoreKey.h"
-#include "services/AnalyticsEvents.h"
+#include "sdk/AnalyticsEvents.h"
 
 #include <gtest/gtest.h>
 

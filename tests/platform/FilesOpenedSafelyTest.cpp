@@ -1,11 +1,11 @@
 // The data folder's files opened safely: a journal or a store that is a symbolic link is never
 // followed, the store is made for its owner only, and a program the game starts inherits no
 // descriptor but the standard three.
-#include "platform/AdsLog.h"
-#include "platform/AnalyticsJournal.h"
-#include "platform/Clock.h"
+#include "engine/core/Clock.h"
 #include "platform/Device.h"
 #include "platform/Store.h"
+#include "sdk/AdsLog.h"
+#include "sdk/AnalyticsJournal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/Http.h"
 
-#include "platform/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

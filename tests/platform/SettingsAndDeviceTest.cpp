@@ -1,8 +1,8 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "base/Log.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The store when its file cannot be written or read: a full disk, a read-only folder, a
 // read-only or unreadable file. Progress is never moved aside or lost for such faults: the
 // store runs on what it could read, says why it cannot save, and saves once the fault is gone.
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The key-value store: kinds, deletion, persistence across reopening, unreadable files,
 // and what survives a process killed in the middle of writing.
-#include "platform/Log.h"
+#include "base/Log.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>

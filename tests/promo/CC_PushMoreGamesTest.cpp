@@ -4,12 +4,12 @@
 #include "promo/CC_PushMoreGames.h"
 
 #include "NetTestSupport.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/MemoryPictures.h"
-#include "platform/PixelImage.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MemoryPictures.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "services/ConfigLoaded.h"
 #include "services/NetMonobehavior.h"
 

@@ -2,8 +2,8 @@
 // compares what the game sent with a list: "analytics event level_start level=tutorial".
 #pragma once
 
-#include "platform/Analytics.h"
-#include "platform/Attribution.h"
+#include "sdk/Analytics.h"
+#include "sdk/Attribution.h"
 
 #include <charconv>
 #include <string>

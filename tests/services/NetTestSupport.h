@@ -3,11 +3,11 @@
 // and the log lines the services wrote.
 #pragma once
 
+#include "base/Log.h"
+#include "engine/core/Engine.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "platform/Device.h"
-#include "platform/Engine.h"
 #include "platform/Http.h"
-#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 #include "server/ReferenceServer.h"

@@ -3,7 +3,7 @@
 // members, time-outs, and the rules about where the access key may go.
 #include "NetTestSupport.h"
 
-#include "platform/Scene.h"
+#include "engine/core/Scene.h"
 #include "services/ConfigLoaded.h"
 #include "services/NetAddress.h"
 #include "services/NetManager.h"

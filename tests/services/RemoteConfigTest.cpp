@@ -2,10 +2,10 @@
 // change, the stored copy, and the holder that the heart timer and the prompts read.
 #include "services/RemoteConfig.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
 #include "platform/Store.h"
 #include "services/ConfigLoaded.h"
 #include "services/RemoteConfigManager.h"

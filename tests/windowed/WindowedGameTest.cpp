@@ -141,7 +141,8 @@ constexpr int OWN_SONG_NOTES = 20;
 void MakeOwnSong(const fs::path& dataDir) {
     const fs::path folder = dataDir / "songs" / "tone song";
     fs::create_directories(folder);
-    fs::copy_file(fs::path(BEATCLASH_BINARY_DIR) / "tests/platform/fixtures/audio/long44k.ogg", folder / "Inst.ogg");
+    fs::copy_file(fs::path(BEATCLASH_BINARY_DIR) / "tests/engine/audio/fixtures/audio/long44k.ogg",
+                  folder / "Inst.ogg");
     nlohmann::json notes = nlohmann::json::array();
     for (int i = 0; i < OWN_SONG_NOTES; ++i) notes.push_back({1000 + 500 * i, i % 4, 0});
     // A replay that taps every note on time, 15 ms each: unlike automatic play it is judged

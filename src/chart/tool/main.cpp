@@ -5,8 +5,8 @@
 #include "BeatclashVersion.h"
 #include "ChartSummary.h"
 
+#include "base/Log.h"
 #include "chart/KRTSong.h"
-#include "platform/Log.h"
 
 #include <cstdio>
 #include <exception>

@@ -2,8 +2,8 @@
 
 #include "ads/MrecManager.h"
 #include "data/NameScene.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace Beatclash::UI::GamePlayUI {
 

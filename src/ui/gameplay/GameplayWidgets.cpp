@@ -1,10 +1,10 @@
 #include "ui/gameplay/GameplayWidgets.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "ui/home/ScaleButtonClick.h"
 
 namespace Beatclash::UI::GamePlayUI::Widgets {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Text.h"
-#include "platform/Vec2.h"
+#include "base/Color.h"
+#include "base/Vec2.h"
+#include "engine/ui/Text.h"
 
 namespace Beatclash::Platform {
 class GameObject;

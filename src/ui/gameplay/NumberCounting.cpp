@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/Text.h"
 
 namespace Beatclash::UI::GamePlayUI {
 

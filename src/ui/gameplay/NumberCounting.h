@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/AnimationCurve.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/TimedTasks.h"
+#include "engine/motion/AnimationCurve.h"
 
 namespace Beatclash::Platform {
 class GameObject;

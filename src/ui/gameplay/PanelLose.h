@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "engine/motion/AnimationCurve.h"
 #include "persistence/DataEnums.h"
-#include "platform/AnimationCurve.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

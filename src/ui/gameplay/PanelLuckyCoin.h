@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/TweenManager.h"
 #include "persistence/DataEnums.h"
-#include "platform/TweenManager.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

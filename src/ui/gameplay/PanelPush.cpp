@@ -1,10 +1,10 @@
 #include "ui/gameplay/PanelPush.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "promo/CC_PushMoreGames.h"
 #include "ui/gameplay/GameplaySound.h"
 

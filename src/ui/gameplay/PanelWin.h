@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TimedTasks.h"
+#include "engine/motion/AnimationCurve.h"
 #include "persistence/DataEnums.h"
-#include "platform/AnimationCurve.h"
-#include "platform/TimedTasks.h"
 #include "ui/home/PanelBase.h"
 
 class PanelLuckyCoin;

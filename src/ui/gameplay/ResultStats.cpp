@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/TermFormat.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Accuracy.h"
 #include "gameplay/Song.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/TermFormat.h"
-#include "platform/Text.h"
 #include "ui/gameplay/GameplayWidgets.h"
 
 namespace Beatclash::UI::GamePlayUI {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::Platform {
 class GameObject;

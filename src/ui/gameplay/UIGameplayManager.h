@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 class PanelBase;
 class PanelLuckyCoin;

@@ -1,8 +1,8 @@
 #include "ui/home/ActionToolAnimation.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 using namespace Beatclash::Platform;
 

@@ -3,9 +3,9 @@
 // each later enabling restarts it from empty unless the mode is None.
 #pragma once
 
-#include "platform/AnimationCurve.h"
-#include "platform/Component.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Component.h"
+#include "engine/core/TimedTasks.h"
+#include "engine/motion/AnimationCurve.h"
 
 namespace Beatclash::Platform {
 class Image;

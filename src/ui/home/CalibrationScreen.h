@@ -8,8 +8,8 @@
 // taken off the input offset, since the battle's clock follows the music as heard.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "options/TapCalibration.h"
-#include "platform/Component.h"
 
 #include <functional>
 #include <memory>

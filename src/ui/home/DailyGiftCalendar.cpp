@@ -1,8 +1,8 @@
 #include "ui/home/DailyGiftCalendar.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
 
 namespace Beatclash::UI::HomeUI {
 

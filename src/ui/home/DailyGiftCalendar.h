@@ -6,7 +6,7 @@
 // other stored number reads as 1.
 #pragma once
 
-#include "platform/DateTime.h"
+#include "base/DateTime.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -2,9 +2,9 @@
 // frame) or not yet; a press on the collectable card pays its gift.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/TweenManager.h"
 #include "persistence/DataEnums.h"
-#include "platform/Component.h"
-#include "platform/TweenManager.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/Vec2.h"
 #include "persistence/DataEnums.h"
-#include "platform/Vec2.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Vec2.h"
 #include "persistence/DataEnums.h"
-#include "platform/Vec2.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PanelBase.h"
 

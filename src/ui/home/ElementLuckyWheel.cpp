@@ -1,8 +1,8 @@
 #include "ui/home/ElementLuckyWheel.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {

@@ -2,8 +2,8 @@
 // label and the gift's icon, from which won coins or hearts fly.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "persistence/DataEnums.h"
-#include "platform/Component.h"
 
 #include <string>
 

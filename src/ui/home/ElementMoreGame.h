@@ -1,7 +1,7 @@
 // One row of the more-games list: the game's icon, its name and its open button.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/home/ElementQuest.h"
 
 #include "data/DataQuest.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/home/HomeLayout.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // check mark when the quest is done today.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/LocalizedText.h"
+#include "engine/core/Component.h"
+#include "engine/ui/LocalizedText.h"
 
 #include <vector>
 

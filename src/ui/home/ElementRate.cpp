@@ -1,11 +1,11 @@
 #include "ui/home/ElementRate.h"
 
-#include "platform/Ease.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Random.h"
-#include "platform/TweenManager.h"
+#include "base/Random.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/Image.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -1,7 +1,7 @@
 // One star of the rate panel: unlit, or lit with a small burst of sparkles.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // covers its price), owned or worn; card 0 is the free-coins card paid by a rewarded video.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
 

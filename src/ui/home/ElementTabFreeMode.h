@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/TweenManager.h"
+#include "base/Color.h"
+#include "engine/core/TweenManager.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/CanvasTraversal.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/Graphic.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::Platform {
 class Button;

@@ -5,8 +5,8 @@
 #include "economy/SaturatingMath.h"
 #include "economy/StoreCoin.h"
 #include "economy/StoreHeart.h"
+#include "engine/core/GameObject.h"
 #include "persistence/VariableSystem.h"
-#include "platform/GameObject.h"
 
 #include <cstdint>
 

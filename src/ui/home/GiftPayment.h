@@ -3,7 +3,7 @@
 // number following). Closing the panel or quitting during the show loses nothing.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
 
 class StoreCoin;
 class StoreHeart;

@@ -1,7 +1,7 @@
 #include "ui/home/HomeClock.h"
 
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
+#include "base/DateTime.h"
+#include "engine/core/Engine.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "ads/MrecManager.h"
+#include "base/Log.h"
 #include "data/NameScene.h"
 #include "economy/SaturatingMath.h"
+#include "engine/core/Engine.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/home/ScaleButtonClick.h"
 
 namespace Beatclash::UI::HomeUI {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/Vec2.h"
+#include "base/Color.h"
+#include "base/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Beatclash::Platform {
 class Button;

@@ -4,8 +4,8 @@
 // change is stored at once; the defaults button puts back the arrows and D F J K.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "options/KeyBindings.h"
-#include "platform/Component.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "ui/home/LedController.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "ui/home/HomeLayout.h"
 
 namespace Beatclash::UI::HomeUI {

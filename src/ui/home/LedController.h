@@ -3,8 +3,8 @@
 // Works on an interface image or on a world sprite.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "base/Color.h"
+#include "engine/core/Component.h"
 
 namespace Beatclash::Platform {
 class Image;

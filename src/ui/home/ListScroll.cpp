@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/RectTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
 
 namespace Beatclash::UI::HomeUI {
 

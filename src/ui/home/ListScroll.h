@@ -3,8 +3,8 @@
 // by the mouse wheel turned over it (a step per notch).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerHandler.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace Beatclash::Platform {
 class RectTransform;

@@ -2,7 +2,7 @@
 // the loaded scene is lowered, raised, shown or hidden as the flags say, in that order.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 class MoveTitleCurrency : public Beatclash::Platform::CloneableComponent<MoveTitleCurrency> {
  public:

@@ -1,10 +1,10 @@
 #include "ui/home/OptionsWidgets.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/LocalizedText.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "ui/home/PanelWidgets.h"
 
 namespace Beatclash::UI::HomeUI::OptionsArt {

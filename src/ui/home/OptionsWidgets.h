@@ -2,7 +2,7 @@
 // screens.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/home/PanelBase.h"
 
+#include "engine/core/GameObject.h"
 #include "options/SoundMusicManager.h"
-#include "platform/GameObject.h"
 
 void PanelBase::Show() { GetGameObject().SetActive(true); }
 

@@ -3,7 +3,7 @@
 // prepare their content in Show/Hide and then call the base.
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 class PanelBase : public Beatclash::Platform::Component {
  public:

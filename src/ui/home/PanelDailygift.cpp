@@ -1,12 +1,12 @@
 #include "ui/home/PanelDailygift.h"
 
+#include "base/Log.h"
 #include "data/CatalogueError.h"
 #include "data/DataDailyGift.h"
 #include "economy/ActionHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "ui/home/DailyGiftCalendar.h"
 #include "ui/home/ElementDailyGift.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "ui/home/PanelBase.h"
 
 class StoreCoin;

@@ -4,13 +4,13 @@
 
 #include "data/NameScene.h"
 #include "economy/ActionHelper.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 #include "options/SoundMusicManager.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Text.h"
 #include "ui/home/HomeClock.h"
 #include "ui/home/NetworkWatch.h"
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "platform/AnimationCurve.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/TimedTasks.h"
+#include "engine/motion/AnimationCurve.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

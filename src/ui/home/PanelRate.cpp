@@ -1,11 +1,11 @@
 #include "ui/home/PanelRate.h"
 
+#include "base/Log.h"
 #include "economy/ActionHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
 #include "ui/home/ElementRate.h"
 
 namespace Beatclash::UI::HomeUI {

@@ -6,7 +6,7 @@
 #include "ui/home/HomeLinks.h"
 #include "ui/home/PanelBase.h"
 
-#include "platform/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 #include <array>
 #include <functional>

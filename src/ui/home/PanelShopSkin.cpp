@@ -1,15 +1,15 @@
 #include "ui/home/PanelShopSkin.h"
 
+#include "base/Log.h"
 #include "data/CatalogueError.h"
 #include "data/DataSkin.h"
 #include "economy/StoreCoin.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonInterfaceComponent.h"
+#include "engine/ui/Button.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonInterfaceComponent.h"
 #include "ui/home/ElementShopSkin.h"
 
 namespace Beatclash::UI::HomeUI {

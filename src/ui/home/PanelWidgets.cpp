@@ -1,11 +1,11 @@
 #include "ui/home/PanelWidgets.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/LocalizedText.h"
-#include "platform/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/LocalizedText.h"
 
 namespace Beatclash::UI::HomeUI::Widgets {
 

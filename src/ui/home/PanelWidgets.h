@@ -3,9 +3,9 @@
 // translated labels, buttons with their action, and the dim behind a panel.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Text.h"
-#include "platform/Vec2.h"
+#include "base/Color.h"
+#include "base/Vec2.h"
+#include "engine/ui/Text.h"
 #include "ui/home/HomeLayout.h"
 
 #include <functional>

@@ -1,13 +1,13 @@
 #include "ui/home/PopupGiftLuckyWheel.h"
 
 #include "economy/ActionHelper.h"
-#include "platform/Button.h"
-#include "platform/Ease.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/TweenManager.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/home/PanelLuckyWheel.h"
 
 namespace Beatclash::UI::HomeUI {

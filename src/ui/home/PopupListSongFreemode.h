@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PanelBase.h"
 

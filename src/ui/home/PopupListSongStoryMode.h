@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/TweenManager.h"
-#include "platform/Vec2.h"
+#include "base/Vec2.h"
+#include "engine/core/TweenManager.h"
 #include "ui/home/PanelBase.h"
 
 namespace Beatclash::Platform {

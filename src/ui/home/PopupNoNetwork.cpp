@@ -1,10 +1,10 @@
 #include "ui/home/PopupNoNetwork.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/LocalizedText.h"
 #include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 

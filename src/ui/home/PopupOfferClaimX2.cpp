@@ -1,12 +1,12 @@
 #include "ui/home/PopupOfferClaimX2.h"
 
+#include "base/Log.h"
 #include "economy/ActionHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "persistence/VariableSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
 #include "ui/home/GiftPayment.h"
 #include "ui/home/PanelQuest.h"
 

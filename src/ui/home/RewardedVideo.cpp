@@ -1,9 +1,9 @@
 #include "ui/home/RewardedVideo.h"
 
+#include "base/Log.h"
 #include "economy/ActionHelper.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TimedTasks.h"
 
 namespace Beatclash::UI::HomeUI {
 

@@ -1,8 +1,8 @@
 #include "ui/home/ScaleButtonClick.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 using namespace Beatclash::Platform;
 

@@ -2,8 +2,8 @@
 // to full size when released. Sits on the button's own object.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/TweenManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/TweenManager.h"
 
 namespace Beatclash::Platform {
 class Button;

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Singleton.h"
-#include "platform/TimedTasks.h"
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/TimedTasks.h"
 
 class PanelBase;
 class StoreCoin;

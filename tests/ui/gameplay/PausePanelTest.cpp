@@ -2,7 +2,7 @@
 // four seconds after the press, the moments a pause is refused, and restart and quit.
 #include "GameplayScreensHarness.h"
 
-#include "platform/Input.h"
+#include "engine/core/Input.h"
 #include "ui/home/NetworkWatch.h"
 
 using namespace GameplayScreens;

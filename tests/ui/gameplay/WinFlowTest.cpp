@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "data/DataQuest.h"
+#include "engine/core/RectTransform.h"
 #include "platform/Device.h"
-#include "platform/RectTransform.h"
 #include "promo/CC_PushMoreGames.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // and the next-day video.
 #include "PanelsTestSupport.h"
 
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/home/DailyGiftCalendar.h"
 #include "ui/home/ElementDailyGift.h"
 #include "ui/home/PanelDailygift.h"

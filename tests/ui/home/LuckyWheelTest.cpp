@@ -1,10 +1,10 @@
 // The lucky wheel: its draw, its turn, its guard, its payments and its countdown.
 #include "PanelsTestSupport.h"
 
+#include "base/Random.h"
 #include "economy/RandomByWeight.h"
-#include "platform/Button.h"
-#include "platform/Random.h"
-#include "platform/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/home/ElementLuckyWheel.h"
 #include "ui/home/PanelLuckyWheel.h"
 #include "ui/home/PopupGiftLuckyWheel.h"

@@ -3,11 +3,11 @@
 // as https through the device, and the way back to the hub.
 #include "PanelsTestSupport.h"
 
-#include "platform/Button.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/Device.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
 #include "promo/CC_PushMoreGames.h"
 #include "ui/home/PanelMoreGames.h"
 

@@ -1,10 +1,10 @@
 // The daily quest reward's claim paths, and the rate panel's stars.
 #include "PanelsTestSupport.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/LocalizedText.h"
-#include "platform/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "ui/home/ElementQuest.h"
 #include "ui/home/ElementRate.h"
 #include "ui/home/PanelQuest.h"

@@ -1,7 +1,7 @@
 // The skin shop's cards against the balance, buying and wearing; the settings switches and
 // the language.
 #include "PanelsTestSupport.h"
-#include "platform/Localization.h"
+#include "engine/ui/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,12 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "options/SoundMusicManager.h"
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
-#include "platform/Image.h"
-#include "platform/LocalizedText.h"
-#include "platform/Text.h"
 #include "ui/home/ElementDailyGift.h"
 #include "ui/home/ElementShopSkin.h"
 #include "ui/home/PanelDailygift.h"

@@ -1,0 +1,23 @@
+#include "engine/ui/Button.h"
+
+namespace Beatclash::Platform {
+
+void Button::Click() {
+    if (IsInteractable() && IsActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::OnPointerDown(const PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    onPointerDown.Invoke();
+}
+
+void Button::OnPointerUp(const PointerEventData& data) {
+    Selectable::OnPointerUp(data);
+    onPointerUp.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace Beatclash::Platform

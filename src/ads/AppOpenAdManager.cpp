@@ -1,6 +1,6 @@
 #include "ads/AppOpenAdManager.h"
 
-#include "ads/CC_Ads.h"
+#include "ads/FullScreenAdState.h"
 #include "ads/PanelLoadingAOA.h"
 #include "base/Log.h"
 #include "economy/ActionHelper.h"
@@ -227,9 +227,9 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         }
         return;
     }
-    CC_Ads* ads = CC_Ads::Current.Get();
-    const bool normal = ads && ads->isShowingNormalAd;
-    const bool mediationAppOpen = ads && ads->isShowingAOA;
+    FullScreenAdState* ads = FullScreenAdState::Current.Get();
+    const bool normal = ads && ads->IsShowingNormalAd();
+    const bool mediationAppOpen = ads && ads->IsShowingMediationAppOpen();
     const bool canShow = _appOpenAd->CanShowAd();
     if (canShow && !isShowingAd && !normal && !mediationAppOpen) {
         LogInfo("Display AOA");
@@ -298,7 +298,7 @@ void AppOpenAdManager::SubscribeInterstitial(SecondAd& ad) {
     std::weak_ptr<bool> alive = alive_;
     ad.opened = [this, alive] {
         if (auto flag = alive.lock(); !flag || !*flag) return;
-        if (CC_Ads* ads = CC_Ads::Current.Get()) {
+        if (FullScreenAdState* ads = FullScreenAdState::Current.Get()) {
             ads->MarkNormalAdShowing();
             ads->PauseGameForAd();
         }
@@ -307,7 +307,7 @@ void AppOpenAdManager::SubscribeInterstitial(SecondAd& ad) {
     };
     ad.closed = [this, alive] {
         if (auto flag = alive.lock(); !flag || !*flag) return;
-        if (CC_Ads* ads = CC_Ads::Current.Get()) {
+        if (FullScreenAdState* ads = FullScreenAdState::Current.Get()) {
             ads->ResumeGameAfterAd();
             ads->ClearNormalAdLater();
         }
@@ -319,9 +319,9 @@ void AppOpenAdManager::SubscribeInterstitial(SecondAd& ad) {
     };
     ad.failedToPresent = [this, alive](const SecondAdError&) {
         if (auto flag = alive.lock(); !flag || !*flag) return;
-        if (CC_Ads* ads = CC_Ads::Current.Get()) {
+        if (FullScreenAdState* ads = FullScreenAdState::Current.Get()) {
             ads->ResumeGameAfterAd();
-            ads->isShowingNormalAd = false;
+            ads->ClearNormalAd();
         }
         HideOverlay();
         interstitialOnScreen_ = false;
@@ -333,7 +333,7 @@ void AppOpenAdManager::SubscribeInterstitial(SecondAd& ad) {
 
 void AppOpenAdManager::ShowSecondNetworkInterstitial(const std::string& placement) {
     if (_interstitialAd && _interstitialAd->CanShowAd()) {
-        if (CC_Ads* ads = CC_Ads::Current.Get()) ads->MarkNormalAdShowing();
+        if (FullScreenAdState* ads = FullScreenAdState::Current.Get()) ads->MarkNormalAdShowing();
         ShowOverlay();
         std::shared_ptr<SecondAd> ad = _interstitialAd;
         TimedTasks& tasks = Engine::Current().Tasks();

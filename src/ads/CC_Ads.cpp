@@ -43,7 +43,9 @@ CC_Ads& CC_Ads::CreateIn(Scene& scene, AdsMediationSdk& sdk, const AdsMediationS
 
 double CC_Ads::RetryDelay(int attempt) { return std::pow(2.0, std::min(MAX_RETRY_EXPONENT, std::max(0, attempt))); }
 
-void CC_Ads::Awake() { Current.ClaimPersistent(this); }
+void CC_Ads::Awake() {
+    if (Current.ClaimPersistent(this)) FullScreenAdState::Current.Claim(this);
+}
 
 // After CreateIn has given the adapter its SDK and units.
 void CC_Ads::Start() {
@@ -55,6 +57,7 @@ void CC_Ads::Start() {
 void CC_Ads::OnDestroy() {
     if (Current.Get() == this && timeScaleBeforeAd_ && Engine::HasCurrent()) ResumeGameAfterAd();
     Current.Release(this);
+    FullScreenAdState::Current.Release(this);
 }
 
 void CC_Ads::OnSdkInitialized() {

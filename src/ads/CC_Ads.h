@@ -6,6 +6,7 @@
 // isShowingAOA, keep app-open ads from stacking on other ads.
 #pragma once
 
+#include "ads/FullScreenAdState.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/TimedTasks.h"
 #include "sdk/AdsSdk.h"
@@ -20,7 +21,7 @@ class GameObject;
 class Scene;
 }  // namespace Beatclash::Platform
 
-class CC_Ads : public Beatclash::Platform::CloneableComponent<CC_Ads> {
+class CC_Ads final : public Beatclash::Platform::CloneableComponent<CC_Ads>, public FullScreenAdState {
  public:
     static inline Beatclash::Platform::SingletonSlot<CC_Ads> Current;
 
@@ -87,13 +88,16 @@ class CC_Ads : public Beatclash::Platform::CloneableComponent<CC_Ads> {
     void OnAdRevenuePaidEvent(const std::string& adUnitId, const Beatclash::Platform::AdInfo& impressionData);
 
     // Full-screen ads pause the game: the time scale they found is the one they give back.
-    void PauseGameForAd();
-    void ResumeGameAfterAd();
+    void PauseGameForAd() override;
+    void ResumeGameAfterAd() override;
 
     // Clears isShowingNormalAd after the cool-down, unless another ad starts first.
-    void ClearNormalAdLater();
+    void ClearNormalAdLater() override;
     // Sets isShowingNormalAd for an ad starting now (a pending clear no longer applies).
-    void MarkNormalAdShowing();
+    void MarkNormalAdShowing() override;
+    void ClearNormalAd() override { isShowingNormalAd = false; }
+    bool IsShowingNormalAd() const override { return isShowingNormalAd; }
+    bool IsShowingMediationAppOpen() const override { return isShowingAOA; }
 
     Beatclash::Platform::AdsMediationSdk* Sdk() const { return sdk_; }
 

@@ -18,7 +18,7 @@ std::optional<double> AccuracyPercent(const PlayerStat& stats) {
 std::string FormatAccuracy(double percent) {
     // Rounded down at the first decimal, so only a battle of nothing but Sicks reads 100.0.
     const long tenths = static_cast<long>(std::floor(percent * 10.0 + 1e-9));
-    char text[16];
+    char text[48];  // room for any long, so the compiler can prove nothing is cut
     std::snprintf(text, sizeof text, "%ld.%ld", tenths / 10, tenths % 10);
     return text;
 }

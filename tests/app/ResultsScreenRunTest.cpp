@@ -124,7 +124,8 @@ TEST(ResultsScreenRun, TheGameOverScreenCountsTheMissesAndHidesTheBattlesDisplay
     EXPECT_EQ(lose.at("txtSicks")["text"], "0");
     EXPECT_EQ(lose.at("txtAccuracy")["text"], "Accuracy: 0.0%");
     for (const auto& entry : dump) {
-        if (entry["path"] == "SceneGameplay/battleCanvas")
+        if (entry["path"] == "SceneGameplay/battleCanvas") {
             EXPECT_FALSE(entry["active"]) << "the score line shows through";
+        }
     }
 }

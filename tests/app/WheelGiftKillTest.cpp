@@ -207,7 +207,9 @@ TEST(WheelGiftKill, KilledOrClosedBetweenSpinAndCollectTheGiftIsPaidExactlyOnce)
             outcome = "collected";
         ASSERT_FALSE(outcome.empty()) << "a state the wheel can lose or double a gift from: " << Describe(after);
         ++outcomes[outcome];
-        if (cleanQuit) EXPECT_EQ(outcome, "spun, gift waiting");
+        if (cleanQuit) {
+            EXPECT_EQ(outcome, "spun, gift waiting");
+        }
 
         // The next run: a waiting gift is offered and paid once, otherwise the wheel is idle.
         const bool waiting = after == spunOnly;

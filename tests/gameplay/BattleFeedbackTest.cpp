@@ -103,7 +103,9 @@ TEST(BattleFeedback, AccuracyWeighsEachRatingAndReadsOneDecimal) {
     for (const Case& c : cases) {
         const auto got = AccuracyPercent(c.stats);
         ASSERT_EQ(got.has_value(), c.want.has_value());
-        if (got) EXPECT_EQ(FormatAccuracy(*got), *c.want);
+        if (got) {
+            EXPECT_EQ(FormatAccuracy(*got), *c.want);
+        }
     }
 }
 

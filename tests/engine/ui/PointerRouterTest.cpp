@@ -300,7 +300,9 @@ TEST_F(PointerRouting, DropdownsOpenAListAndPickAnOption) {
         dropdown->itemHeight = 60;
         dropdown->SetCaptionText(caption);
         dropdown->SetCaptionImage(captionImage);
-        dropdown->SetOptions({{"ENGLISH", *Sprite::Load("flag.svg")}, {"FRANCAIS", {}}, {"ESPANOL", {}}});
+        dropdown->SetOptions({{"ENGLISH", *Sprite::Load("flag.svg"), "", true, ""},
+                              {"FRANCAIS", {}, "", true, ""},
+                              {"ESPANOL", {}, "", true, ""}});
         dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
     });
     EXPECT_EQ(caption->GetText(), "ENGLISH");
@@ -336,7 +338,7 @@ TEST_F(PointerRouting, ADisabledOptionIsGreyedOutWithItsNoteAndCannotBePicked) {
         dropdown->itemHeight = 60;
         dropdown->SetCaptionText(caption);
         Dropdown::OptionData missing{"Japanese", {}, "", false, "Font missing"};
-        dropdown->SetOptions({{"English", {}, "DejaVuSans"}, missing});
+        dropdown->SetOptions({{"English", {}, "DejaVuSans", true, ""}, missing});
     });
     EXPECT_EQ(caption->Font(), "DejaVuSans") << "the caption takes the chosen option's font";
     Click({0, 0});

@@ -26,7 +26,7 @@ TEST(SongFacts, TheLevelRisesWithTheRateAndTheHardPatterns) {
     for (ChartNote& note : opponentOnly) note.player = false;
     EXPECT_EQ(RateChartLevel(opponentOnly), 0) << "only the player's notes count";
 
-    const int slow = RateChartLevel(Steady(30, 1500.0));   // under one note a second
+    const int slow = RateChartLevel(Steady(30, 1500.0));    // under one note a second
     const int steady = RateChartLevel(Steady(120, 400.0));  // two and a half a second
     const int fast = RateChartLevel(Steady(300, 150.0));    // almost seven a second
     EXPECT_EQ(slow, 1);
@@ -73,7 +73,8 @@ TEST(SongFacts, LengthsReadAsMinutesAndSeconds) {
         double seconds;
         const char* want;
     };
-    const Case cases[] = {{73.4, "1:13"}, {59.99, "0:59"}, {5.0, "0:05"}, {600.0, "10:00"}, {0.0, "-:--"}, {-3.0, "-:--"}};
+    const Case cases[] = {{73.4, "1:13"},   {59.99, "0:59"}, {5.0, "0:05"},
+                          {600.0, "10:00"}, {0.0, "-:--"},   {-3.0, "-:--"}};
     for (const auto& [seconds, want] : cases) EXPECT_EQ(FormatSongLength(seconds), want) << seconds;
 }
 

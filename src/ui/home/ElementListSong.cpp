@@ -154,9 +154,17 @@ void ElementListSong::InitTypePlay(int id) {
     InitSong(true);
 }
 
+void ElementListSong::SetChosen(bool chosen) {
+    GameObject* frame = GetGameObject().Find("imgFrame");
+    Image* image = frame ? frame->GetComponent<Image>() : nullptr;
+    // A warm light over the frame picture marks the row whose song is previewing.
+    if (image) image->SetColor(chosen ? Color{1.0f, 0.86f, 0.55f, 1.0f} : Color::White());
+}
+
 void ElementListSong::OnClickChangeDifficul(int id) {
     SoundClickExit();
     InitTypePlay(id);
+    if (popupListSong) popupListSong->SelectRow(*this);
 }
 
 void ElementListSong::SetDataTMP() {

@@ -62,6 +62,8 @@ class ElementListSong : public Platform::CloneableComponent<ElementListSong, Pan
     static ElementListSong& Build(Platform::GameObject& parent, PopupListSong& list);
 
     void InitSong(bool isInitFirst);
+    // Lights the row as the list's chosen one, or puts it back.
+    void SetChosen(bool chosen);
     // 0 steps the difficulty up, 1 down, -1 only shows it.
     void InitTypePlay(int id);
     // Locked (false): price and video buttons; unlocked: play controls and score.

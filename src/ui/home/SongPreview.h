@@ -18,9 +18,9 @@ namespace Beatclash::UI::HomeUI {
 
 class SongPreview : public Platform::CloneableComponent<SongPreview> {
  public:
-    static constexpr double LENGTH = 12.0;    // seconds of song heard
-    static constexpr double FADE_IN = 1.0;    // seconds to full loudness
-    static constexpr double FADE_OUT = 2.0;   // seconds from full to silence at the end
+    static constexpr double LENGTH = 12.0;        // seconds of song heard
+    static constexpr double FADE_IN = 1.0;        // seconds to full loudness
+    static constexpr double FADE_OUT = 2.0;       // seconds from full to silence at the end
     static constexpr float DUCKED_MUSIC = 0.25f;  // the menu music's gain under a full preview
 
     Platform::AudioSource* sourceInst = nullptr;

@@ -170,7 +170,8 @@ TEST_F(SongPreviewTest, MovingOnSwitchesThePreviewAndClosingTheListOrPlayingStop
     Frames(1);
     Tap(Key::Down);
     Seconds(1.5);
-    const std::string chosen = LowerCase(screen->TabAt(VariableSystem::IdTabSelected())->popupListSong->listElementSong[0]->nameSong);
+    const std::string chosen =
+        LowerCase(screen->TabAt(VariableSystem::IdTabSelected())->popupListSong->listElementSong[0]->nameSong);
     ASSERT_TRUE(Voice(Inst(chosen)).playing);
     screen->MarkLaunching();
     Frames(1);
@@ -191,7 +192,7 @@ TEST(SongPreviewEnvelope, RisesHoldsAndFades) {
         double at;
         float gain;
     };
-    const Case cases[] = {{-1.0, 0.0f}, {0.0, 0.0f}, {0.5, 0.5f}, {1.0, 1.0f}, {6.0, 1.0f},
+    const Case cases[] = {{-1.0, 0.0f}, {0.0, 0.0f},  {0.5, 0.5f},  {1.0, 1.0f}, {6.0, 1.0f},
                           {10.0, 1.0f}, {11.0, 0.5f}, {12.0, 0.0f}, {13.0, 0.0f}};
     for (const auto& [at, gain] : cases) EXPECT_FLOAT_EQ(SongPreview::Envelope(at), gain) << at;
 }

@@ -11,9 +11,9 @@
 namespace Beatclash::Platform {
 
 struct WebAddress {
-    std::string scheme;  // "http" or "https"
-    std::string host;    // lower case, as curl normalises it; an IPv6 address in brackets
-    std::string port;    // as a plain number, empty when the address names none
+    std::string scheme;        // "http" or "https"
+    std::string host;          // lower case, as curl normalises it; an IPv6 address in brackets
+    std::string port;          // as a plain number, empty when the address names none
     bool hasUserInfo = false;  // a user name or password before the host, even an empty one
 
     // Nothing for a text that is not "http://" or "https://" (any case) followed by a host,

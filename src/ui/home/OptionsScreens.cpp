@@ -46,8 +46,8 @@ Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string
                         TextAnchor::MiddleLeft);
     // The caption is a term, in the player's language as written there.
     LocalizedText::Of(label).SetTerm(caption, false);
-    Text& line = Label(window, "txt" + name + "Explanation", explanation, {-60.0f, y - 20.0f}, {440.0f, 28.0f},
-                       18.0f, Color::FromHex(0xd9d3ff), TextAnchor::MiddleLeft);
+    Text& line = Label(window, "txt" + name + "Explanation", explanation, {-60.0f, y - 20.0f}, {440.0f, 28.0f}, 18.0f,
+                       Color::FromHex(0xd9d3ff), TextAnchor::MiddleLeft);
     line.SetOutline(0.0f, INK);
     line.SetWrap(false);
     LocalizedText::Of(line).SetTerm(explanation, false);

@@ -51,7 +51,8 @@ GameRun PlayGame(const std::string& name, const std::string& args, const std::st
         << R"({"ads": {"mediation": {"appOpen": {"fill": 0}}, "second": {"appOpen": {"fill": 0}}}})";
     const std::string command = GAME + " --now 2024-05-01T12:00:00 --data-dir " + (dir / "data").string() +
                                 " --settings " + (dir / "settings.json").string() + " " + args + " --script " +
-                                (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() + " > /dev/null";
+                                (dir / "script.json").string() + " 2> " + (dir / "errors.txt").string() +
+                                " > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "errors.txt");
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -146,7 +147,7 @@ TEST(PlayerViewRun, TheHomeScreensShowTheRowsTheQuestCountAndCloseAndQuitAsADesk
         {"store": {"key": "PlayerViewCheck", "int": 25}},
         {"click": ")" + HUB + R"(btnQuit"}, {"wait": 5},
         {"expectVisible": "SceneHome/NoSuchObject"})",
-                                   true, ownSong);
+                                 true, ownSong);
     ASSERT_EQ(run.exitCode, 0) << "the quit button ends the run before the failing last step: " << run.errors;
     const GameRun after = PlayGame("home", "", R"({"expectStore": {"key": "PlayerViewCheck", "int": 25}})", false);
     EXPECT_EQ(after.exitCode, 0) << "the store was saved on quitting: " << after.errors;
@@ -197,27 +198,37 @@ TEST(PlayerViewRun, AFirstTutorialGuidesTheKeysCountsTheComboAndShowsResultsWort
         {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
         {"waitVisible": "SceneGameplay/**/WinFreeMode", "timeout": 20}, {"wait": 2.5})";
     const std::string results = (dir / "results.json").string();
-    const GameRun first = PlayGame("battle-run", "--play tutorial --autoplay", R"(
+    const GameRun first =
+        PlayGame("battle-run", "--play tutorial --autoplay",
+                 R"(
         {"wait": 0.1},
-        {"expectVisible": ")" + guide + R"("},
-        {"expectText": {"path": ")" + guide + R"(/txtKeyGuide", "equals": "Press a lane's key as its arrow meets the outline"}},
-        {"expectText": {"path": ")" + guide + R"(/keyGuide0", "equals": "Left\nD"}},
-        {"waitVisible": ")" + combo + R"(", "timeout": 60},
-        {"expectText": {"path": ")" + combo + R"(", "equals": "2 COMBO"}},
-        {"expectHidden": ")" + guide + R"("},
+        {"expectVisible": ")" +
+                     guide + R"("},
+        {"expectText": {"path": ")" +
+                     guide + R"(/txtKeyGuide", "equals": "Press a lane's key as its arrow meets the outline"}},
+        {"expectText": {"path": ")" +
+                     guide + R"(/keyGuide0", "equals": "Left\nD"}},
+        {"waitVisible": ")" +
+                     combo + R"(", "timeout": 60},
+        {"expectText": {"path": ")" +
+                     combo + R"(", "equals": "2 COMBO"}},
+        {"expectHidden": ")" +
+                     guide + R"("},
         {"expectStore": {"key": "KeyGuideSeen", "int": 1}},
         {"wait": 9.3},
-        {"expectText": {"path": ")" + combo + R"(", "equals": "10 COMBO"}},)" +
-                                                  toResults + R"(,
-        {"dump": ")" + results + R"("})");
+        {"expectText": {"path": ")" +
+                     combo + R"(", "equals": "10 COMBO"}},)" + toResults + R"(,
+        {"dump": ")" +
+                     results + R"("})");
     ASSERT_EQ(first.exitCode, 0) << first.errors;
 
     const auto shown = ByPath(results);
     const nlohmann::json& player = report["player"];
-    const std::pair<const char*, int> counts[] = {
-        {"txtSicks", player["totalSicks"].get<int>()}, {"txtGoods", player["totalGoods"].get<int>()},
-        {"txtBads", player["totalBads"].get<int>()},   {"txtShits", player["totalShits"].get<int>()},
-        {"txtMisses", player["missedHits"].get<int>()}};
+    const std::pair<const char*, int> counts[] = {{"txtSicks", player["totalSicks"].get<int>()},
+                                                  {"txtGoods", player["totalGoods"].get<int>()},
+                                                  {"txtBads", player["totalBads"].get<int>()},
+                                                  {"txtShits", player["totalShits"].get<int>()},
+                                                  {"txtMisses", player["missedHits"].get<int>()}};
     for (const auto& [name, want] : counts) {
         std::string text = "<none>";
         for (const auto& [path, entry] : shown) {
@@ -243,12 +254,14 @@ TEST(PlayerViewRun, AFirstTutorialGuidesTheKeysCountsTheComboAndShowsResultsWort
 
     // Once more: no guide, and no new best for the same score.
     const std::string again = (dir / "again.json").string();
-    const GameRun second = PlayGame("battle-run", "--play tutorial --autoplay", R"(
+    const GameRun second = PlayGame("battle-run", "--play tutorial --autoplay",
+                                    R"(
         {"wait": 0.1},
-        {"expectHidden": ")" + guide + R"("},)" + toResults +
-                                                               R"(,
+        {"expectHidden": ")" + guide + R"("},)" +
+                                        toResults +
+                                        R"(,
         {"dump": ")" + again + R"("})",
-                               false);
+                                    false);
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     for (const auto& [path, entry] : ByPath(again)) {
         if (path.ends_with("/WinFreeMode/imgFrame/imgNewBest")) {
@@ -275,11 +288,10 @@ TEST(PlayerViewRun, MiddleScrollAndLiteModeHoldTheCameraStill) {
             PlayGame(c.name, "", std::string(R"({"store": {"key": "MiscOptions", "string": ")") + c.misc + R"("}})");
         ASSERT_EQ(stored.exitCode, 0) << c.name << stored.errors;
         const fs::path dir = Dir(c.name);
-        const GameRun battle = PlayGame(c.name, "--play sunrise --autoplay", R"({"wait": 14}, {"dump": ")" +
-                                                                            (dir / "a.json").string() +
-                                                                            R"("}, {"wait": 3}, {"dump": ")" +
-                                                                            (dir / "b.json").string() + R"("})",
-                                   false);
+        const GameRun battle = PlayGame(c.name, "--play sunrise --autoplay",
+                                        R"({"wait": 14}, {"dump": ")" + (dir / "a.json").string() +
+                                            R"("}, {"wait": 3}, {"dump": ")" + (dir / "b.json").string() + R"("})",
+                                        false);
         ASSERT_EQ(battle.exitCode, 0) << c.name << battle.errors;
         const auto left = [](const fs::path& file) {
             for (const auto& [path, entry] : ByPath(file)) {

@@ -82,7 +82,8 @@ TEST(FrameDamage, TurnedShapesAreHeldWholeByRectanglesThatFollowThem) {
                 ASSERT_TRUE(InAnyRect(rects, x, y)) << shape.name << ": pixel " << x << "," << y << " left out";
             }
         }
-        const double box = (std::min<float>(x1, W) - std::max(x0, 0.0f)) * (std::min<float>(y1, H) - std::max(y0, 0.0f));
+        const double box =
+            (std::min<float>(x1, W) - std::max(x0, 0.0f)) * (std::min<float>(y1, H) - std::max(y0, 0.0f));
         const long long area = FrameDamage::Area(rects);
         EXPECT_LT(area, box * 0.8) << shape.name << ": hardly tighter than the box around it";
         EXPECT_LT(area, shapeArea * 2) << shape.name;

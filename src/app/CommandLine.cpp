@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "base/DateTime.h"
 #include "platform/DataDirectory.h"
 
 #include <charconv>
-#include <chrono>
 
 namespace Beatclash::App {
 
@@ -38,24 +38,9 @@ CommandLineResult Fail(std::string message) { return {std::nullopt, std::move(me
 }  // namespace
 
 std::optional<Platform::LocalDateTime> ParseLocalDateTime(std::string_view text) {
-    // Exactly YYYY-MM-DDTHH:MM:SS.
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':') {
-        return std::nullopt;
-    }
-    auto year = ParseNumber<int>(text.substr(0, 4));
-    auto month = ParseNumber<unsigned>(text.substr(5, 2));
-    auto day = ParseNumber<unsigned>(text.substr(8, 2));
-    auto hour = ParseNumber<int>(text.substr(11, 2));
-    auto minute = ParseNumber<int>(text.substr(14, 2));
-    auto second = ParseNumber<int>(text.substr(17, 2));
-    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{*month},
-                                           std::chrono::day{*day}};
-    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    const auto days = std::chrono::local_days{date};
-    return Platform::LocalDateTime{days.time_since_epoch() + std::chrono::hours{*hour} + std::chrono::minutes{*minute} +
-                                   std::chrono::seconds{*second}};
+    const auto moment = Platform::DateTime::Parse(text, Platform::DateTime::Reading::Strict);
+    if (!moment) return std::nullopt;
+    return moment->ToLocalTime();
 }
 
 std::filesystem::path DefaultDataDir() { return Platform::DataDirectory::DefaultRoot(); }

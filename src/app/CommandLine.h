@@ -70,7 +70,8 @@ std::string CommandLineUsage();
 // $XDG_DATA_HOME/beatclash, else ~/.local/share/beatclash (the data directory's rule).
 std::filesystem::path DefaultDataDir();
 
-// "YYYY-MM-DDTHH:MM:SS" as a local date and time; nothing when malformed or not a real date.
+// "YYYY-MM-DDTHH:MM:SS" (or a space for the T) as a local date and time; nothing when
+// malformed or not a real date.
 std::optional<Platform::LocalDateTime> ParseLocalDateTime(std::string_view text);
 
 }  // namespace Beatclash::App

@@ -94,6 +94,14 @@ DateTime DateTime::FromLocalTime(local_time<microseconds> time) {
     return DateTime(TicksFromUnixMicroseconds(time.time_since_epoch().count()), Kind::Local);
 }
 
+local_time<microseconds> DateTime::ToLocalTime() const {
+    const std::int64_t sinceUnixEpoch = ticks_ - UNIX_EPOCH_DAYS * TICKS_PER_DAY;
+    // Floor division, so a moment before 1970 with a fraction of a microsecond keeps its order.
+    std::int64_t micros = sinceUnixEpoch / 10;
+    if (sinceUnixEpoch % 10 < 0) --micros;
+    return local_time<microseconds>{microseconds{micros}};
+}
+
 DateTime DateTime::FromSystemTime(system_clock::time_point time) {
     const auto micros = duration_cast<microseconds>(time.time_since_epoch()).count();
     return DateTime(TicksFromUnixMicroseconds(micros), Kind::Utc);
@@ -170,12 +178,15 @@ std::string DateTime::ToText() const {
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
-        text.remove_suffix(1);
-        kind = Kind::Utc;
+std::optional<DateTime> DateTime::Parse(std::string_view text, Reading reading, Kind kind) {
+    const bool lenient = reading == Reading::Lenient;
+    if (lenient) {
+        while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+        while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+        if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
+            text.remove_suffix(1);
+            kind = Kind::Utc;
+        }
     }
     Cursor in{text};
     const auto y = in.Number(4);
@@ -188,8 +199,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
     int minute = 0;
     int second = 0;
     std::int64_t fractionTicks = 0;
-    if (!in.Done()) {
-        if (!in.Take(' ') && !in.Take('T') && !in.Take('t')) return std::nullopt;
+    if (!in.Done() || !lenient) {
+        if (!in.Take(' ') && !in.Take('T') && !(lenient && in.Take('t'))) return std::nullopt;
         const auto h = in.Number(2);
         if (!h || !in.Take(':')) return std::nullopt;
         const auto mi = in.Number(2);
@@ -200,7 +211,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
             const auto s = in.Number(2);
             if (!s) return std::nullopt;
             second = *s;
-            if (in.Take('.')) {
+            if (lenient && in.Take('.')) {
                 int digits = 0;
                 std::int64_t scale = TICKS_PER_SECOND;
                 while (!in.Done() && std::isdigit(static_cast<unsigned char>(in.Peek())) != 0) {
@@ -211,6 +222,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
                 }
                 if (digits == 0) return std::nullopt;
             }
+        } else if (!lenient) {
+            return std::nullopt;
         }
         if (!in.Done()) return std::nullopt;
     }

@@ -69,10 +69,22 @@ class DateTime {
     // The same text on every machine, and Parse() reads it back to the same ticks.
     std::string ToText() const;
 
-    // Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" with an optional
-    // fraction of 1 to 7 digits; 'T' may stand for the space, surrounding blanks are ignored
-    // and a final 'Z' marks UTC. Anything else gives nothing.
-    static std::optional<DateTime> Parse(std::string_view text, Kind kind = Kind::Unspecified);
+    // How much of a text Parse() reads.
+    enum class Reading : std::uint8_t {
+        // Only "yyyy-MM-dd HH:mm:ss", 'T' standing for the space or not: the form ToText()
+        // writes for whole seconds.
+        Strict,
+        // Also "yyyy-MM-dd" and "yyyy-MM-dd HH:mm", a fraction of 1 to 7 digits after the
+        // seconds, blanks around the text and a final 'Z' marking UTC.
+        Lenient,
+    };
+    // The date and time a text names, or nothing for a text outside the reading's forms or a
+    // date or time that does not exist.
+    static std::optional<DateTime> Parse(std::string_view text, Reading reading, Kind kind = Kind::Unspecified);
+
+    // The engine clock's form of the same moment (the inverse of FromLocalTime; the kind is
+    // not looked at).
+    std::chrono::local_time<std::chrono::microseconds> ToLocalTime() const;
 
     friend bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
     friend std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }

@@ -6,6 +6,7 @@
 #include "data/DataSkin.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/SongFacts.h"
 #include "data/StoryMode.h"
 #include "engine/resources/Resources.h"
 #include "persistence/VariableSystem.h"
@@ -19,6 +20,7 @@ void UnloadCatalogue() {
     FreeMode::Unload();
     DataSkin::Unload();
     DataQuest::Unload();
+    SongFactsTable::Unload();
     Platform::Resources::ClearCache();
 }
 

@@ -78,8 +78,8 @@ std::string GameplayController::FormatLastSeen(DateTime time) {
     return std::string(text, static_cast<std::size_t>(FormatInto(text, time)));
 }
 
-DateTime GameplayController::ParseLastSeenLeniently(std::string_view text) {
-    return DateTime::Parse(text, DateTime::Kind::Local).value_or(DateTime::MinValue());
+DateTime GameplayController::ParseLastSeen(std::string_view text, DateTime::Reading reading) {
+    return DateTime::Parse(text, reading, DateTime::Kind::Local).value_or(DateTime::MinValue());
 }
 
 std::int32_t GameplayController::WholeSecondsBetween(DateTime then, DateTime now) {
@@ -103,7 +103,7 @@ void GameplayController::InitTimeGetHeart() {
     const double period = VariableSystem::TimeGetHeart();
     std::int32_t elapsed = 0;
     if (!timeHeart.empty()) {
-        const DateTime then = ParseLastSeenLeniently(timeHeart);
+        const DateTime then = ParseLastSeen(timeHeart, DateTime::Reading::Strict);
         const DateTime now = LocalNow();
         // A last-seen time in the future (the clock was put back) credits nothing.
         elapsed = then < now ? WholeSecondsBetween(then, now) : 0;
@@ -132,7 +132,7 @@ void GameplayController::InitTimePreeSpin() {
     std::int32_t elapsed = 0;
     if (!timeSpin.empty()) {
         // Not clamped: a last-seen time in the future makes the wait for the next spin longer.
-        elapsed = WholeSecondsBetween(ParseLastSeenLeniently(timeSpin), LocalNow());
+        elapsed = WholeSecondsBetween(ParseLastSeen(timeSpin, DateTime::Reading::Lenient), LocalNow());
     }
     if (elapsed < period) {
         VariableSystem::CountTimeGetSpinFree(SaturatingSubtract(VariableSystem::CountTimeGetSpinFree(), elapsed));

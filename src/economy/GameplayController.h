@@ -65,10 +65,12 @@ class GameplayController : public Beatclash::Platform::CloneableComponent<Gamepl
     // The one text form of a last-seen time, "yyyy-MM-dd HH:mm:ss" (whole seconds), the same
     // on every machine whatever its language or region.
     static std::string FormatLastSeen(Beatclash::Platform::DateTime time);
-    // Reads a last-seen time written by FormatLastSeen (or any of the ISO forms DateTime
-    // reads). Text that does not parse, edited or damaged, counts as the earliest date-time,
-    // so it credits a long absence instead of stopping the game from starting.
-    static Beatclash::Platform::DateTime ParseLastSeenLeniently(std::string_view text);
+    // Reads a last-seen time: the heart catch-up strictly (only the form FormatLastSeen
+    // writes), the spin catch-up leniently (any of the ISO forms DateTime reads). Text that
+    // does not parse, edited or damaged, counts as the earliest date-time, so it credits a
+    // long absence instead of stopping the game from starting.
+    static Beatclash::Platform::DateTime ParseLastSeen(std::string_view text,
+                                                       Beatclash::Platform::DateTime::Reading reading);
     // Whole seconds from `then` to `now`, truncated, saturating at the 32-bit range.
     static std::int32_t WholeSecondsBetween(Beatclash::Platform::DateTime then, Beatclash::Platform::DateTime now);
 

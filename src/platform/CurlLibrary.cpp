@@ -54,7 +54,10 @@ Loaded Load() {
         Resolve(handle, "curl_multi_remove_handle", c.multi_remove_handle, e) &&
         Resolve(handle, "curl_multi_perform", c.multi_perform, e) &&
         Resolve(handle, "curl_multi_info_read", c.multi_info_read, e) &&
-        Resolve(handle, "curl_multi_poll", c.multi_poll, e) && Resolve(handle, "curl_multi_wakeup", c.multi_wakeup, e);
+        Resolve(handle, "curl_multi_poll", c.multi_poll, e) &&
+        Resolve(handle, "curl_multi_wakeup", c.multi_wakeup, e) && Resolve(handle, "curl_url", c.url, e) &&
+        Resolve(handle, "curl_url_cleanup", c.url_cleanup, e) && Resolve(handle, "curl_url_set", c.url_set, e) &&
+        Resolve(handle, "curl_url_get", c.url_get, e) && Resolve(handle, "curl_free", c.free, e);
     if (!loaded.ok) {
         LogWarning("Http: " + e);
         return loaded;

@@ -1,4 +1,5 @@
-// The curl library, loaded the first time a request is sent rather than when the game starts:
+// The curl library, loaded the first time a request is sent or an address read (its URL
+// parser is the one the game judges addresses by) rather than when the game starts:
 // curl and the TLS, compression and directory libraries it needs are about thirty shared
 // objects, whose loading would otherwise be a fifth of a headless battle's whole run, though
 // most runs never send a request.
@@ -27,6 +28,11 @@ struct CurlLibrary {
     CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
     CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
     CURLMcode (*multi_wakeup)(CURLM*) = nullptr;
+    CURLU* (*url)() = nullptr;
+    void (*url_cleanup)(CURLU*) = nullptr;
+    CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
+    CURLUcode (*url_get)(CURLU*, CURLUPart, char**, unsigned int) = nullptr;
+    void (*free)(void*) = nullptr;
 
     // Loads the system's libcurl and initialises it, once per run (thread-safe). Null when it
     // cannot be loaded; `LoadError` then says why.

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/FrameHost.h"
 #include "platform/InternetReachability.h"
+#include "platform/WebAddress.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -133,21 +134,12 @@ std::string Device::AppVersion() { return Settings::Current().String(Settings::A
 std::string Device::PackageIdentifier() { return Settings::Current().String(Settings::PACKAGE_ID); }
 
 bool Device::IsWebAddress(std::string_view url) {
-    auto startsWith = [&](std::string_view scheme) {
-        if (url.size() <= scheme.size()) return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-        }
-        return true;
-    };
-    std::size_t prefix = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
-    if (prefix == 0) return false;
-    // A host must follow, and nothing a terminal or a launcher could read as a separator.
-    if (url.size() == prefix || url[prefix] == '/') return false;
-    return std::none_of(url.begin(), url.end(), [](char c) {
+    // Nothing a terminal or a launcher could read as a separator, even where curl would take it.
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
     });
+    return plain && WebAddress::Parse(url).has_value();
 }
 
 bool Device::OpenUrl(std::string_view url) {

@@ -1,53 +1,34 @@
 #include "services/NetAddress.h"
 
+#include "platform/WebAddress.h"
+
 #include <cctype>
+#include <optional>
 
 namespace ZVNetWork {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using Beatclash::Platform::WebAddress;
 
-// The scheme and the authority (host and port) of an http(s) address; false otherwise.
-bool Split(std::string_view url, std::string& scheme, std::string& authority) {
-    const auto colon = url.find("://");
-    if (colon == std::string_view::npos) return false;
-    scheme = Lower(url.substr(0, colon));
-    if (scheme != "http" && scheme != "https") return false;
-    std::string_view rest = url.substr(colon + 3);
-    const auto end = rest.find_first_of("/?#");
-    authority = Lower(rest.substr(0, end));
-    // User names and passwords in addresses are not used by the game and hide the real host.
-    if (authority.empty() || authority.find('@') != std::string::npos) return false;
-    return true;
-}
-
-std::string HostOf(const std::string& authority) {
-    if (!authority.empty() && authority.front() == '[') {
-        const auto close = authority.find(']');
-        return close == std::string::npos ? authority : authority.substr(1, close - 1);
-    }
-    return authority.substr(0, authority.find(':'));
+// The address, when it is one the game may name as a server at all: user names and passwords
+// in addresses are not used by the game and hide the real host.
+std::optional<WebAddress> ServerAddress(std::string_view url) {
+    auto address = WebAddress::Parse(url);
+    if (address && address->hasUserInfo) return std::nullopt;
+    return address;
 }
 
 }  // namespace
 
 bool NetAddress::IsAllowed(std::string_view url) {
-    std::string scheme, authority;
-    if (!Split(url, scheme, authority)) return false;
-    if (scheme == "https") return true;
-    const std::string host = HostOf(authority);
-    return host == "127.0.0.1" || host == "localhost" || host == "::1";
+    const auto address = ServerAddress(url);
+    return address && (address->scheme == "https" || address->IsLoopback());
 }
 
 std::string NetAddress::Origin(std::string_view url) {
-    std::string scheme, authority;
-    if (!Split(url, scheme, authority)) return {};
-    return scheme + "://" + authority;
+    const auto address = ServerAddress(url);
+    return address ? address->Origin() : std::string();
 }
 
 std::string NetAddress::Encode(std::string_view value) {

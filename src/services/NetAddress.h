@@ -9,9 +9,11 @@
 namespace ZVNetWork {
 
 struct NetAddress {
-    // "https://host[:port]/..." anywhere, "http://..." only to 127.0.0.1, ::1 or localhost.
+    // "https://host[:port]/..." anywhere, "http://..." only to 127.0.0.1, ::1 or localhost,
+    // as curl's URL parser reads the host; never with a user name or password.
     static bool IsAllowed(std::string_view url);
-    // "scheme://host[:port]" in lower case, or empty for a text that is not an http(s) address.
+    // "scheme://host[:port]" in lower case (the host as curl normalises it), or empty for a
+    // text that IsAllowed would refuse for its form (not http(s), no host, a user name).
     static std::string Origin(std::string_view url);
     // Percent-encodes everything but letters, digits and "-._~".
     static std::string Encode(std::string_view value);

@@ -76,7 +76,7 @@ TEST(CommandLineTest, BadValuesAndMismatchedOptionsAreNamedInTheError) {
         {{"--fps", "sixty"}, "--fps"},
         {{"--seed", "-1"}, "--seed"},
         {{"--headless", "--now", "2023-02-29T10:00:00"}, "--now"},  // not a leap year
-        {{"--headless", "--now", "2024-01-01 10:00:00"}, "--now"},
+        {{"--headless", "--now", "2024-01-01T10:00"}, "--now"},
         {{"--now", "2024-01-01T10:00:00"}, "--headless"},
         {{"--play", "x", "--mode", "arcade"}, "--mode"},
         {{"--play", "x", "--difficulty", "insane"}, "--difficulty"},

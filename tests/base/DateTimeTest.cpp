@@ -90,43 +90,63 @@ TEST(DateTime, TextFormReadsBackExactly) {
         DateTime::FromParts(1999, 12, 31, 23, 59, 59, 999)->AddTicks(9999),
     };
     for (const DateTime& t : samples) {
-        const auto back = DateTime::Parse(t.ToText());
+        const auto back = DateTime::Parse(t.ToText(), DateTime::Reading::Lenient);
         ASSERT_TRUE(back) << t.ToText();
         EXPECT_EQ(back->Ticks(), t.Ticks()) << t.ToText();
     }
     EXPECT_EQ(DateTime::FromParts(2024, 3, 5, 14, 7, 9)->ToText(), "2024-03-05 14:07:09");
 }
 
-TEST(DateTime, ParserIsLenientAboutFormButRejectsWhatIsNoDate) {
-    struct Good {
+// One parser, two readings: the strict one takes only the written form of whole seconds,
+// the lenient one also the shorter, finer and marked ISO forms. Both refuse what is no date.
+TEST(DateTime, TheStrictReadingTakesOnlyTheWrittenFormTheLenientOneMore) {
+    struct Case {
         const char* text;
-        const char* want;
-        Kind kind;
+        const char* strict;   // the text read strictly, or null when refused
+        const char* lenient;  // the same, read leniently
     };
-    const Good good[] = {
-        {"2024-03-05", "2024-03-05 00:00:00", Kind::Unspecified},
-        {"  2024-03-05 14:07  ", "2024-03-05 14:07:00", Kind::Unspecified},
-        {"2024-03-05T14:07:09", "2024-03-05 14:07:09", Kind::Unspecified},
-        {"2024-03-05T14:07:09.25Z", "2024-03-05 14:07:09.2500000", Kind::Utc},
+    const Case cases[] = {
+        {"2024-03-05 14:07:09", "2024-03-05 14:07:09", "2024-03-05 14:07:09"},
+        {"2024-03-05T14:07:09", "2024-03-05 14:07:09", "2024-03-05 14:07:09"},
+        {"2024-02-29 23:59:59", "2024-02-29 23:59:59", "2024-02-29 23:59:59"},
+        {"0001-01-01 00:00:00", "0001-01-01 00:00:00", "0001-01-01 00:00:00"},
+        {"2024-03-05", nullptr, "2024-03-05 00:00:00"},
+        {"  2024-03-05 14:07  ", nullptr, "2024-03-05 14:07:00"},
+        {"2024-03-05 14:07", nullptr, "2024-03-05 14:07:00"},
+        {"2024-03-05t14:07:09", nullptr, "2024-03-05 14:07:09"},
+        {" 2024-03-05 14:07:09", nullptr, "2024-03-05 14:07:09"},
+        {"2024-03-05 14:07:09.25", nullptr, "2024-03-05 14:07:09.2500000"},
+        {"2024-03-05T14:07:09Z", nullptr, "2024-03-05 14:07:09"},
+        {"", nullptr, nullptr},
+        {"garbage", nullptr, nullptr},
+        {"2024-3-5", nullptr, nullptr},
+        {"2024-3-05 14:07:09", nullptr, nullptr},
+        {"+024-03-05 14:07:09", nullptr, nullptr},
+        {"0000-01-01 00:00:00", nullptr, nullptr},
+        {"2023-02-29 10:00:00", nullptr, nullptr},
+        {"2024-02-30", nullptr, nullptr},
+        {"2024-03-05 24:00:00", nullptr, nullptr},
+        {"2024-03-05 25:00", nullptr, nullptr},
+        {"2024-03-05 14:60:00", nullptr, nullptr},
+        {"2024-03-05 14:07:60", nullptr, nullptr},
+        {"2024-03-05 14:07:09.", nullptr, nullptr},
+        {"2024-03-05 14:07:09.12345678", nullptr, nullptr},
+        {"2024-03-05 14:07:09x", nullptr, nullptr},
+        {"2024-03-05x", nullptr, nullptr},
+        {"2024-03-05_14:07:09", nullptr, nullptr},
+        {"3/5/2024 2:07:09 PM", nullptr, nullptr},
     };
-    for (const Good& g : good) {
-        const auto t = DateTime::Parse(g.text);
-        ASSERT_TRUE(t) << g.text;
-        EXPECT_EQ(t->ToText(), g.want);
-        EXPECT_EQ(t->GetKind(), g.kind) << g.text;
+    for (const Case& c : cases) {
+        const auto strict = DateTime::Parse(c.text, DateTime::Reading::Strict);
+        const auto lenient = DateTime::Parse(c.text, DateTime::Reading::Lenient);
+        EXPECT_EQ(strict ? strict->ToText() : "refused", c.strict ? c.strict : "refused") << '"' << c.text << '"';
+        EXPECT_EQ(lenient ? lenient->ToText() : "refused", c.lenient ? c.lenient : "refused") << '"' << c.text << '"';
     }
-    EXPECT_EQ(DateTime::Parse("2024-03-05", Kind::Local)->GetKind(), Kind::Local);
-    const char* bad[] = {"",
-                         "garbage",
-                         "2024-3-5",
-                         "2024-02-30",
-                         "2024-03-05 25:00",
-                         "2024-03-05 14:07:60",
-                         "2024-03-05 14:07:09.",
-                         "2024-03-05 14:07:09.12345678",
-                         "2024-03-05x",
-                         "3/5/2024 2:07:09 PM"};
-    for (const char* text : bad) EXPECT_FALSE(DateTime::Parse(text)) << text;
+    // The kind asked for is kept; only the lenient reading's 'Z' makes it UTC.
+    EXPECT_EQ(DateTime::Parse("2024-03-05 14:07:09", DateTime::Reading::Strict, Kind::Local)->GetKind(), Kind::Local);
+    EXPECT_EQ(DateTime::Parse("2024-03-05", DateTime::Reading::Lenient, Kind::Local)->GetKind(), Kind::Local);
+    EXPECT_EQ(DateTime::Parse("2024-03-05T14:07:09.25Z", DateTime::Reading::Lenient, Kind::Local)->GetKind(),
+              Kind::Utc);
 }
 
 TEST(DateTime, FromTheEngineClocksLocalTime) {
@@ -136,6 +156,10 @@ TEST(DateTime, FromTheEngineClocksLocalTime) {
     const DateTime d = DateTime::FromLocalTime(t);
     EXPECT_EQ(d.GetKind(), Kind::Local);
     EXPECT_EQ(d.ToText(), "2024-03-05 14:07:09.0002500");
+    EXPECT_EQ(d.ToLocalTime(), t) << "and back";
+    for (const DateTime edge : {DateTime::MinValue(), *DateTime::FromParts(9999, 12, 31, 23, 59, 58, 999)}) {
+        EXPECT_EQ(DateTime::FromLocalTime(edge.ToLocalTime()), edge) << edge.ToText();
+    }
     const DateTime epoch = DateTime::FromSystemTime(system_clock::time_point{});
     EXPECT_EQ(epoch.GetKind(), Kind::Utc);
     EXPECT_EQ(epoch.Ticks(), 621355968000000000);

@@ -46,6 +46,8 @@ TEST(GameplayControllerTest, TheHeartCatchUpCreditsTheTimeTheGameWasClosed) {
         {"above the cap after a day away: kept", 7, 60, SecondsBeforeNoon(86400), 7, 60},
         {"a last-seen time in the future: nothing changes", 2, 30, SecondsBeforeNoon(-300), 2, 30},
         {"unparsable text reads as long ago: full", 2, 30, std::string("last tuesday, 5 pm"), 5, 60},
+        {"a time not in the written form (no seconds) reads as long ago: full", 2, 30, std::string("2024-05-01 11:59"),
+         5, 60},
         {"a time from before the calendar's range saturates: full", 0, 30, std::string("0001-01-01 00:00:00"), 5, 60},
         {"a first start (nothing stored) changes nothing", 2, 30, std::nullopt, 2, 30},
         {"a countdown that reaches 0 while closed becomes the period less the absence", 3, 20, SecondsBeforeNoon(20), 3,
@@ -83,6 +85,7 @@ TEST(GameplayControllerTest, TheSpinCatchUpCreditsTheTimeTheGameWasClosed) {
         {"a last-seen time in the future raises the countdown by the difference", 1, 0, 3600, SecondsBeforeNoon(-600),
          0, 4199},
         {"unparsable text fills the free spins", 1, 0, 3600, "??", 1, 7200},
+        {"a time without seconds still counts from that minute", 1, 0, 3600, "2024-05-01 11:30", 0, 1800},
         {"two periods of a cap of three add two", 3, 0, 100, SecondsBeforeNoon(14500), 2, 100},
         {"a clock put back by more than a period never takes a spin away", 3, 1, 3600, SecondsBeforeNoon(-10000), 1,
          13599},
@@ -152,11 +155,15 @@ TEST(GameplayControllerTest, TheLastSeenTimeIsWrittenEveryFrameInOneFixedForm) {
                                 *DateTime::FromParts(9999, 12, 31, 23, 59, 59)};
     for (DateTime moment : moments) {
         const std::string text = GameplayController::FormatLastSeen(moment);
-        EXPECT_EQ(GameplayController::ParseLastSeenLeniently(text), moment.AddTicks(-moment.Millisecond() * 10'000))
-            << text;
+        for (const DateTime::Reading reading : {DateTime::Reading::Strict, DateTime::Reading::Lenient}) {
+            EXPECT_EQ(GameplayController::ParseLastSeen(text, reading), moment.AddTicks(-moment.Millisecond() * 10'000))
+                << text;
+        }
     }
-    EXPECT_EQ(GameplayController::ParseLastSeenLeniently(""), DateTime::MinValue());
-    EXPECT_EQ(GameplayController::ParseLastSeenLeniently("05/01/2024 12:00:00 PM"), DateTime::MinValue());
+    for (const DateTime::Reading reading : {DateTime::Reading::Strict, DateTime::Reading::Lenient}) {
+        EXPECT_EQ(GameplayController::ParseLastSeen("", reading), DateTime::MinValue());
+        EXPECT_EQ(GameplayController::ParseLastSeen("05/01/2024 12:00:00 PM", reading), DateTime::MinValue());
+    }
     EXPECT_EQ(GameplayController::WholeSecondsBetween(DateTime::MinValue(), DateTime::MaxValue()), INT32_MAX);
     EXPECT_EQ(GameplayController::WholeSecondsBetween(DateTime::MaxValue(), DateTime::MinValue()), INT32_MIN);
 }

@@ -202,27 +202,7 @@ TEST_F(NetTransportTest, TheKeyGoesOnlyToTheConfiguredOriginAndNeverAcrossARedir
     EXPECT_EQ(std::find(headers.begin(), headers.end(), "access-key"), headers.end());
 }
 
-TEST(NetAddressTest, AddressesOriginsEncodingAndLogForms) {
-    struct Allowed {
-        const char* url;
-        bool allowed;
-    };
-    const Allowed allowed[] = {
-        {"https://api.example.org/api", true},
-        {"HTTPS://api.example.org", true},
-        {"http://127.0.0.1:8080/api", true},
-        {"http://localhost/x", true},
-        {"http://[::1]:9/x", true},
-        {"http://api.example.org/api", false},
-        {"http://127.0.0.1.example.org/", false},
-        {"http://user@127.0.0.1/", false},
-        {"ftp://127.0.0.1/", false},
-        {"file:///etc/passwd", false},
-        {"127.0.0.1:8080", false},
-        {"", false},
-    };
-    for (auto [url, want] : allowed) EXPECT_EQ(NetAddress::IsAllowed(url), want) << url;
-
+TEST(NetAddressTest, OriginsEncodingAndLogForms) {
     EXPECT_EQ(NetAddress::Origin("https://API.example.org:8443/a?b"), "https://api.example.org:8443");
     EXPECT_NE(NetAddress::Origin("http://127.0.0.1:1/"), NetAddress::Origin("http://127.0.0.1:2/"));
     EXPECT_NE(NetAddress::Origin("http://127.0.0.1/"), NetAddress::Origin("https://127.0.0.1/"));

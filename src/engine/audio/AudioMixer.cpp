@@ -102,6 +102,8 @@ bool AudioMixer::IsPaused(VoiceId voice) const {
 
 std::int64_t AudioMixer::Position(VoiceId voice) const { return Valid(voice) ? controls_[voice].position : 0; }
 
+float AudioMixer::Volume(VoiceId voice) const { return Valid(voice) ? controls_[voice].volume : 0.0f; }
+
 const std::shared_ptr<const AudioClip>& AudioMixer::Clip(VoiceId voice) const {
     static const std::shared_ptr<const AudioClip> none;
     return Valid(voice) ? controls_[voice].clip : none;

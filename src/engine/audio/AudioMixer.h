@@ -56,6 +56,7 @@ class AudioMixer {
     bool IsPlaying(VoiceId voice) const;  // started, not stopped, not ended; pausing keeps it
     bool IsPaused(VoiceId voice) const;
     std::int64_t Position(VoiceId voice) const;  // frames into the clip
+    float Volume(VoiceId voice) const;           // the gain it is mixed at (before the master volume)
     const std::shared_ptr<const AudioClip>& Clip(VoiceId voice) const;
     int ActiveVoiceCount() const;  // voices playing and not paused
 

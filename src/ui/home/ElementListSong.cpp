@@ -6,7 +6,9 @@
 #include "data/DataBoss.h"
 #include "data/DataSong.h"
 #include "data/FreeMode.h"
+#include "data/SongFacts.h"
 #include "data/StoryMode.h"
+#include "data/UserSongs.h"
 #include "economy/ActionHelper.h"
 #include "economy/SaturatingMath.h"
 #include "economy/StoreCoin.h"
@@ -84,7 +86,7 @@ void ElementListSong::InitSong(bool isInitFirst) {
     nameBoss = Data::FreeMode::GetNameBoss(idTab, idSong);
     if (!isInitFirst) LoadBoss();
     if (txtCoin) txtCoin->SetText(std::to_string(Data::FreeMode::GetCostSong(idTab, idSong)));
-    if (txtNameSong) txtNameSong->SetText(Localization::ToUpper(nameSong));
+    if (txtNameSong) txtNameSong->SetText(ShownName(nameSong));
     ActiveButton(Data::FreeMode::CheckSongUnlock(nameSong));
     GameObject* badge = imgLock ? imgLock->GetGameObject().Child(0) : nullptr;
     if (badge) {
@@ -127,18 +129,42 @@ void ElementListSong::ActiveButton(bool isState) {
     if (isState && txtScore) txtScore->SetText(std::to_string(Data::FreeMode::GetMaxScore(idTab, idSong)));
 }
 
+std::string ElementListSong::ShownName(const std::string& nameSong) {
+    const std::string own = Data::UserSongs::DisplayName(nameSong);
+    return own.empty() ? Localization::ToUpper(nameSong) : own;
+}
+
+void ElementListSong::ShowFacts(TypePlay typePlay) {
+    const Data::SongFacts& facts = Data::SongFactsTable::Of(idSongInDataSong);
+    if (txtLength) txtLength->SetText(Data::FormatSongLength(facts.lengthSeconds));
+    if (txtBpm) LocalizedText::Of(*txtBpm).SetTerm("{0} BPM", {std::to_string(facts.bpm)}, false);
+    if (txtLevel) {
+        const int level = facts.level[static_cast<std::size_t>(typePlay)];
+        LocalizedText::Of(*txtLevel).SetTerm("Lv. {0}", {level > 0 ? std::to_string(level) : "-"}, false);
+    }
+}
+
 void ElementListSong::InitTypePlay(int id) {
     const TypePlay current = Data::FreeMode::GetTypePlay(idTab, idSong);
     const TypePlay next = StepTypePlay(current, id);
     if (txtDifficul) txtDifficul->SetText(ActionHelper::GetLocalizeTypePlay(next));
+    ShowFacts(next);
     if (id < 0) return;
     Data::FreeMode::SetTypePlay(idTab, idSong, next);
     InitSong(true);
 }
 
+void ElementListSong::SetChosen(bool chosen) {
+    GameObject* frame = GetGameObject().Find("imgFrame");
+    Image* image = frame ? frame->GetComponent<Image>() : nullptr;
+    // A warm light over the frame picture marks the row whose song is previewing.
+    if (image) image->SetColor(chosen ? Color{1.0f, 0.86f, 0.55f, 1.0f} : Color::White());
+}
+
 void ElementListSong::OnClickChangeDifficul(int id) {
     SoundClickExit();
     InitTypePlay(id);
+    if (popupListSong) popupListSong->SelectRow(*this);
 }
 
 void ElementListSong::SetDataTMP() {
@@ -261,8 +287,15 @@ ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list)
     Place(boss, BOSS_SPOT, {140.0f, 140.0f});
     row.skeletonBoss = &boss.AddComponent<SkeletonInterfaceComponent>();
 
-    row.txtNameSong = &AddText(object, "txtNameSong", "", {-50.0f, 38.0f}, {290.0f, 50.0f}, 34.0f,
+    row.txtNameSong = &AddText(object, "txtNameSong", "", {-50.0f, 50.0f}, {290.0f, 40.0f}, 32.0f,
                                TextAnchor::MiddleLeft, Color::White());
+    // One line under the name: length, tempo, level.
+    row.txtLength = &AddText(object, "txtLength", "", {-160.0f, 13.0f}, {70.0f, 28.0f}, 21.0f, TextAnchor::MiddleLeft,
+                             Color::White());
+    row.txtBpm =
+        &AddText(object, "txtBpm", "", {-70.0f, 13.0f}, {110.0f, 28.0f}, 21.0f, TextAnchor::MiddleLeft, Color::White());
+    row.txtLevel =
+        &AddText(object, "txtLevel", "", {35.0f, 13.0f}, {80.0f, 28.0f}, 21.0f, TextAnchor::MiddleLeft, GOLD);
     row.imgLock = &AddImage(object, "imgLock", "ui/home/score_frame.svg", {-40.0f, -30.0f}, {300.0f, 56.0f});
     AddImage(row.imgLock->GetGameObject(), "imgRating", "", {-120.0f, 0.0f}, {48.0f, 48.0f}).SetPreserveAspect(true);
     row.txtScore = &AddText(row.imgLock->GetGameObject(), "txtScore", "0", {30.0f, 0.0f}, {220.0f, 50.0f}, 30.0f,

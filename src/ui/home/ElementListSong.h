@@ -38,6 +38,11 @@ class ElementListSong : public Platform::CloneableComponent<ElementListSong, Pan
     Platform::Text* txtScore = nullptr;
     Platform::Text* txtCoin = nullptr;
     Platform::Text* txtDifficul = nullptr;
+    // The song at a glance: its length ("1:13"), tempo ("128 BPM") and the 1-10 level of the
+    // chosen difficulty's chart.
+    Platform::Text* txtLength = nullptr;
+    Platform::Text* txtBpm = nullptr;
+    Platform::Text* txtLevel = nullptr;
     Platform::Button* btnBuy = nullptr;
     Platform::Button* btnPlay = nullptr;
     Platform::Button* btnWatchAds = nullptr;
@@ -57,6 +62,8 @@ class ElementListSong : public Platform::CloneableComponent<ElementListSong, Pan
     static ElementListSong& Build(Platform::GameObject& parent, PopupListSong& list);
 
     void InitSong(bool isInitFirst);
+    // Lights the row as the list's chosen one, or puts it back.
+    void SetChosen(bool chosen);
     // 0 steps the difficulty up, 1 down, -1 only shows it.
     void InitTypePlay(int id);
     // Locked (false): price and video buttons; unlocked: play controls and score.
@@ -71,7 +78,13 @@ class ElementListSong : public Platform::CloneableComponent<ElementListSong, Pan
 
     // The difficulty after a step: 0 up (Easy, Normal, Hard, Easy), 1 down, else unchanged.
     static Data::TypePlay StepTypePlay(Data::TypePlay current, int id);
+    // The name the row shows: a player's own song by its display name, a game song upper-cased.
+    static std::string ShownName(const std::string& nameSong);
 
+ private:
+    void ShowFacts(Data::TypePlay typePlay);
+
+ public:
  private:
     void LoadBoss();
     void FinishPurchase();

@@ -21,6 +21,13 @@ void ListScroll::OnDrag(const PointerEventData& data) {
     ScrollTo(Offset() + delta);
 }
 
+void ListScroll::OnPointerClick(const PointerEventData& data) {
+    // A press that moved further than this was a drag, not a tap.
+    constexpr float TAP_SLOP = 16.0f;
+    const Vec2 moved{data.position.x - data.pressPosition.x, data.position.y - data.pressPosition.y};
+    if (onTap && moved.x * moved.x + moved.y * moved.y <= TAP_SLOP * TAP_SLOP) onTap(data.position);
+}
+
 void ListScroll::Update() {
     const Input& input = Engine::Current().GetInput();
     // The wheel turned over the list moves it a row's step per notch: up towards its start.
@@ -29,7 +36,7 @@ void ListScroll::Update() {
         if (viewport && !viewport->WorldRect().Contains(wheel.canvasPosition)) continue;
         ScrollTo(Offset() - wheel.lines * keyStep);
     }
-    if (axis != Axis::Vertical) return;
+    if (axis != Axis::Vertical || !keysScroll) return;
     if (input.GetKeyDown(Key::Down)) ScrollTo(Offset() + keyStep);
     if (input.GetKeyDown(Key::Up)) ScrollTo(Offset() - keyStep);
 }

@@ -1,8 +1,11 @@
 #include "ui/home/PopupListSong.h"
 
+#include <algorithm>
+
 #include "data/FreeMode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +13,7 @@
 #include "ui/home/HomeLayout.h"
 #include "ui/home/ListScroll.h"
 #include "ui/home/PopupListSongFreemode.h"
+#include "ui/home/SongPreview.h"
 
 namespace Beatclash::UI::HomeUI {
 
@@ -38,6 +42,13 @@ PopupListSong& PopupListSong::Build(GameObject& parent, PopupListSongFreemode& s
     auto& scroll = object.AddComponent<ListScroll>();
     scroll.content = &rect;
     scroll.keyStep = ElementListSong::ROW_HEIGHT + ROW_GAP;
+    scroll.keysScroll = false;  // Up and Down move the chosen row, which scrolls into view
+    scroll.onTap = [&list](Vec2 point) {
+        for (std::size_t i = 0; i < list.listElementSong.size(); ++i) {
+            const RectTransform* rect = list.listElementSong[i]->GetGameObject().transform.Rect();
+            if (rect && rect->WorldRect().Contains(point)) list.SelectRow(static_cast<int>(i));
+        }
+    };
     list.scroll = &scroll;
     object.SetActive(false);
     return list;
@@ -98,6 +109,42 @@ void PopupListSong::RandomSongInTabHot() {
         row.InitSong(false);
     }
     LayOut();
+}
+
+void PopupListSong::Update() {
+    const Input& input = Engine::Current().GetInput();
+    if (input.GetKeyDown(Key::Down)) SelectRow(selectedRow + 1);
+    if (input.GetKeyDown(Key::Up)) SelectRow(selectedRow < 0 ? 0 : selectedRow - 1);
+}
+
+void PopupListSong::ClearSelection() {
+    selectedRow = -1;
+    for (ElementListSong* row : listElementSong) row->SetChosen(false);
+}
+
+void PopupListSong::SelectRow(const ElementListSong& row) {
+    for (std::size_t i = 0; i < listElementSong.size(); ++i) {
+        if (listElementSong[i] == &row) SelectRow(static_cast<int>(i));
+    }
+}
+
+void PopupListSong::SelectRow(int index) {
+    if (listElementSong.empty()) return;
+    selectedRow = std::clamp(index, 0, static_cast<int>(listElementSong.size()) - 1);
+    for (std::size_t i = 0; i < listElementSong.size(); ++i) {
+        listElementSong[i]->SetChosen(static_cast<int>(i) == selectedRow);
+    }
+    if (scroll) {
+        // The row's top and bottom, measured down from the top of the list.
+        const float step = ElementListSong::ROW_HEIGHT + ROW_GAP;
+        const float top = ROW_GAP + static_cast<float>(selectedRow) * step;
+        const float bottom = top + ElementListSong::ROW_HEIGHT;
+        if (top < scroll->Offset()) scroll->ScrollTo(top - ROW_GAP);
+        if (bottom > scroll->Offset() + scroll->viewportLength)
+            scroll->ScrollTo(bottom + ROW_GAP - scroll->viewportLength);
+    }
+    ElementListSong& row = *listElementSong[static_cast<std::size_t>(selectedRow)];
+    if (screen && screen->songPreview) screen->songPreview->Play(LowerCase(row.nameSong));
 }
 
 void PopupListSong::OnClickBackHome() {

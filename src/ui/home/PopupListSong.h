@@ -1,6 +1,7 @@
 // The song list of one free-mode tab: its rows under one container ("content"), scrolled
 // inside the list. The hot tab lists its featured song first and the rest in a new random
-// order each time the screen is shown.
+// order each time the screen is shown. One row at a time is chosen (tapped, its difficulty
+// stepped, or reached with Up/Down): it is lit and its song previews.
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ class PopupListSong : public Platform::CloneableComponent<PopupListSong, PanelBa
     bool isRandomSong = false;
     PopupListSongFreemode* screen = nullptr;
     ListScroll* scroll = nullptr;
+    int selectedRow = -1;  // in display order; -1 before any choice
 
     // A hidden list "listSong<idTab>" under `parent`.
     static PopupListSong& Build(Platform::GameObject& parent, PopupListSongFreemode& screen, int idTab);
@@ -41,6 +43,12 @@ class PopupListSong : public Platform::CloneableComponent<PopupListSong, PanelBa
     void OnClickBackHome();
     // Buy and video buttons of every row on or off.
     void OffBtnBuy(bool isOn);
+    // Chooses the row at `index` (clamped to the list): lit, scrolled into view, previewed.
+    void SelectRow(int index);
+    void SelectRow(const ElementListSong& row);
+    // No row chosen (the list is shown afresh).
+    void ClearSelection();
+    void Update() override;
 
     // The hot tab's order: the featured position first, then the others as `draw` picks them
     // (draw(n) gives an index below n).

@@ -12,6 +12,7 @@
 #include "ui/home/EscapeBack.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PopupListSong.h"
+#include "ui/home/SongPreview.h"
 #include "ui/home/TabBarPosition.h"
 #include "ui/home/UIHomeManager.h"
 
@@ -53,6 +54,8 @@ PopupListSongFreemode& PopupListSongFreemode::Build(GameObject& parent) {
     barRect.SetSizeDelta({0.0f, 0.0f});
     screen.parentList = &bar;
 
+    screen.songPreview = &SongPreview::Build(object);
+
     // The bottom edge, drawn over rows scrolled past the bottom.
     AddImage(object, "imgFooter", "ui/home/footer.svg", {0.0f, -610.0f}, {720.0f, 60.0f}).SetRaycastTarget(false);
     object.SetActive(false);
@@ -85,6 +88,7 @@ void PopupListSongFreemode::Show() {
     for (ElementTabFreeMode* tab : listElementTabFreeMode) {
         if (!tab->popupListSong) continue;
         tab->popupListSong->Hide();
+        tab->popupListSong->ClearSelection();
         tab->popupListSong->RandomSongInTabHot();
     }
     const int selected = VariableSystem::IdTabSelected();
@@ -123,6 +127,11 @@ void PopupListSongFreemode::InitAnchosPos(int count) {
     } else {
         rect->SetAnchoredPosition(target);
     }
+}
+
+void PopupListSongFreemode::MarkLaunching() {
+    launching_ = true;
+    if (songPreview) songPreview->Stop();
 }
 
 bool PopupListSongFreemode::BeginVideo() {

@@ -17,6 +17,7 @@ class GameObject;
 namespace Beatclash::UI::HomeUI {
 
 class ElementTabFreeMode;
+class SongPreview;
 
 class PopupListSongFreemode : public Platform::CloneableComponent<PopupListSongFreemode, PanelBase> {
  public:
@@ -26,6 +27,7 @@ class PopupListSongFreemode : public Platform::CloneableComponent<PopupListSongF
     Platform::Button* btnBackHome = nullptr;
     int idTabSelected = 0;
     int idTabSelecting = 0;
+    SongPreview* songPreview = nullptr;  // the chosen row's song
 
     PopupListSongFreemode() = default;
     PopupListSongFreemode(const PopupListSongFreemode& other) : CloneableComponent(other) { barTween_ = {}; }
@@ -42,7 +44,8 @@ class PopupListSongFreemode : public Platform::CloneableComponent<PopupListSongF
 
     // The once-only rules of the screen's actions.
     bool IsLaunching() const { return launching_; }
-    void MarkLaunching() { launching_ = true; }
+    // A battle is on its way: the preview stops.
+    void MarkLaunching();
     // False while a video is awaited or a battle is starting; else opens a new video request.
     bool BeginVideo();
     int VideoToken() const { return videoToken_; }

@@ -300,9 +300,12 @@ TEST_F(PointerRouting, DropdownsOpenAListAndPickAnOption) {
         dropdown->itemHeight = 60;
         dropdown->SetCaptionText(caption);
         dropdown->SetCaptionImage(captionImage);
-        dropdown->SetOptions({{"ENGLISH", *Sprite::Load("flag.svg"), "", true, ""},
-                              {"FRANCAIS", {}, "", true, ""},
-                              {"ESPANOL", {}, "", true, ""}});
+        std::vector<Dropdown::OptionData> options(3);
+        options[0].text = "ENGLISH";
+        options[0].image = *Sprite::Load("flag.svg");
+        options[1].text = "FRANCAIS";
+        options[2].text = "ESPANOL";
+        dropdown->SetOptions(options);
         dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
     });
     EXPECT_EQ(caption->GetText(), "ENGLISH");
@@ -337,8 +340,13 @@ TEST_F(PointerRouting, ADisabledOptionIsGreyedOutWithItsNoteAndCannotBePicked) {
         caption = &MakeRect(object, "Label", {0, 0}, {200, 50}).AddComponent<Text>();
         dropdown->itemHeight = 60;
         dropdown->SetCaptionText(caption);
-        Dropdown::OptionData missing{"Japanese", {}, "", false, "Font missing"};
-        dropdown->SetOptions({{"English", {}, "DejaVuSans", true, ""}, missing});
+        std::vector<Dropdown::OptionData> options(2);
+        options[0].text = "English";
+        options[0].font = "DejaVuSans";
+        options[1].text = "Japanese";
+        options[1].enabled = false;
+        options[1].note = "Font missing";
+        dropdown->SetOptions(options);
     });
     EXPECT_EQ(caption->Font(), "DejaVuSans") << "the caption takes the chosen option's font";
     Click({0, 0});

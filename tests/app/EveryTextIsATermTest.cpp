@@ -147,6 +147,27 @@ std::vector<std::string> PiecesOf(const std::string& language, const std::vector
     return pieces;
 }
 
+// Every active text of the dumps of `screens` (made in `folder`) is made of `language`'s terms;
+// at least `least` texts were on them.
+void ExpectOnlyTerms(const std::string& folder, const std::string& language, const std::vector<std::string>& screens,
+                     int least) {
+    const std::vector<std::string> pieces = PiecesOf(language, SameInEveryLanguage());
+    int texts = 0;
+    for (const std::string& screen : screens) {
+        const auto dump = ReadJson(Dump(folder, screen));
+        ASSERT_TRUE(dump.is_array()) << language << ": no dump of " << screen;
+        for (const auto& object : dump) {
+            if (!object.value("active", false) || !object.contains("text")) continue;
+            const std::string text = object["text"];
+            ++texts;
+            const std::string left = Leftover(text, pieces);
+            EXPECT_TRUE(left.empty()) << language << ", " << screen << ": " << object["path"].get<std::string>()
+                                      << " shows \"" << text << "\", which is not a term";
+        }
+    }
+    EXPECT_GT(texts, least) << language << ": the screens showed almost nothing";
+}
+
 class EveryTextIsATerm : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
@@ -286,21 +307,7 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
     run("save-problem", R"({"wait": 1}, {"dump": "save-problem"})", {"save-problem"}, "", NO_LAUNCH_CARD,
         "LC_ALL=" + std::string(code.substr(0, code.find('-'))) + ".UTF-8");
 
-    const std::vector<std::string> pieces = PiecesOf(language, SameInEveryLanguage());
-    int texts = 0;
-    for (const std::string& screen : screens) {
-        const auto dump = ReadJson(Dump(language, screen));
-        ASSERT_TRUE(dump.is_array()) << language << ": no dump of " << screen;
-        for (const auto& object : dump) {
-            if (!object.value("active", false) || !object.contains("text")) continue;
-            const std::string text = object["text"];
-            ++texts;
-            const std::string left = Leftover(text, pieces);
-            EXPECT_TRUE(left.empty()) << language << ", " << screen << ": " << object["path"].get<std::string>()
-                                      << " shows \"" << text << "\", which is not a term";
-        }
-    }
-    EXPECT_GT(texts, 40) << language << ": the screens showed almost nothing";
+    ExpectOnlyTerms(language, language, screens, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTextIsATerm, ::testing::Range(0, 13),
@@ -309,3 +316,66 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryTextIsATerm, ::testing::Range(0, 13),
                          });
 
 }  // namespace
+
+// A change of language reaches the screens already built: every screen of the hub is opened in
+// English first, then the player picks Japanese, and each screen opened again (and the hub and
+// the settings panel, which stay up through the change) shows Japanese words only.
+TEST(EveryTextIsATermAfterASwitch, TheScreensBuiltBeforeTheChangeShowTheNewLanguage) {
+    const std::string folder = "switch";
+    fs::remove_all(RunDir(folder));
+    const std::size_t japanese =
+        static_cast<std::size_t>(std::find(Localization::LANGUAGES.begin(), Localization::LANGUAGES.end(), "Japanese") -
+                                 Localization::LANGUAGES.begin());
+    const std::string ESCAPE = R"({"key": "Escape", "down": true}, {"key": "Escape", "down": false}, {"wait": 0.6})";
+    const std::string FREE_TABS = R"({"click": "SceneHome/**/parentList/tab1"}, {"wait": 0.5},
+        {"click": "SceneHome/**/parentList/tab2"}, {"wait": 0.5}, {"click": "SceneHome/**/parentList/tab3"},
+        {"wait": 0.5}, {"click": "SceneHome/**/parentList/tab0"}, {"wait": 0.5})";
+    const std::string OPTIONS = "SceneHome/Canvas/PanelOptions/";
+    const std::string KEYS = "SceneHome/Canvas/PanelKeyBindings/";
+    struct Screen {
+        std::string name;
+        std::string open;  // from the hub; the screen is left with Escape
+    };
+    const std::vector<Screen> opened{
+        {"free", R"({"click": ")" + HUB + R"(btnPlayFree"}, {"wait": 1.5}, )" + FREE_TABS},
+        {"story", R"({"click": ")" + HUB + R"(btnStoryMode"}, {"wait": 1.5})"},
+        {"gift", R"({"click": ")" + HUB + R"(btnDailyGift"}, {"wait": 1})"},
+        {"wheel", R"({"click": ")" + HUB + R"(btnLuckyWheel"}, {"wait": 1})"},
+        {"quests", R"({"click": ")" + HUB + R"(btnDailyQuest"}, {"wait": 1})"},
+        {"shop", R"({"click": ")" + HUB + R"(btnShopSkin"}, {"wait": 1})"},
+        {"rate", R"({"click": ")" + HUB + R"(btnRate"}, {"wait": 1})"},
+        {"moregames", R"({"click": ")" + HUB + R"(btnMoregames"}, {"wait": 1})"},
+        {"options", R"({"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
+                        R"(btnOptions"}, {"wait": 1})"},
+        {"calibration", R"({"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
+                            R"(btnOptions"}, {"wait": 1}, {"click": ")" + OPTIONS + R"(btnOffset"}, {"wait": 1})"},
+        {"keys", R"({"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
+                     R"(btnOptions"}, {"wait": 1}, {"click": ")" + OPTIONS + R"(btnKeyBindings"}, {"wait": 1},
+                     {"click": ")" +
+                     KEYS + R"(laneUp/btnSecondKey"}, {"wait": 0.2}, {"key": "F", "down": true},
+                     {"key": "F", "down": false}, {"wait": 0.2}, {"key": "A", "down": true},
+                     {"key": "A", "down": false}, {"wait": 0.2})"},
+    };
+    std::string steps = TO_THE_HUB;
+    auto leave = [&] {
+        // Back to the hub, whatever stack of screens is up.
+        for (int i = 0; i < 3; ++i) steps += ", " + ESCAPE;
+    };
+    for (const Screen& screen : opened) {
+        steps += ", " + screen.open;
+        leave();
+    }
+    steps += R"(, {"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
+             R"(drop"}, {"wait": 0.3}, {"click": "**/Dropdown List/Items/Item )" + std::to_string(japanese) +
+             R"("}, {"wait": 0.3}, {"dump": ")" + Dump(folder, "settings") + R"("})";
+    leave();
+    steps += R"(, {"dump": ")" + Dump(folder, "hub") + R"("})";
+    std::vector<std::string> screens{"settings", "hub"};
+    for (const Screen& screen : opened) {
+        steps += ", " + screen.open + R"(, {"dump": ")" + Dump(folder, screen.name) + R"("})";
+        screens.push_back(screen.name);
+        leave();
+    }
+    ASSERT_EQ(RunGame(folder, "switch", steps), 0);
+    ExpectOnlyTerms(folder, "Japanese", screens, 100);
+}

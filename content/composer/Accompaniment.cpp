@@ -155,6 +155,17 @@ Part WriteDrums(const SongDescription& song, const Style& style, const Form& for
     return part;
 }
 
+void AddPlayerRhythm(Part& drums, const Score& score, Random random) {
+    constexpr int SIDE_STICK = 37;
+    for (const MelodyNote& note : score.melody) {
+        const Bar& bar = score.bars[note.bar];
+        if (note.singer != Singer::Player || bar.block == Block::Breakdown) continue;
+        // Notes between the eighths fall where the band is busiest around them: harder.
+        const int base = note.step % 2 ? 100 : 84;
+        drums.notes.push_back({note.event.tick, 60, SIDE_STICK, Velocity(base, bar.energy, random)});
+    }
+}
+
 Part WriteBass(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random) {
     Part part{"bass", 1, song.bass, 104, 64, 20, {}};
     if (song.bass < 0) return part;

@@ -11,6 +11,10 @@
 namespace Beatclash::Content {
 
 Part WriteDrums(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
+// Where the player sings, the kit plays a side stick with each of the player's notes: a busy
+// band would otherwise bury the attack of the notes between its own hits, and the player
+// presses on every one of them. Breakdowns, where the drums rest, keep their quiet.
+void AddPlayerRhythm(Part& drums, const Score& score, Random random);
 Part WriteBass(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
 Part WriteChords(const SongDescription& song, const Style& style, const Form& form, const Score& timing, Random random);
 Part WritePad(const SongDescription& song, const Form& form, const Score& timing);

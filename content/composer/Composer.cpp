@@ -64,6 +64,8 @@ Score Compose(const SongDescription& song) {
     if (song.arp >= 0) score.instrumental.push_back(WriteArpeggio(song, *style, form, score, random.Fork("arpeggio")));
 
     score.melody = WriteMelody(song, *style, form, score, random.Fork("melody"));
+    // A theme plays under the menus, where nobody presses.
+    if (!song.loop) AddPlayerRhythm(score.instrumental.front(), score, random.Fork("player rhythm"));
     Part opponent{"opponent", 0, song.opponentVoice, 112, 50, 50, {}};
     Part player{"player", 1, song.playerVoice, 112, 78, 50, {}};
     for (const MelodyNote& note : score.melody) {

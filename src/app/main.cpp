@@ -34,6 +34,7 @@
 #include "engine/display/SdlEventPump.h"
 #include "engine/motion/TriggerWorld.h"
 #include "engine/motion/Vibration.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/LogConsole.h"
@@ -123,10 +124,11 @@ int main(int argc, char** argv) {
     config.seed = options.seed.value_or(0);
     config.now = options.now;
     Platform::Engine engine(config);
-    App::TrackSceneTime(engine);              // the battle's seconds for the results' reports
-    Platform::AudioSystem audio(engine);      // follows the engine's clock; goes before the engine
-    Platform::TriggerWorld triggers(engine);  // the trigger step of every frame
-    Platform::Http http(engine);              // answers arrive with the frame's input
+    App::TrackSceneTime(engine);                // the battle's seconds for the results' reports
+    Platform::AudioSystem audio(engine);        // follows the engine's clock; goes before the engine
+    Platform::TriggerWorld triggers(engine);    // the trigger step of every frame
+    Platform::Http http(engine);                // answers arrive with the frame's input
+    Platform::PictureDecoder pictures(engine);  // downloaded pictures, decoded off the frame thread
     Platform::Device device(options.dataDir, &engine);
     // A headless run has no desktop to show a page on: the address it would open is logged
     // instead, so a scripted run can check it without starting a browser.

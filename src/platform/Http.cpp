@@ -61,6 +61,8 @@ bool Configure(Transfer& transfer, const HttpRequest& request) {
     curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    // An answer that announces a larger body is refused before any of it arrives.
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
     curl.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     if (transfer.headers) curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     if (request.timeoutSeconds > 0) {
@@ -87,7 +89,7 @@ void Finish(Transfer& transfer, CURLcode code) {
         return;
     }
     response.body.clear();
-    if (transfer.tooLarge) {
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.outcome = HttpResponse::Outcome::TooLarge;
         response.error = "response larger than " + std::to_string(transfer.limit) + " bytes";
         return;

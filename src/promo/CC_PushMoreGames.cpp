@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/MemoryPictures.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/ui/Image.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "platform/Device.h"
@@ -46,6 +46,19 @@ void Download(const std::string& url, std::size_t limit, std::function<void(cons
         }
         done(response.body);
     });
+}
+
+// Checks and decodes a downloaded icon on the picture worker; `done` runs on a later frame with
+// the icon, or with nothing when it was refused.
+void DecodeIcon(std::string name, const std::string& bytes, PictureDecoder::Done done) {
+    PictureDecoder* decoder = PictureDecoder::Current();
+    if (decoder == nullptr) {
+        LogWarning("More games: no picture decoder runs; the icon " + name + " is left out");
+        return;
+    }
+    decoder->AddPng(std::move(name), bytes,
+                    {.maxSide = CC_PushMoreGames::MAX_ICON_SIDE, .maxPixelBytes = CC_PushMoreGames::MAX_PIXEL_BYTES},
+                    std::move(done));
 }
 
 }  // namespace
@@ -165,16 +178,22 @@ void CC_PushMoreGames::ShowIcon(std::size_t index, Image& img) {
     if (index >= linkIcon.size()) return;
     const std::string url = linkIcon[index];
     auto target = ObjectLife::Of(img.GetGameObject());
-    Download(url, MAX_ICON_BYTES,
-             [this, index, url, &img, target, alive = std::weak_ptr<bool>(alive_)](const std::string& bytes) {
-                 if (alive.expired() || index >= linkIcon.size() || linkIcon[index] != url) return;
-                 if (index < iconList.size() && !iconList[index]) {
-                     iconList[index] =
-                         MemoryPictures::AddPng("more-games-" + std::to_string(index), bytes, MAX_ICON_SIDE);
-                 }
-                 if (ObjectLife::Alive(target) && index < iconList.size() && iconList[index])
-                     img.SetSprite(*iconList[index]);
-             });
+    auto stillWanted = [this, index, url, alive = std::weak_ptr<bool>(alive_)] {
+        return !alive.expired() && index < linkIcon.size() && linkIcon[index] == url && index < iconList.size();
+    };
+    auto show = [this, index, &img, target] {
+        if (ObjectLife::Alive(target) && iconList[index]) img.SetSprite(*iconList[index]);
+    };
+    Download(url, MAX_ICON_BYTES, [this, index, stillWanted, show](const std::string& bytes) {
+        if (!stillWanted()) return;
+        if (iconList[index]) return show();
+        DecodeIcon("more-games-" + std::to_string(index), bytes,
+                   [this, index, stillWanted, show](std::optional<Sprite> sprite) {
+                       if (!stillWanted()) return;
+                       if (!iconList[index]) iconList[index] = std::move(sprite);
+                       show();
+                   });
+    });
 }
 
 bool CC_PushMoreGames::OpenStoreLink(const std::string& link) {
@@ -217,12 +236,15 @@ void CC_PushMoreGames::HandleRemoteUpdate() {
     // Fetched now, so the promotion panel has its picture when it opens.
     iconPushPath.clear();
     if (linkIconPush.empty()) return;
-    Download(linkIconPush, MAX_ICON_BYTES,
-             [this, link = linkIconPush, alive = std::weak_ptr<bool>(alive_)](const std::string& bytes) {
-                 if (alive.expired() || link != linkIconPush) return;
-                 if (auto sprite = MemoryPictures::AddPng(PUSH_ICON_NAME, bytes, MAX_ICON_SIDE))
-                     iconPushPath = sprite->path;
-             });
+    auto stillWanted = [this, link = linkIconPush, alive = std::weak_ptr<bool>(alive_)] {
+        return !alive.expired() && link == linkIconPush;
+    };
+    Download(linkIconPush, MAX_ICON_BYTES, [this, stillWanted](const std::string& bytes) {
+        if (!stillWanted()) return;
+        DecodeIcon(PUSH_ICON_NAME, bytes, [this, stillWanted](std::optional<Sprite> sprite) {
+            if (stillWanted() && sprite) iconPushPath = sprite->path;
+        });
+    });
 }
 
 bool CC_PushMoreGames::CheckDownloadedGame() const {
@@ -235,7 +257,9 @@ void CC_PushMoreGames::CreateIconPush(Image& img) {
     auto target = ObjectLife::Of(img.GetGameObject());
     Download(linkIconPush, MAX_ICON_BYTES, [&img, target](const std::string& bytes) {
         if (!ObjectLife::Alive(target)) return;
-        if (auto sprite = MemoryPictures::AddPng(PUSH_ICON_NAME, bytes, MAX_ICON_SIDE)) img.SetSprite(*sprite);
+        DecodeIcon(PUSH_ICON_NAME, bytes, [&img, target](std::optional<Sprite> sprite) {
+            if (ObjectLife::Alive(target) && sprite) img.SetSprite(*sprite);
+        });
     });
 }
 

@@ -3,8 +3,9 @@
 // configuration, which the promotion panel shows until the player has followed it.
 //
 // The list is read from https (or plain http to this machine) only, is at most 50 games, and
-// skips this game by its package identifier. Icons are PNGs of at most 512x512 pixels,
-// downloaded once per game. Store links are opened only as https, through the device layer.
+// skips this game by its package identifier. Icons are PNGs of at most 512 KiB and 512x512
+// pixels, downloaded once per game and decoded off the frame thread. Store links are opened
+// only as https, through the device layer.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,8 +32,11 @@ class CC_PushMoreGames : public Beatclash::Platform::CloneableComponent<CC_PushM
     static constexpr const char* STORE_URL_SETTING = "storeUrl";
     static constexpr const char* LIST_PATH = "/more_game/files/android.xml";
     static constexpr std::size_t MAX_LIST_BYTES = 256 * 1024;
-    static constexpr std::size_t MAX_ICON_BYTES = 1024 * 1024;
+    // An icon's file is refused past this size (its download stops there); its header is read
+    // before it is decoded, on a worker, and bounds its pixels.
+    static constexpr std::size_t MAX_ICON_BYTES = 512 * 1024;
     static constexpr int MAX_ICON_SIDE = 512;
+    static constexpr long long MAX_PIXEL_BYTES = 4LL << 20;
     static constexpr std::size_t MAX_GAMES = 50;
     static constexpr double ROTATION_SECONDS = 5.0;
 

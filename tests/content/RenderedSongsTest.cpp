@@ -1,6 +1,6 @@
 // The rendered songs and themes of the build (build/assets), decoded as the game decodes them:
-// a stale render (its fingerprint or length is another score's), a song with dead air at its end, a stem with DC or peaks, a flat song, unbalanced singers, a stem that cancels in mono or a
-// theme that jumps at its seam fails here.
+// a stale render (its fingerprint or length is another score's), a song with dead air at its end, a stem with DC or peaks, a flat song, unbalanced singers, a stem that cancels in mono, player
+// arrows the mix gives no onset for or a theme that jumps at its seam fails here.
 #include "AudioMeasures.h"
 #include "ChartBuilder.h"
 #include "Composer.h"
@@ -100,6 +100,15 @@ TEST_P(RenderedSong, IsCleanLevelledAndEndsOnItsFinalHit) {
         EXPECT_GE(playerDb - RmsOverWindowsDb(instrumental, player), -3.0) << name << ": player under the band";
         EXPECT_LT(MonoLossDb(instrumental), 1.0) << name << ": instrumental lost in mono";
         EXPECT_LT(MonoLossDb(voices), 1.0) << name << ": voices lost in mono";
+
+        // The player hears when to press: an onset in the whole mix near each hard arrow of theirs.
+        std::vector<double> arrows;
+        for (const ChartNote& note : SelectChartNotes(song.score, Difficulty::Hard)) {
+            if (note.singer == Singer::Player) arrows.push_back(note.time);
+        }
+        const double heard = ShareNearOnsets(arrows, DetectOnsets(mix), 30);
+        EXPECT_GE(heard, 0.9) << name << ": only " << 100 * heard
+                              << "% of the player's hard arrows are heard in the mix";
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -41,6 +43,19 @@ class HttpTest : public ::testing::Test {
         });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'x'), "application/octet-stream");
+        });
+        server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            // Chunked, so no length is announced: only the client's count can stop it.
+            res.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                if (endlessSent_ >= ENDLESS_BYTES) {
+                    sink.done();
+                    return true;
+                }
+                const std::string block(64 * 1024, 'x');
+                if (!sink.write(block.data(), block.size())) return false;
+                endlessSent_ += static_cast<long long>(block.size());
+                return true;
+            });
         });
         server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x89PNG\0\x01\xff", 7), "image/png");
@@ -87,6 +102,8 @@ class HttpTest : public ::testing::Test {
         return Run(std::move(request));
     }
 
+    static constexpr long long ENDLESS_BYTES = 256LL << 20;
+    std::atomic<long long> endlessSent_{0};
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -167,6 +184,17 @@ TEST_F(HttpTest, BytesArriveWholeAndTheSizeLimitHolds) {
     auto big = Run(std::move(request));
     EXPECT_EQ(big.outcome, HttpResponse::Outcome::TooLarge);
     EXPECT_TRUE(big.body.empty());
+}
+
+TEST_F(HttpTest, ABodyPastTheLimitIsCutOffThereNotTakenWhole) {
+    HttpRequest request;
+    request.url = Url("/endless");
+    request.maxResponseBytes = 512 * 1024;
+    auto response = Run(std::move(request));
+    EXPECT_EQ(response.outcome, HttpResponse::Outcome::TooLarge);
+    EXPECT_TRUE(response.body.empty());
+    // What the socket buffers held when the client hung up, far from the whole body.
+    EXPECT_LT(endlessSent_.load(), 32LL << 20) << "of " << ENDLESS_BYTES << " bytes";
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreFetched) {

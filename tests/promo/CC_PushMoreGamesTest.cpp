@@ -3,6 +3,7 @@
 // promoted game's followed flag across a restart.
 #include "promo/CC_PushMoreGames.h"
 
+#include "../fixtures/CraftedPng.h"
 #include "NetTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "services/ConfigLoaded.h"
 #include "services/NetMonobehavior.h"
+
+#include <algorithm>
 
 using namespace ServicesTest;
 using Beatclash::Platform::Image;
@@ -128,6 +131,49 @@ TEST_F(CC_PushMoreGamesTest, IconsAreDownloadedOnceAndOnlySmallPngsAreShown) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=org.beatclash.game.extra"});
 }
 
+TEST_F(CC_PushMoreGamesTest, IconsPastTheirBoundsAreRefusedBeforeTheyAreDecoded) {
+    // 512x512 in a small file whose image data inflates to 100 MB, and a picture of noise that
+    // takes 640 kB on disk.
+    WriteFile(dir / "server/icons/inflating.png", CraftedPng::Bomb(512, 512, 100'000'000));
+    const std::string noise = CraftedPng::Noise(400, 400, 3);
+    ASSERT_GT(noise.size(), 512u * 1024);
+    WriteFile(dir / "server/icons/long.png", noise);
+    WriteFile(dir / "server/more_game/files/android.xml", R"(<moregames>
+      <app><link>https://s.example/x?id=a.fine</link><icon>{{base}}/icons/a.png</icon><name>Fine</name></app>
+      <app><link>https://s.example/x?id=a.inflating</link><icon>{{base}}/icons/inflating.png</icon><name>I</name></app>
+      <app><link>https://s.example/x?id=a.long</link><icon>{{base}}/icons/long.png</icon><name>L</name></app>
+    </moregames>)");
+    StartServer();
+    CC_PushMoreGames& promo = Run();
+    ASSERT_EQ(promo.linkIcon.size(), 3u);
+    auto& hub = engine->Scenes().PersistentScene().CreateObject("icon");
+    Image& img = hub.AddComponent<Image>();
+    auto logged = [this](const std::string& part) {
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+
+    for (std::size_t index : {1u, 2u}) {
+        promo.ShowIcon(index, img);
+        Settle();
+    }
+    EXPECT_FALSE(promo.iconList[1]) << "its data inflates past what its header describes";
+    EXPECT_TRUE(logged("Picture memory:more-games-1 is refused: its image data inflates past the 1049088 bytes"));
+    EXPECT_FALSE(promo.iconList[2]) << "its file is larger than 512 KiB";
+    EXPECT_TRUE(logged("response larger than 524288 bytes"));
+    EXPECT_EQ(Beatclash::Platform::MemoryPictures::Pixels("memory:more-games-2"), nullptr);
+    EXPECT_TRUE(img.GetSprite().path.empty()) << "nothing is shown for either";
+
+    // A fine icon beside them is decoded and shown.
+    promo.ShowIcon(0, img);
+    Settle();
+    ASSERT_TRUE(promo.iconList[0]);
+    EXPECT_EQ(img.GetSprite().path, "memory:more-games-0");
+    const auto* pixels = Beatclash::Platform::MemoryPictures::Pixels("memory:more-games-0");
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->At(10, 10).r, 200);
+}
+
 TEST_F(CC_PushMoreGamesTest, ThePromotedGameIsFollowedOnceAndStaysFollowedAfterARestart) {
     WriteFile(dir / "server/config/RELEASED.json",
               R"({"code":"200","msg":"ok","data":{"Push_Adr_isOpenShow":true,"Push_Adr_nameGame":"Drum Rally",)"
@@ -166,6 +212,7 @@ TEST_F(CC_PushMoreGamesTest, ThePromotedGameIsFollowedOnceAndStaysFollowedAfterA
 
     // The next run: the store keeps the flag, the next accepted download names the same game.
     device.reset();
+    pictures.reset();
     http.reset();
     engine.reset();
     RemoteConfigManager::ResetCache();

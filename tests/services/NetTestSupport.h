@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureDecoder.h"
 #include "persistence/CustomPlayerPrefs.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -71,6 +72,7 @@ class NetFixture : public ::testing::Test {
     void TearDown() override {
         Beatclash::Platform::RemoveLogListener(listener);
         device.reset();
+        pictures.reset();
         http.reset();
         engine.reset();
         server.reset();
@@ -87,9 +89,11 @@ class NetFixture : public ::testing::Test {
         ASSERT_GT(server->Start(), 0);
     }
     void StartGame(nlohmann::json settings) {
+        pictures.reset();  // it leaves the engine it was attached to
         Beatclash::Platform::Settings::SetCurrent(Beatclash::Platform::Settings(std::move(settings)));
         engine = std::make_unique<Beatclash::Platform::Engine>(Beatclash::Platform::EngineConfig{.headless = true});
         http = std::make_unique<Beatclash::Platform::Http>(*engine);
+        pictures = std::make_unique<Beatclash::Platform::PictureDecoder>(*engine);
         device = std::make_unique<Beatclash::Platform::Device>(dir / "game", engine.get());
     }
     nlohmann::json SettingsFor(const char* environment = "RELEASED", const char* key = ACCESS_KEY) const {
@@ -127,6 +131,7 @@ class NetFixture : public ::testing::Test {
     std::unique_ptr<Beatclash::Server::ReferenceServer> server;
     std::unique_ptr<Beatclash::Platform::Engine> engine;
     std::unique_ptr<Beatclash::Platform::Http> http;
+    std::unique_ptr<Beatclash::Platform::PictureDecoder> pictures;
     std::unique_ptr<Beatclash::Platform::Device> device;
     std::vector<std::string> logs;
     int listener = 0;

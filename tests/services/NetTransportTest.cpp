@@ -116,6 +116,7 @@ TEST_F(NetTransportTest, AnswersThatAreNotAConfigurationChangeNothing) {
         EXPECT_EQ(notifications, 0) << c.what;
         EXPECT_TRUE(Logged(c.wantLog)) << c.what;
         device.reset();
+        pictures.reset();
         http.reset();
         engine.reset();
         ZVNetWork::ConfigLoaded::Unsubscribe(subscription);

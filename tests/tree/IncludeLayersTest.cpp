@@ -51,7 +51,7 @@ const std::vector<std::string> LAYERS = {"base",
 // machine through their headers.
 const std::set<std::string> MAY_INCLUDE_OUTSIDE_LIBRARIES = {"base", "platform", "engine"};
 const std::regex OUTSIDE_LIBRARY(
-    R"re(^\s*#\s*include\s*<(SDL[^>]*|sqlite3\.h|curl/[^>]*|pugixml\.hpp|unicode/[^>]*|fribidi[^>]*|hb[^>]*|harfbuzz/[^>]*|fontconfig/[^>]*|vorbis/[^>]*|soxr\.h)>)re");
+    R"re(^\s*#\s*include\s*<(SDL[^>]*|sqlite3\.h|curl/[^>]*|pugixml\.hpp|unicode/[^>]*|fribidi[^>]*|hb[^>]*|harfbuzz/[^>]*|fontconfig/[^>]*|vorbis/[^>]*|soxr\.h|zlib\.h)>)re");
 
 bool IsCode(const fs::path& file) {
     const auto ext = file.extension();

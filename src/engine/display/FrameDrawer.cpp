@@ -46,6 +46,18 @@ Matrix2D FrameDrawer::CameraView(float orthographicSize, Vec2 centre, const Pixe
     return {k, 0.0f, 0.0f, ky, frame.x + frame.w * 0.5f - centre.x * k, frame.y + frame.h * 0.5f - centre.y * ky};
 }
 
+std::optional<PixelRect> FrameDrawer::CanvasRectToPixels(const CanvasFit& fit, const Rect& rect,
+                                                         const PixelRect& frame) {
+    const Vec2 topLeft = fit.CanvasToWindow({rect.min.x, rect.Max().y});
+    const Vec2 bottomRight = fit.CanvasToWindow({rect.Max().x, rect.min.y});
+    const int x0 = std::max(frame.x, static_cast<int>(std::lround(topLeft.x)));
+    const int y0 = std::max(frame.y, static_cast<int>(std::lround(topLeft.y)));
+    const int x1 = std::min(frame.x + frame.w, static_cast<int>(std::lround(bottomRight.x)));
+    const int y1 = std::min(frame.y + frame.h, static_cast<int>(std::lround(bottomRight.y)));
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 Matrix2D FrameDrawer::CameraView(const Camera& camera, const PixelRect& frame) {
     return CameraView(camera.OrthographicSize(), camera.GetTransform().Position(), frame, camera.MirrorsY());
 }
@@ -114,7 +126,7 @@ void FrameDrawer::DrawScenes(const SceneList& scenes, bool liveOnly, const Canva
     }
     std::sort(cameras_.begin(), cameras_.end(), BySortKey<Sorted, Sorted>);
     for (const Sorted& entry : cameras_) DrawWorld(*static_cast<Camera*>(entry.item), frame, scenes, liveOnly);
-    DrawInterface(fit, liveOnly ? nullptr : scenes[0]);
+    DrawInterface(fit, frame, liveOnly ? nullptr : scenes[0]);
 }
 
 void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame, const SceneList& scenes, bool liveOnly) {
@@ -143,19 +155,32 @@ void FrameDrawer::DrawWorld(const Camera& camera, const PixelRect& frame, const 
     for (const Sorted& entry : renderers_) static_cast<WorldRenderer*>(entry.item)->DrawWorld(context);
 }
 
-void FrameDrawer::DrawInterface(const CanvasFit& fit, const Scene* ahead) {
+void FrameDrawer::DrawInterface(const CanvasFit& fit, const PixelRect& frame, const Scene* ahead) {
     if (ahead) {
         traversal_.CollectScene(*ahead, graphics_);
     } else {
         traversal_.Collect(scenes_, graphics_);
     }
     DrawContext context{renderer_, CanvasView(fit)};
+    // The clip changes only where a masked branch starts or ends, so runs of graphics under
+    // the same mask share one clip call.
+    bool masked = false;
+    Rect maskRect{};
+    std::optional<PixelRect> maskPixels = frame;
     for (const GraphicVisit& visit : graphics_) {
         // Drawn ahead, a graphic still faded out is asked for too: it is likely to fade in soon.
         if (visit.alpha <= 0.0f && !ahead) continue;
+        if (visit.clipped != masked || (visit.clipped && !(visit.clip == maskRect))) {
+            masked = visit.clipped;
+            maskRect = visit.clip;
+            maskPixels = masked ? CanvasRectToPixels(fit, maskRect, frame) : std::optional<PixelRect>(frame);
+            if (maskPixels) renderer_.SetClip(maskPixels);
+        }
+        if (!maskPixels) continue;  // masked away entirely
         context.alpha = ahead ? 1.0f : visit.alpha;
         visit.graphic->Draw(context);
     }
+    if (masked) renderer_.SetClip(frame);
 }
 
 }  // namespace Beatclash::Platform

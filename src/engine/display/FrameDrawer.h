@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/Matrix2D.h"
@@ -64,6 +65,8 @@ class FrameDrawer {
     // `mirrorY` higher world points land lower in the frame.
     static Matrix2D CameraView(float orthographicSize, Vec2 centre, const PixelRect& frame, bool mirrorY = false);
     static Matrix2D CameraView(const Camera& camera, const PixelRect& frame);
+    // A canvas rectangle in output pixels, cut to `frame`; nothing when none of it lies there.
+    static std::optional<PixelRect> CanvasRectToPixels(const CanvasFit& fit, const Rect& rect, const PixelRect& frame);
 
  private:
     using SceneList = std::array<const Scene*, 2>;
@@ -72,7 +75,7 @@ class FrameDrawer {
     void DrawScenes(const SceneList& scenes, bool liveOnly, const CanvasFit& fit, const PixelRect& frame);
     void DrawWorld(const Camera& camera, const PixelRect& frame, const SceneList& scenes, bool liveOnly);
     // The interface of the live scenes, or of `ahead` alone (a scene drawn before it shows).
-    void DrawInterface(const CanvasFit& fit, const Scene* ahead);
+    void DrawInterface(const CanvasFit& fit, const PixelRect& frame, const Scene* ahead);
 
     LetterboxPainter letterboxPainter_;
 

@@ -134,6 +134,7 @@ void Renderer::Clear(Color color) {
     if (recording_) {
         recorded_.push_back({.kind = Recorded::Kind::Clear, .color = color});
         recordedClip_.reset();
+        recordedClipsSpan_.reset();
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -147,6 +148,14 @@ void Renderer::SetClip(std::optional<PixelRect> clip) {
         recorded_.push_back(
             {.kind = Recorded::Kind::Clip, .hasClip = clip.has_value(), .rect = clip.value_or(PixelRect{})});
         recordedClip_ = clip;
+        if (!clip) {
+            recordedClipsSpan_.reset();
+        } else if (recordedClipsSpan_) {
+            const PixelRect& s = *recordedClipsSpan_;
+            const int x0 = std::min(s.x, clip->x), y0 = std::min(s.y, clip->y);
+            const int x1 = std::max(s.x + s.w, clip->x + clip->w), y1 = std::max(s.y + s.h, clip->y + clip->h);
+            recordedClipsSpan_ = PixelRect{x0, y0, x1 - x0, y1 - y0};
+        }
         return;
     }
     SetClipNow(clip);
@@ -339,7 +348,11 @@ void Renderer::FillRectNow(PixelRect rect, Color color) {
 
 void Renderer::NoteCover(float x0, float y0, float x1, float y1) {
     const Vec2 size = OutputSize();
-    const PixelRect area = recordedClip_.value_or(PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    const PixelRect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const PixelRect area = recordedClip_.value_or(output);
+    // Under a narrower clip (a masked list) earlier calls may show outside it.
+    const PixelRect span = recordedClipsSpan_.value_or(output);
+    if (!(area == span)) return;
     if (x0 <= area.x && y0 <= area.y && x1 >= area.x + area.w && y1 >= area.y + area.h)
         coveredBefore_ = recorded_.size() - 1;
 }
@@ -351,6 +364,7 @@ void Renderer::SetRecording(bool recording) {
     recordedVertices_.clear();
     recordedIndices_.clear();
     recordedClip_ = clip_;
+    recordedClipsSpan_ = clip_;
     coveredBefore_ = 0;
 }
 

@@ -165,6 +165,9 @@ class Renderer {
     std::vector<RenderVertex> recordedVertices_;
     std::vector<int> recordedIndices_;
     std::optional<PixelRect> recordedClip_;
+    // The bounds of every clip calls were kept under since recording began (nullopt: the
+    // whole output): an opaque call hides those before it only when its clip spans them all.
+    std::optional<PixelRect> recordedClipsSpan_;
     std::size_t coveredBefore_ = 0;  // recorded draws before this index are hidden
     // The calls of the frame on screen, as PlayRecording drew them.
     std::vector<Recorded> shown_;

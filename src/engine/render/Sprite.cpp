@@ -86,7 +86,16 @@ std::optional<Vec2> PictureSizeFromBytes(std::string_view bytes, bool svg) {
 }
 
 std::optional<Sprite> Sprite::Load(std::string_view path) {
-    auto bytes = MemoryPictures::IsMemoryPath(path) ? MemoryPictures::Bytes(path) : ReadAssetFile(path);
+    if (MemoryPictures::IsMemoryPath(path)) {
+        const PixelImage* pixels = MemoryPictures::Pixels(path);
+        if (!pixels) return std::nullopt;
+        Sprite sprite;
+        sprite.path = std::string(path);
+        sprite.pictureSize = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+        sprite.regionSize = sprite.pictureSize;
+        return sprite;
+    }
+    auto bytes = ReadAssetFile(path);
     if (!bytes) return std::nullopt;
     auto size = PictureSizeFromBytes(*bytes, EndsWithSvg(path));
     if (!size) {

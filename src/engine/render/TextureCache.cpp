@@ -94,9 +94,22 @@ TextureCache::Picture* TextureCache::Find(std::string_view path) {
     if (found != pictures_.end()) return found->second.get();
 
     auto picture = std::make_unique<Picture>();
+    if (MemoryPictures::IsMemoryPath(path)) {
+        // A downloaded picture arrives decoded (on a worker): it is only uploaded here.
+        const PixelImage* pixels = MemoryPictures::Pixels(path);
+        if (pixels && Upload(*picture, *pixels)) {
+            picture->naturalSize = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+        } else {
+            LogError("Cannot draw picture " + std::string(path));
+            picture->failed = true;
+        }
+        auto* raw = picture.get();
+        pictures_.emplace(std::string(path), std::move(picture));
+        return raw;
+    }
     picture->svg = IsSvgPath(path);
-    // Downloaded pictures live in memory; the rest are assets (a missing or refused one is logged).
-    auto bytes = MemoryPictures::IsMemoryPath(path) ? MemoryPictures::Bytes(path) : ReadAssetFile(path);
+    // The rest are assets (a missing or refused one is logged).
+    auto bytes = ReadAssetFile(path);
     std::optional<Vec2> size;
     if (bytes) size = PictureSizeFromBytes(*bytes, picture->svg);
     if (!size) {
@@ -133,6 +146,18 @@ bool TextureCache::Rasterise(Picture& picture, int longSide, std::string_view pa
         return false;
     }
     AddRaster(picture, picture.svg ? longSide : std::max(texture->Width(), texture->Height()), std::move(*texture));
+    return true;
+}
+
+bool TextureCache::Upload(Picture& picture, const PixelImage& pixels) {
+    if (pixels.IsEmpty()) return false;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (view) SDL_FreeSurface(view);
+    auto texture = Texture::FromSurface(renderer_, copy);
+    if (!texture) return false;
+    AddRaster(picture, std::max(texture->Width(), texture->Height()), std::move(*texture));
     return true;
 }
 

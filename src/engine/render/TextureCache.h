@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/Vec2.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/SvgRasterWorkers.h"
 #include "engine/render/Texture.h"
 
@@ -127,6 +128,8 @@ class TextureCache {
 
     Picture* Find(std::string_view path);
     bool Rasterise(Picture& picture, int longSide, std::string_view path);
+    // The texture of decoded pixels (a downloaded picture).
+    bool Upload(Picture& picture, const PixelImage& pixels);
     // Hands the raster to the workers unless they already have it.
     void RasteriseInBackground(Picture& picture, int longSide);
     void AddRaster(Picture& picture, int longSide, Texture texture);

@@ -7,11 +7,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace Beatclash::Platform {
 
 std::array<const Scene*, 2> DrawnScenes(const SceneManager& scenes) {
     return {scenes.ActiveScene(), &scenes.PersistentScene()};
+}
+
+Rect IntersectRects(const Rect& a, const Rect& b) {
+    const Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return {};
+    return {lo, hi - lo};
 }
 
 void CanvasTraversal::Collect(const SceneManager& scenes, std::vector<GraphicVisit>& out) {
@@ -60,6 +68,11 @@ void CanvasTraversal::Walk(const GameObject& object, GraphicVisit state, std::ve
             state.alpha *= group->Alpha();
             state.interactable = state.interactable && group->Interactable();
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+        } else if (auto* mask = dynamic_cast<RectMask*>(component.get()); mask && mask->IsEnabled()) {
+            if (const RectTransform* rect = object.transform.Rect()) {
+                state.clip = state.clipped ? IntersectRects(state.clip, rect->WorldRect()) : rect->WorldRect();
+                state.clipped = true;
+            }
         }
     }
     for (const auto& component : object.Components()) {

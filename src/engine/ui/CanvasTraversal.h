@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 
 namespace Beatclash::Platform {
 
@@ -26,7 +27,12 @@ struct GraphicVisit {
     float alpha = 1.0f;          // product of the canvas groups above it
     bool interactable = true;    // no canvas group above it turned interaction off
     bool blocksRaycasts = true;  // no canvas group above it lets the pointer through
+    bool clipped = false;        // a RectMask above it limits it to `clip`
+    Rect clip{};                 // canvas units; empty when the masks above it share nothing
 };
+
+// The part two canvas rectangles share (an empty one at the origin when none).
+Rect IntersectRects(const Rect& a, const Rect& b);
 
 class CanvasTraversal {
  public:

@@ -41,6 +41,7 @@ Graphic* PointerRouter::Raycast(Vec2 canvasPoint) {
     traversal_.Collect(engine_.Scenes(), graphics_);
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
+        if (it->clipped && !it->clip.Contains(canvasPoint)) continue;  // masked away there
         if (it->graphic->Contains(canvasPoint)) return it->graphic;
     }
     return nullptr;

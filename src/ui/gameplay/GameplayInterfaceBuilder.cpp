@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Song.h"
 #include "ui/gameplay/GameplayWidgets.h"
@@ -179,6 +180,7 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
 
     // The rows hang from the top of the view, one below the other.
     GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});
+    view.AddComponent<Platform::RectMask>();  // rows past the view's height stay inside it
     GameObject& rows = Group(view, "parentSpawn", {0, WinStoryMode::VIEW_HEIGHT * 0.5f}, {520, 0});
     panel.parentSpawn = rows.GetComponent<RectTransform>();
     GameObject& rowTemplate = Group(rows, "elementTotalScoreStoryMode", {0, 0}, {500, 56});

@@ -279,7 +279,8 @@ bool MarkWeekWhenCompleted(const std::string& nameSong) {
 
 ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list) {
     GameObject& object = parent.CreateChild("row");
-    Place(object, {0.0f, 0.0f}, {ROW_WIDTH, ROW_HEIGHT}, {0.5f, 1.0f});
+    // Hung by its top edge: the list places each row's top a gap below the previous one.
+    Place(object, {0.0f, 0.0f}, {ROW_WIDTH, ROW_HEIGHT}, {0.5f, 1.0f}).SetPivot({0.5f, 1.0f});
     auto& row = object.AddComponent<ElementListSong>();
     row.popupListSong = &list;
     AddFull(object, "imgFrame").AddComponent<Image>().SetSprite("ui/home/row_frame.svg");

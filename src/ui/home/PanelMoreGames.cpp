@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "promo/CC_PushMoreGames.h"
 #include "ui/home/ElementMoreGame.h"
@@ -45,6 +46,7 @@ PanelMoreGames& PanelMoreGames::Build(GameObject& parent, const HomeLinks& links
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
+    list.AddComponent<RectMask>();  // rows scrolled past the list's edges vanish there
     auto& scroll = list.AddComponent<ListScroll>();
     scroll.content = &rect;
     scroll.viewportLength = LIST_SIZE.y;

@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "ui/home/ElementListSong.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/ListScroll.h"
@@ -39,6 +40,7 @@ PopupListSong& PopupListSong::Build(GameObject& parent, PopupListSongFreemode& s
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     list.parentList = &content;
+    object.AddComponent<RectMask>();  // rows scrolled past the list's edges vanish there
     auto& scroll = object.AddComponent<ListScroll>();
     scroll.content = &rect;
     scroll.keyStep = ElementListSong::ROW_HEIGHT + ROW_GAP;

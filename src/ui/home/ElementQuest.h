@@ -5,13 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LocalizedText.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <vector>
-
-namespace Beatclash::Platform {
-class Image;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

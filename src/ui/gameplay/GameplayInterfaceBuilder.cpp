@@ -176,9 +176,10 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     panel.txtNameBoss = &Label(frame, "txtNameBoss", "", {0, 370}, {580, 60}, 40.0f, GOLD);
     GameObject& bossArea = Group(frame, "bossArea", {-170, 100}, {0, 0});
     panel.skeletonBoss = &BossView(bossArea, {0, 0});
-    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 230}, {300, 44}, 34.0f);
-    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 150}, {300, 60}, 40.0f, GOLD);
-    BuildResultStats(frame, {150, 70}, 320, {150, 300});
+    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 260}, {300, 44}, 34.0f);
+    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 195}, {300, 60}, 40.0f, GOLD);
+    // The counts and the accuracy stay above the rows' view, whose top is at y 35.
+    BuildResultStats(frame, {150, 110}, 320, {150, 320});
 
     // The rows hang from the top of the view, one below the other.
     GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});

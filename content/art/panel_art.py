@@ -12,7 +12,7 @@ import math
 import os
 import sys
 
-from drawing import INK, Svg, darken, fmt, lighten, rounded_polygon, two_tone
+from drawing import INK, Svg, fmt, lighten, rounded_polygon
 
 GOLD, GOLD_RIM = "#ffd23d", "#c9901a"
 PURPLE, PURPLE_DEEP = "#5a43a0", "#2f2260"
@@ -21,7 +21,7 @@ SEGMENTS = ["#ff7a3d", "#3dc7ff", "#7ae04a", "#ff4d8d", "#ffb13d", "#9a7bff", "#
 
 def rect_panel(width, height, colour, radius=28, stroke=6):
     svg = Svg(width, height)
-    fill = svg.gradient(two_tone(lighten(colour, 0.18), colour))
+    fill = svg.shaded(colour, 0.18)
     svg.add(f'<rect x="{stroke / 2}" y="{stroke / 2}" width="{width - stroke}" height="{height - stroke}" '
             f'rx="{radius}" fill="url(#{fill})" stroke="{INK}" stroke-width="{stroke}"/>')
     return svg
@@ -42,7 +42,7 @@ def button(colour):
 
 def round_button(colour, symbol):
     svg = Svg(96, 96)
-    fill = svg.gradient(two_tone(lighten(colour, 0.3), colour))
+    fill = svg.shaded(colour, 0.3)
     svg.add(f'<circle cx="48" cy="48" r="42" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
     svg.add(symbol)
     return svg
@@ -60,7 +60,7 @@ def close_button():
 
 def title_ribbon():
     svg = Svg(520, 120)
-    fill = svg.gradient(two_tone(lighten("#ff4d8d", 0.2), "#ff4d8d"))
+    fill = svg.shaded("#ff4d8d", 0.2)
     shape = rounded_polygon([(40, 14), (480, 14), (512, 60), (480, 106), (40, 106), (8, 60)], 14)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
     return svg
@@ -104,7 +104,7 @@ def wheel_rim():
 
 def wheel_pointer():
     svg = Svg(80, 96)
-    fill = svg.gradient(two_tone(lighten("#ff4d8d", 0.3), "#ff4d8d"))
+    fill = svg.shaded("#ff4d8d", 0.3)
     shape = rounded_polygon([(8, 10), (72, 10), (40, 90)], 8)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     return svg
@@ -112,7 +112,7 @@ def wheel_pointer():
 
 def wheel_hub():
     svg = Svg(150, 150)
-    fill = svg.gradient(two_tone(lighten(PURPLE, 0.25), PURPLE))
+    fill = svg.shaded(PURPLE, 0.25)
     svg.add(f'<circle cx="75" cy="75" r="68" fill="url(#{fill})" stroke="{INK}" stroke-width="7"/>')
     svg.add(f'<circle cx="75" cy="75" r="54" fill="none" stroke="{GOLD}" stroke-width="5"/>')
     return svg
@@ -146,7 +146,7 @@ def star_points(cx, cy, outer, inner, count=5):
 def star(lit):
     svg = Svg(100, 100)
     colour = GOLD if lit else "#6b5aa6"
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour))
+    fill = svg.shaded(colour, 0.35)
     shape = rounded_polygon(star_points(50, 54, 46, 20), 5)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     return svg
@@ -219,7 +219,7 @@ def skin_card(owned=False, shadow=False):
 
 def shop_stage():
     svg = Svg(420, 300)
-    fill = svg.gradient(two_tone(lighten("#3dc7ff", 0.2), "#3dc7ff"))
+    fill = svg.shaded("#3dc7ff", 0.2)
     svg.add(f'<ellipse cx="210" cy="250" rx="196" ry="40" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
     svg.add('<path d="M120 10 L300 10 L380 240 L40 240 Z" fill="#fff6dc" fill-opacity="0.10"/>')
     return svg
@@ -233,7 +233,7 @@ def switch(part):
         svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="{PURPLE_DEEP}" stroke="{INK}" stroke-width="6"/>')
         svg.add(f'<circle cx="40" cy="40" r="24" fill="#8a86a8" stroke="{INK}" stroke-width="5"/>')
     else:
-        fill = svg.gradient(two_tone(lighten("#7ae04a", 0.3), "#7ae04a"))
+        fill = svg.shaded("#7ae04a", 0.3)
         svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
         svg.add(f'<circle cx="130" cy="40" r="26" fill="#ffffff" stroke="{INK}" stroke-width="5"/>')
     return svg
@@ -241,7 +241,7 @@ def switch(part):
 
 def icon(kind):
     svg = Svg(80, 80)
-    fill = svg.gradient(two_tone(lighten(GOLD, 0.3), GOLD))
+    fill = svg.shaded(GOLD, 0.3)
     if kind == "music":
         svg.add(f'<path d="M30 58 L30 18 L62 12 L62 52" fill="none" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
         svg.add(f'<ellipse cx="24" cy="60" rx="11" ry="9" fill="url(#{fill})" stroke="{INK}" stroke-width="5"/>')

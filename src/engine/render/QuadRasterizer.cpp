@@ -39,13 +39,16 @@ void NarrowSpan(double k, double c, int& x0, int& x1) {
         if (!(c >= 0.0 && c < 1.0)) x1 = x0;
         return;
     }
+    // A quad turned a quarter turn has k of about 1e-9 (the cosine of 90 degrees in float):
+    // the bounds then lie far outside any row and must not overflow an int on the way.
+    const auto whole = [](double x) { return static_cast<int>(std::clamp(x, -1.0e9, 1.0e9)); };
     int lo, hi;
     if (k > 0.0) {  // px in [-c / k, (1 - c) / k)
-        lo = static_cast<int>(std::ceil(-c / k - 0.5));
-        hi = static_cast<int>(std::ceil((1.0 - c) / k - 0.5));
+        lo = whole(std::ceil(-c / k - 0.5));
+        hi = whole(std::ceil((1.0 - c) / k - 0.5));
     } else {  // px in ((1 - c) / k, -c / k]
-        lo = static_cast<int>(std::floor((1.0 - c) / k - 0.5)) + 1;
-        hi = static_cast<int>(std::floor(-c / k - 0.5)) + 1;
+        lo = whole(std::floor((1.0 - c) / k - 0.5)) + 1;
+        hi = whole(std::floor(-c / k - 0.5)) + 1;
     }
     x0 = std::max(x0, lo);
     x1 = std::min(x1, hi);

@@ -301,3 +301,30 @@ TEST(QuadRasterizer, CopyingAnOpaquePictureGivesTheBytesOfBlendingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quad turned a quarter turn through float trigonometry (cos 90 degrees is about -4e-8, not
+// zero) covers all it should: with a large quad the bounds of a row overflowed an int, and
+// rows came out empty.
+TEST(QuadRasterizer, AQuarterTurnThroughFloatTrigonometryCoversItsWholeArea) {
+    for (float degrees : {90.0f, 270.0f, -90.0f}) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        const float cosine = std::cos(radians), sine = std::sin(radians);
+        ASSERT_NE(cosine, 0.0f);
+        // 600 x 400 pixels about the frame's centre, turned: it covers the whole frame.
+        const Matrix2D m{600 * cosine,
+                         600 * sine,
+                         -400 * sine,
+                         400 * cosine,
+                         48 - 300 * cosine + 200 * sine,
+                         40 - 300 * sine - 200 * cosine};
+        std::vector<std::uint32_t> frame(W * H, 0u);
+        RasterizeQuad(PixelView{frame.data(), W, W, H}, PixelBounds{0, 0, W, H}, nullptr, WHOLE, m, WHITE,
+                      QuadSampling::Nearest);
+        const auto painted = std::count_if(frame.begin(), frame.end(), [](std::uint32_t p) { return p != 0u; });
+        EXPECT_EQ(painted, W * H) << degrees << " degrees";
+    }
+}
+
+}  // namespace

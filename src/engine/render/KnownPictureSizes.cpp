@@ -57,9 +57,8 @@ PictureSizeListing ParsePictureSizes(std::string_view text) {
         }
         KnownPictureSize entry;
         if (count != 4 || !line.empty() || fields[0].empty() || !ReadNumber(fields[1], entry.bytes) ||
-            !ReadNumber(fields[2], entry.size.x) || !ReadNumber(fields[3], entry.size.y) ||
-            !(entry.size.x > 0.0f) || !(entry.size.y > 0.0f) || !std::isfinite(entry.size.x) ||
-            !std::isfinite(entry.size.y)) {
+            !ReadNumber(fields[2], entry.size.x) || !ReadNumber(fields[3], entry.size.y) || !(entry.size.x > 0.0f) ||
+            !(entry.size.y > 0.0f) || !std::isfinite(entry.size.x) || !std::isfinite(entry.size.y)) {
             continue;
         }
         listing[std::string(fields[0])] = entry;
@@ -68,8 +67,7 @@ PictureSizeListing ParsePictureSizes(std::string_view text) {
 }
 
 std::string PictureSizeLine(std::string_view relative, std::uintmax_t bytes, Vec2 size) {
-    return std::string(relative) + '\t' + std::to_string(bytes) + '\t' + Number(size.x) + '\t' + Number(size.y) +
-           '\n';
+    return std::string(relative) + '\t' + std::to_string(bytes) + '\t' + Number(size.x) + '\t' + Number(size.y) + '\n';
 }
 
 std::optional<Vec2> KnownPictureSizeOf(std::string_view relative, const std::filesystem::path& file) {

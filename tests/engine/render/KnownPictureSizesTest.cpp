@@ -25,13 +25,13 @@ std::string ReadWhole(const fs::path& file) {
 TEST(KnownPictureSizes, TheListingReadsBackAndSkipsLinesThatDoNotRead) {
     const std::string text = PictureSizeLine("ui/home/bg.svg", 2741, {720, 1280}) +
                              PictureSizeLine("art/notes/arrow.png", 90, {72.5f, 64}) +
-                             "ui/short.svg\t12\t30\n"              // a field missing
-                             "ui/long.svg\t12\t30\t30\t1\n"        // one too many
-                             "ui/word.svg\tmany\t30\t30\n"         // not a count
-                             "ui/flat.svg\t12\t30\t0\n"            // no height
-                             "ui/unit.svg\t12\t30px\t30\n"         // a unit
-                             "\t12\t30\t30\n"                      // no path
-                             "ui/last.svg\t7\t16\t16";             // no newline at the end
+                             "ui/short.svg\t12\t30\n"        // a field missing
+                             "ui/long.svg\t12\t30\t30\t1\n"  // one too many
+                             "ui/word.svg\tmany\t30\t30\n"   // not a count
+                             "ui/flat.svg\t12\t30\t0\n"      // no height
+                             "ui/unit.svg\t12\t30px\t30\n"   // a unit
+                             "\t12\t30\t30\n"                // no path
+                             "ui/last.svg\t7\t16\t16";       // no newline at the end
     const PictureSizeListing listing = ParsePictureSizes(text);
     ASSERT_EQ(listing.size(), 3u);
     EXPECT_EQ(listing.at("ui/home/bg.svg").bytes, 2741u);

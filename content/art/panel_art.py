@@ -268,17 +268,58 @@ def dropdown():
     return svg
 
 
-# A colour tag per language, in the order of the language list.
-LANGUAGE_TAGS = [("#3d6bff", "#ff4d5d"), ("#ff3d3d", "#ffd23d"), ("#2fbf5a", "#ffd23d"), ("#ff3d3d", "#ffb13d"),
-                 ("#1d1a2e", "#ffd23d"), ("#2fbf5a", "#ff4d5d"), ("#ffffff", "#3d6bff"), ("#3d6bff", "#ff3d3d"),
-                 ("#2fbf5a", "#ffffff"), ("#ff3d3d", "#ffffff"), ("#ff3d3d", "#ffd23d"), ("#ff3d3d", "#ffffff"),
-                 ("#ffffff", "#ff3d3d")]
+def band(colour):
+    """The two-colour tag's upper half."""
+    return f'<path d="M5 21 L5 11 Q5 5 11 5 L49 5 Q55 5 55 11 L55 21 Z" fill="{colour}"/>'
 
 
-def language_tag(top, bottom):
+# A tag per language, in the order of the language list: its ground colour and the marks on
+# it, a band across the upper half or the shapes of the language's flag.
+LANGUAGE_TAGS = [
+    ("#2a4fc9", [
+        '<rect x="24" y="5" width="12" height="34" fill="#ffffff"/>',
+        '<rect x="5" y="16" width="50" height="12" fill="#ffffff"/>',
+        '<rect x="27" y="5" width="6" height="34" fill="#e8253f"/>',
+        '<rect x="5" y="19" width="50" height="6" fill="#e8253f"/>',
+    ]),
+    ("#e8253f", [
+        '<path d="M30 10 L32.8 18.2 L41.4 18.3 L34.5 23.5 L37.1 31.7 L30 26.8 L22.9 31.7 L25.5 23.5 L18.6 18.3 '
+        'L27.2 18.2 Z" fill="#ffd23d"/>',
+    ]),
+    ("#ffd23d", [band("#2fbf5a")]),
+    ("#ffb13d", [band("#ff3d3d")]),
+    ("#ffd23d", [band("#1d1a2e")]),
+    ("#ff4d5d", [band("#2fbf5a")]),
+    ("#3d6bff", [band("#ffffff")]),
+    ("#ffffff", [
+        '<rect x="5" y="16" width="50" height="12" fill="#3d6bff"/>',
+        '<path d="M5 28 L55 28 L55 33 Q55 39 49 39 L11 39 Q5 39 5 33 Z" fill="#e8253f"/>',
+    ]),
+    ("#ffffff", [band("#2fbf5a")]),
+    ("#ffffff", [band("#ff3d3d")]),
+    ("#e8253f", [
+        '<path d="M17 9 L19.4 14.6 L25.5 15.1 L20.9 19.1 L22.3 25 L17 21.9 '
+        'L11.7 25 L13.1 19.1 L8.5 15.1 L14.6 14.6 Z" fill="#ffd23d"/>',
+        '<circle cx="29" cy="10" r="2" fill="#ffd23d"/>',
+        '<circle cx="32" cy="15" r="2" fill="#ffd23d"/>',
+        '<circle cx="32" cy="21" r="2" fill="#ffd23d"/>',
+        '<circle cx="29" cy="26" r="2" fill="#ffd23d"/>',
+    ]),
+    ("#e8253f", [
+        '<circle cx="25" cy="22" r="11" fill="#ffffff"/>',
+        '<circle cx="28" cy="22" r="9" fill="#e8253f"/>',
+        '<path d="M40 16 L41.8 20.2 L46.3 20.5 L42.9 23.4 L44 27.8 L40 25.4 '
+        'L36 27.8 L37.1 23.4 L33.7 20.5 L38.2 20.2 Z" fill="#ffffff"/>',
+    ]),
+    ("#ffffff", ['<circle cx="30" cy="22" r="10" fill="#e8253f"/>']),
+]
+
+
+def language_tag(ground, marks):
     svg = Svg(60, 44)
-    svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="{bottom}" stroke="{INK}" stroke-width="4"/>')
-    svg.add(f'<path d="M5 21 L5 11 Q5 5 11 5 L49 5 Q55 5 55 11 L55 21 Z" fill="{top}"/>')
+    svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="{ground}" stroke="{INK}" stroke-width="4"/>')
+    for mark in marks:
+        svg.add(mark)
     svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="none" stroke="{INK}" stroke-width="4"/>')
     return svg
 
@@ -314,8 +355,8 @@ def main():
         "icon_music.svg": icon("music"), "icon_sound.svg": icon("sound"),
         "icon_vibration.svg": icon("vibration"), "icon_notes.svg": icon("notes"), "dropdown.svg": dropdown(),
     }
-    for i, (top, bottom) in enumerate(LANGUAGE_TAGS):
-        pictures[f"lang_{i}.svg"] = language_tag(top, bottom)
+    for i, (ground, marks) in enumerate(LANGUAGE_TAGS):
+        pictures[f"lang_{i}.svg"] = language_tag(ground, marks)
     for name, svg in pictures.items():
         write(svg, assets, name)
 

@@ -121,8 +121,8 @@ std::vector<std::string> TextFaults(const std::string& screenName, const Json& s
         if (!entry["active"].get<bool>() || !entry.contains("textRect") || entry.value("text", "").empty()) continue;
         const std::string path = entry["path"];
         const Box text = BoxIn(entry, "textRect");
-        const std::string where = screenName + ": " + path + " \"" + entry["text"].get<std::string>() + "\" " +
-                                  Describe(text);
+        const std::string where =
+            screenName + ": " + path + " \"" + entry["text"].get<std::string>() + "\" " + Describe(text);
         // Wholly masked away or off the frame (a carousel's other pages), a text shows nothing.
         if (entry.contains("clip") && !text.Overlaps(BoxIn(entry, "clip"))) continue;
         if (!text.Overlaps(FRAME)) continue;
@@ -173,14 +173,14 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
         Click(LIST + "imgTabBar/parentList/tab1") + R"({"wheel": ")" + LIST +
         R"(parentListPopup", "dy": -3}, {"wait": 0.3}, )" + Shot("freeScrolled") + ", " +
         Click(LIST + "imgHeader/btnBackHome") + Click(HUB + "btnStoryMode") + Shot("story") + ", " + ESCAPE +
-        Click(HUB + "btnLuckyWheel") + Shot("wheel") + ", " + ESCAPE + Click(HUB + "btnDailyGift", 2.0) +
-        Shot("gift") + ", " + ESCAPE + Click(HUB + "btnDailyQuest") + Shot("quest") + ", " + ESCAPE +
-        Click(HUB + "btnShopSkin") + Shot("shop") + ", " + ESCAPE + Click(HUB + "btnSetting") + Shot("settings") +
-        ", " + Click("SceneHome/**/PanelSetting/**/btnOptions") + Shot("options") + ", " + ESCAPE + ESCAPE +
+        Click(HUB + "btnLuckyWheel") + Shot("wheel") + ", " + ESCAPE + Click(HUB + "btnDailyGift", 2.0) + Shot("gift") +
+        ", " + ESCAPE + Click(HUB + "btnDailyQuest") + Shot("quest") + ", " + ESCAPE + Click(HUB + "btnShopSkin") +
+        Shot("shop") + ", " + ESCAPE + Click(HUB + "btnSetting") + Shot("settings") + ", " +
+        Click("SceneHome/**/PanelSetting/**/btnOptions") + Shot("options") + ", " + ESCAPE + ESCAPE +
         Click(HUB + "btnMoreGamesList") + Shot("moreGames");
     const Visit visit = Play("home", "", steps,
-                            {"hub", "free", "freeLastTab", "freeScrolled", "story", "wheel", "gift", "quest", "shop",
-                             "settings", "options", "moreGames"});
+                             {"hub", "free", "freeLastTab", "freeScrolled", "story", "wheel", "gift", "quest", "shop",
+                              "settings", "options", "moreGames"});
     ASSERT_EQ(visit.exitCode, 0) << visit.errors;
     ASSERT_EQ(visit.screens.size(), 12u);
     ExpectNoTextFaults(visit);
@@ -255,21 +255,22 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
 }
 
 TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
-    const Visit win = Play("win", "--play lanterns --autoplay",
-                          R"({"wait": 20}, )" + Shot("battle") + ", " + Click(UI + "btnPause", 0.5) + Shot("pause") +
-                              ", " + Click(UI + "PanelPause/**/btnContinue", 0.5) + Shot("countdown") +
-                              R"(, {"waitVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin", "timeout": 150},
-                              {"wait": 1}, )" + Shot("luckyCoin") + ", " +
-                              Click(UI + "PanelWin/PanelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("win"),
-                          {"battle", "pause", "countdown", "luckyCoin", "win"});
-    const Visit lose = Play("lose", "--play lanterns",
-                           R"({"waitVisible": ")" + UI + R"(PanelLose/btnReplay", "timeout": 60}, {"wait": 0.3}, )" +
-                               Shot("lose"),
-                           {"lose"});
-    const Visit story = Play("story", "--play sunrise --mode story --week 0 --autoplay",
-                            R"({"waitVisible": ")" + UI + R"(PanelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" +
-                                Shot("nextSong"),
-                            {"nextSong"});
+    const Visit win =
+        Play("win", "--play lanterns --autoplay",
+             R"({"wait": 20}, )" + Shot("battle") + ", " + Click(UI + "btnPause", 0.5) + Shot("pause") + ", " +
+                 Click(UI + "PanelPause/**/btnContinue", 0.5) + Shot("countdown") + R"(, {"waitVisible": ")" + UI +
+                 R"(PanelWin/PanelLuckyCoin", "timeout": 150},
+                              {"wait": 1}, )" +
+                 Shot("luckyCoin") + ", " + Click(UI + "PanelWin/PanelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("win"),
+             {"battle", "pause", "countdown", "luckyCoin", "win"});
+    const Visit lose =
+        Play("lose", "--play lanterns",
+             R"({"waitVisible": ")" + UI + R"(PanelLose/btnReplay", "timeout": 60}, {"wait": 0.3}, )" + Shot("lose"),
+             {"lose"});
+    const Visit story = Play(
+        "story", "--play sunrise --mode story --week 0 --autoplay",
+        R"({"waitVisible": ")" + UI + R"(PanelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" + Shot("nextSong"),
+        {"nextSong"});
     for (const Visit* visit : {&win, &lose, &story}) {
         ASSERT_EQ(visit->exitCode, 0) << visit->errors;
         ExpectNoTextFaults(*visit);
@@ -280,7 +281,8 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
     const Json& countdown = win.screens.at("countdown");
     EXPECT_TRUE(Shown(countdown, "PanelPause/txtCount"));
     EXPECT_FALSE(Shown(countdown, "battleCanvas/txtPaused"));
-    EXPECT_TRUE(Shown(win.screens.at("battle"), "battleCanvas/btnClick/btnClick0/txtKeys")) << "the key hints show in play";
+    EXPECT_TRUE(Shown(win.screens.at("battle"), "battleCanvas/btnClick/btnClick0/txtKeys"))
+        << "the key hints show in play";
 
     // The lucky coin's icons sit beside their numbers, and every zone's label inside the bar.
     const Json& lucky = win.screens.at("luckyCoin");
@@ -297,13 +299,13 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
         const Json* label = Find(lucky, "objLuckyWin/txtZone" + std::to_string(zone));
         ASSERT_TRUE(label && label->contains("textRect")) << zone;
         // Inside the bar's dark border, scaled with the bar.
-        EXPECT_TRUE(BoxIn(*label, "textRect").Inside(luckyBar, 8)) << "zone " << zone << " "
-                                                                   << Describe(BoxIn(*label, "textRect"));
+        EXPECT_TRUE(BoxIn(*label, "textRect").Inside(luckyBar, 8))
+            << "zone " << zone << " " << Describe(BoxIn(*label, "textRect"));
     }
 
     // The lose and next-song screens hide the battle's display; the countdown has its panel.
-    for (const auto& [name, screen] : {std::pair{"lose", &lose.screens.at("lose")},
-                                       std::pair{"next song", &story.screens.at("nextSong")}}) {
+    for (const auto& [name, screen] :
+         {std::pair{"lose", &lose.screens.at("lose")}, std::pair{"next song", &story.screens.at("nextSong")}}) {
         for (const char* piece : {"battleCanvas/playerOneScoringText", "battleCanvas/playerOneMissText",
                                   "battleCanvas/btnClick/btnClick0/txtKeys", "battleCanvas/healthBar"}) {
             EXPECT_FALSE(Shown(*screen, piece)) << piece << " shows through the " << name << " screen";

@@ -10,7 +10,7 @@
 using Beatclash::UI::GamePlayUI::UIGameplayManager;
 
 TEST(BackgroundChoice, OneDrawGivesTheSongsDifferentCitiesAndEachSongAllThreeOverTheDraws) {
-    const char* songs[] = {"sunrise", "lanterns", "marigold",   "firefly",   "tidewater", "carousel",
+    const char* songs[] = {"sunrise", "lanterns",  "marigold",   "firefly",   "tidewater", "carousel",
                            "parade",  "quickstep", "copperline", "clockwork", "static",    "hailstorm"};
     for (int draw = 0; draw < 3; ++draw) {
         std::set<int> shown;
@@ -26,6 +26,7 @@ TEST(BackgroundChoice, OneDrawGivesTheSongsDifferentCitiesAndEachSongAllThreeOve
         for (int draw = 0; draw < 3; ++draw) overDraws.insert(UIGameplayManager::RandomBackgroundIndex(draw, song));
         EXPECT_EQ(overDraws.size(), 3u) << song << ": each draw a different city, so each stays one in three";
     }
-    EXPECT_EQ(UIGameplayManager::RandomBackgroundIndex(1, "Lanterns"), UIGameplayManager::RandomBackgroundIndex(1, "lanterns"))
+    EXPECT_EQ(UIGameplayManager::RandomBackgroundIndex(1, "Lanterns"),
+              UIGameplayManager::RandomBackgroundIndex(1, "lanterns"))
         << "the song's name is read in lower case, as the catalogue keys it";
 }

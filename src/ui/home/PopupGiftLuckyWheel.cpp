@@ -33,6 +33,33 @@ void PopupGiftLuckyWheel::ShowPopup(TypeGiftLuckyWheel typeGift, int value, int 
     }
 }
 
+Button* PopupGiftLuckyWheel::ClaimButtonAt(Vec2 canvasPoint) const {
+    if (!obj) return nullptr;
+    const Transform& content = obj->transform;
+    const Matrix2D open =
+        content.ParentWorldMatrix() * Matrix2D::TRS(content.LocalPosition(), content.LocalRotation(), {1.0f, 1.0f});
+    for (Button* button : {btnClaim, btnClaimX2}) {
+        if (!button) continue;
+        const Transform& place = button->GetTransform();
+        // A button directly on the content; another one has no fixed place to aim at.
+        if (!place.Rect() || place.Parent() != &content) continue;
+        const Matrix2D world = open * place.LocalMatrix();
+        if (world.Determinant() == 0.0f) continue;
+        if (place.Rect()->LocalRect().Contains(world.Inverse().Multiply(canvasPoint))) return button;
+    }
+    return nullptr;
+}
+
+void PopupGiftLuckyWheel::OnPointerDown(const PointerEventData& data) { pressed_ = ClaimButtonAt(data.position); }
+
+void PopupGiftLuckyWheel::OnPointerUp(const PointerEventData& data) {
+    Button* pressed = pressed_;
+    pressed_ = nullptr;
+    // Click checks that the button is live: a pop-up already settled or waiting for a video
+    // takes nothing.
+    if (pressed && ClaimButtonAt(data.position) == pressed) pressed->Click();
+}
+
 void PopupGiftLuckyWheel::SetButtonsInteractable(bool on) {
     if (btnClaim) btnClaim->SetInteractable(on);
     if (btnClaimX2) btnClaimX2->SetInteractable(on);

@@ -3,9 +3,13 @@
 
 #include "base/Random.h"
 #include "economy/RandomByWeight.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 #include "ui/home/ElementLuckyWheel.h"
+#include "ui/home/EscapeBack.h"
 #include "ui/home/PanelLuckyWheel.h"
 #include "ui/home/PopupGiftLuckyWheel.h"
 
@@ -282,5 +286,49 @@ TEST_F(LuckyWheel, AStoredGiftTheWheelCannotPayIsDropped) {
         EXPECT_FALSE(VariableSystem::PendingGiftLuckyWheel().has_value());
         EXPECT_TRUE(Wheel().btnSpin->Interactable());
         Wheel().Hide();
+    }
+}
+
+// A press on the claim button while the pop-up is still springing open (from nothing, then
+// bouncing) collects the gift like a later one; the exit comes back a second later and Escape
+// leaves the panel.
+TEST_F(LuckyWheel, AClaimPressedWhileThePopupOpensCollectsItAndEscapeLeavesTheWheel) {
+    Start();
+    AddEscapeBackKey(*GetEngine().Scenes().ActiveScene());
+    PointerRouter pointers(GetEngine());  // presses reach the widgets under them
+    OnlySegment(4);
+    Wheel().listElementLucky[4]->typeGift = TypeGiftLuckyWheel::Coin;
+    Wheel().listElementLucky[4]->valueGift = 50;
+    Input& input = GetEngine().GetInput();
+    const auto nowMs = [this] { return GetEngine().GetClock().RealTime() * 1000.0; };
+    // Where the player aims: the claim button's place once the pop-up is fully open.
+    const Vec2 claimAt = input.Fit().CanvasToWindow(Popup().btnClaim->GetTransform().Rect()->WorldRect().Center());
+
+    for (const double moment : {0.0, 0.2, 0.5, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "claim pressed " << moment << " s after the pop-up opened");
+        VariableSystem::AmountFreeSpinLuckyWheel(1);
+        const int coins = VariableSystem::StoreCoin();
+        const int shown = hubShown;
+        OpenAndSpin();
+        for (int frame = 0; frame < 60 * 10 && !Popup().GetGameObject().ActiveInHierarchy(); ++frame) Frames(1);
+        ASSERT_TRUE(Popup().GetGameObject().ActiveInHierarchy());
+        Seconds(moment);
+        input.PushPointer(MOUSE_POINTER, PointerPhase::Down, claimAt, nowMs());
+        Frames(1);
+        input.PushPointer(MOUSE_POINTER, PointerPhase::Up, claimAt, nowMs());
+        Frames(1);
+        EXPECT_FALSE(Popup().GetGameObject().ActiveSelf()) << "the press collected the gift";
+        EXPECT_EQ(VariableSystem::StoreCoin(), coins + 50);
+        if (Popup().GetGameObject().ActiveSelf()) Popup().btnClaim->Click();  // keeps the next case apart
+
+        Seconds(PanelLuckyWheel::IDLE_DELAY + 0.2);
+        EXPECT_TRUE(Wheel().btnExit->Interactable());
+        input.PushKey(Key::Escape, true, nowMs());
+        Frames(1);
+        input.PushKey(Key::Escape, false, nowMs());
+        Frames(1);
+        EXPECT_FALSE(Wheel().GetGameObject().ActiveSelf()) << "Escape left the wheel";
+        EXPECT_EQ(hubShown, shown + 1);
+        if (Wheel().GetGameObject().ActiveSelf()) Wheel().Hide();
     }
 }

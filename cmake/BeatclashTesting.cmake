@@ -5,7 +5,8 @@ enable_testing()
 
 function(beatclash_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  # EnglishLocale.cpp: the tests run in the C locale, whatever the machine's.
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/EnglishLocale.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BEATCLASH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

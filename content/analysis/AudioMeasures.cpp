@@ -247,4 +247,68 @@ double MonoLossDb(const Stereo& samples) {
     return -10 * std::log10(std::max(mono, 1e-30) / stereo);
 }
 
+SoundProfile MeasureSoundProfile(const Stereo& samples) {
+    constexpr std::size_t SIZE = 4096;  // about 85 ms
+    constexpr std::size_t HOP = 2048;
+    constexpr int BANDS = 25;  // third octaves centred on 63 Hz .. 16 kHz
+    const std::size_t frames = samples.size() / 2;
+    std::vector<double> window(SIZE);
+    for (std::size_t i = 0; i < SIZE; ++i) window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / SIZE);
+    // The FFT bins of each band, edges a sixth of an octave either side of its centre.
+    std::vector<std::pair<std::size_t, std::size_t>> bins;
+    for (int band = 0; band < BANDS; ++band) {
+        const double centre = 63.0 * std::pow(2.0, band / 3.0);
+        auto bin = [&](double hz) { return static_cast<std::size_t>(std::lround(hz * SIZE / MEASURE_RATE)); };
+        bins.emplace_back(std::max<std::size_t>(1, bin(centre / std::pow(2.0, 1 / 6.0))),
+                          std::max<std::size_t>(2, bin(centre * std::pow(2.0, 1 / 6.0))));
+    }
+    std::vector<double> sum(BANDS, 0), squares(BANDS, 0);
+    std::size_t counted = 0;
+    std::vector<std::complex<double>> buffer(SIZE);
+    std::vector<double> level(BANDS);
+    for (std::size_t start = 0; start + SIZE <= frames; start += HOP) {
+        double energy = 0;
+        for (std::size_t i = 0; i < SIZE; ++i) {
+            const double mono = 0.5 * (samples[2 * (start + i)] + samples[2 * (start + i) + 1]);
+            energy += mono * mono;
+            buffer[i] = mono * window[i];
+        }
+        if (ToDb(std::sqrt(energy / SIZE)) < -50) continue;  // silence says nothing of the sound
+        Fft(buffer);
+        // An empty band counts as 90 dB under the frame's level, whatever that level is.
+        const double floor = 1e-9 * energy;
+        for (int band = 0; band < BANDS; ++band) {
+            double power = floor;
+            for (std::size_t k = bins[band].first; k < bins[band].second; ++k) power += std::norm(buffer[k]);
+            level[band] = 10 * std::log10(power);
+        }
+        for (int band = 0; band < BANDS; ++band) {
+            sum[band] += level[band];
+            squares[band] += level[band] * level[band];
+        }
+        ++counted;
+    }
+    SoundProfile profile;
+    if (counted == 0) return profile;
+    double average = 0;
+    for (int band = 0; band < BANDS; ++band) {
+        const double mean = sum[band] / static_cast<double>(counted);
+        profile.meanDb.push_back(mean);
+        profile.spreadDb.push_back(
+            std::sqrt(std::max(0.0, squares[band] / static_cast<double>(counted) - mean * mean)));
+        average += mean / BANDS;
+    }
+    for (double& mean : profile.meanDb) mean -= average;
+    return profile;
+}
+
+double ProfileDistanceDb(const SoundProfile& a, const SoundProfile& b) {
+    if (a.meanDb.size() != b.meanDb.size() || a.meanDb.empty()) return 0;
+    double squares = 0;
+    for (std::size_t band = 0; band < a.meanDb.size(); ++band) {
+        squares += std::pow(a.meanDb[band] - b.meanDb[band], 2) + std::pow(a.spreadDb[band] - b.spreadDb[band], 2);
+    }
+    return std::sqrt(squares / static_cast<double>(2 * a.meanDb.size()));
+}
+
 }  // namespace Beatclash::Content

@@ -64,4 +64,16 @@ double RmsOverWindowsDb(const Stereo& samples, const std::vector<std::pair<std::
 // a track whose channels are equal, more the less alike they are).
 double MonoLossDb(const Stereo& samples);
 
+// How a track sounds on the whole: per third-octave band from 63 Hz to 16 kHz, the mean and the
+// spread (standard deviation) of its level in dB over the frames that are not silent, the means
+// taken relative to their own average so that loudness does not count.
+struct SoundProfile {
+    std::vector<double> meanDb, spreadDb;
+};
+SoundProfile MeasureSoundProfile(const Stereo& samples);
+
+// Distance of two profiles: the RMS, over every band's mean and spread, of their differences
+// in dB. 0 for a track and a louder copy; a few dB for two songs with other instruments.
+double ProfileDistanceDb(const SoundProfile& a, const SoundProfile& b);
+
 }  // namespace Beatclash::Content

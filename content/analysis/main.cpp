@@ -3,6 +3,8 @@
 //   beatclash-measure song SONG.song INST.ogg VOICES.ogg
 //   beatclash-measure loop THEME.song THEME.ogg
 //   beatclash-measure charts SONG.song...   (the figures of each song's three charts)
+//   beatclash-measure distances DIR...      (how alike each two songs' mixes and Voices stems
+//                                            sound; each DIR holds a song's Inst.ogg and Voices.ogg)
 #include "AudioMeasures.h"
 #include "ChartBuilder.h"
 #include "ChartMeasures.h"
@@ -142,6 +144,36 @@ nlohmann::ordered_json MeasureCharts(const std::string& description) {
     return out;
 }
 
+// One line per pair of songs, the closest Voices stems first.
+void MeasureDistances(const std::vector<std::string>& dirs) {
+    std::vector<SoundProfile> mixes, voices;
+    for (const std::string& dir : dirs) {
+        const Stereo instrumental = Decode(dir + "/Inst.ogg"), sung = Decode(dir + "/Voices.ogg");
+        mixes.push_back(MeasureSoundProfile(MixOf(instrumental, sung)));
+        voices.push_back(MeasureSoundProfile(sung));
+    }
+    auto name = [&](std::size_t i) {
+        std::string dir = dirs[i];
+        while (!dir.empty() && dir.back() == '/') dir.pop_back();
+        return dir.substr(dir.find_last_of('/') + 1);
+    };
+    std::vector<nlohmann::ordered_json> lines;
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        for (std::size_t j = i + 1; j < dirs.size(); ++j) {
+            nlohmann::ordered_json line;
+            line["a"] = name(i);
+            line["b"] = name(j);
+            line["voicesDistanceDb"] = Round(ProfileDistanceDb(voices[i], voices[j]), 0.01);
+            line["mixDistanceDb"] = Round(ProfileDistanceDb(mixes[i], mixes[j]), 0.01);
+            lines.push_back(line);
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto& x, const auto& y) {
+        return x["voicesDistanceDb"].template get<double>() < y["voicesDistanceDb"].template get<double>();
+    });
+    for (const auto& line : lines) std::cout << line.dump() << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +187,10 @@ int main(int argc, char** argv) {
             for (int i = 2; i < argc; ++i) std::cout << MeasureCharts(argv[i]).dump() << "\n";
             return 0;
         }
+        if (command == "distances" && argc >= 4) {
+            MeasureDistances(std::vector<std::string>(argv + 2, argv + argc));
+            return 0;
+        }
         if (command == "loop" && argc == 4) {
             std::cout << MeasureLoop(argv[2], argv[3]).dump() << "\n";
             return 0;
@@ -165,6 +201,7 @@ int main(int argc, char** argv) {
     }
     std::cerr << "usage: beatclash-measure song SONG.song INST.ogg VOICES.ogg\n"
                  "       beatclash-measure loop THEME.song THEME.ogg\n"
-                 "       beatclash-measure charts SONG.song...\n";
+                 "       beatclash-measure charts SONG.song...\n"
+                 "       beatclash-measure distances DIR...\n";
     return 2;
 }

@@ -4,7 +4,7 @@ characters' skeletons, so an icon shows the same person as the one singing in th
 
 from dataclasses import dataclass, replace
 
-from drawing import INK, Svg, darken, lighten, two_tone
+from drawing import INK, Svg, darken
 
 
 @dataclass(frozen=True)
@@ -68,12 +68,12 @@ CHARACTERS = [
 
 
 def _shape(svg, d, colour, width=6):
-    fill = svg.gradient(two_tone(lighten(colour, 0.3), colour))
+    fill = svg.shaded(colour, 0.3)
     svg.add(f'<path d="{d}" fill="url(#{fill})" stroke="{INK}" stroke-width="{width}" stroke-linejoin="round"/>')
 
 
 def _face(svg, c):
-    fill = svg.gradient(two_tone(lighten(c.skin, 0.25), c.skin, split=0.5))
+    fill = svg.shaded(c.skin, 0.25, split=0.5)
     if c.ears == "pointy":
         _shape(svg, "M34 86 L8 62 L32 104 Z", c.skin, 5)
         _shape(svg, "M126 86 L152 62 L128 104 Z", c.skin, 5)

@@ -61,6 +61,11 @@ class Svg:
         self.defs.append(f'<linearGradient id="{name}" {coords}>{stops}</linearGradient>')
         return name
 
+    def shaded(self, colour, share, **layout):
+        """The id of a two-tone gradient of `colour`, its upper part `share` lighter
+        (`layout`: two_tone's split and direction)."""
+        return self.gradient(two_tone(lighten(colour, share), colour, **layout))
+
     def add(self, element):
         self.body.append(element)
 

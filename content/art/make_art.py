@@ -38,7 +38,7 @@ def scaled(points, factor, cx=64, cy=64):
 
 def arrow(colour, degrees):
     svg = Svg(128, 128)
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour))
+    fill = svg.shaded(colour, 0.35)
     shape = rounded_polygon(turned(ARROW, degrees), 9)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     # A soft gloss on the upper left, under the outline's weight.
@@ -66,7 +66,7 @@ def hold_body(colour):
     # One tile of a hold's tail: the game stretches it along the lane, so only the sides
     # carry the outline.
     svg = Svg(64, 64)
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour, vertical=False))
+    fill = svg.shaded(colour, 0.35, vertical=False)
     svg.add(f'<rect x="13" y="0" width="38" height="64" fill="url(#{fill})"/>')
     svg.add(f'<rect x="9" y="0" width="5" height="64" fill="{INK}"/>')
     svg.add(f'<rect x="50" y="0" width="5" height="64" fill="{INK}"/>')
@@ -76,7 +76,7 @@ def hold_body(colour):
 def hold_end(colour):
     # The tail's far end: the body closed by a round cap.
     svg = Svg(64, 64)
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour, vertical=False))
+    fill = svg.shaded(colour, 0.35, vertical=False)
     svg.add(f'<path d="M13 64 L13 31 A19 19 0 0 1 51 31 L51 64 Z" fill="url(#{fill})"/>')
     svg.add(f'<path d="M11.5 64 L11.5 31 A20.5 20.5 0 0 1 52.5 31 L52.5 64" fill="none" stroke="{INK}" '
             f'stroke-width="5"/>')
@@ -103,7 +103,7 @@ def rating(word, colour, width_units):
 
 def grade(letter, colour):
     svg = Svg(160, 160)
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour))
+    fill = svg.shaded(colour, 0.35)
     svg.add(f'<circle cx="80" cy="80" r="70" fill="url(#{fill})" stroke="{INK}" stroke-width="7"/>')
     svg.add(f'<circle cx="80" cy="80" r="56" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="4"/>')
     unit = 12
@@ -124,7 +124,7 @@ def health_bar_frame():
 
 def health_bar_fill(colour):
     svg = Svg(600, 48)
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour))
+    fill = svg.shaded(colour, 0.35)
     svg.add(f'<rect x="9" y="9" width="582" height="30" rx="15" fill="url(#{fill})"/>')
     return svg
 
@@ -150,7 +150,7 @@ def hold_highlight(colour):
     # The glowing bar under a lane's button while the player holds a long note there.
     w, h = 110, 14
     svg = Svg(w, h)
-    fill = svg.gradient(two_tone(lighten(colour, 0.45), colour))
+    fill = svg.shaded(colour, 0.45)
     svg.add(f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="6" fill="url(#{fill})" stroke="{INK}" '
             f'stroke-width="2"/>')
     svg.add(f'<rect x="8" y="3.5" width="{w - 16}" height="2.5" rx="1.25" fill="#ffffff" fill-opacity="0.45"/>')
@@ -168,7 +168,7 @@ def star_points(cx, cy, outer, inner, count=5, turn=-90):
 
 def particle(colour):
     svg = Svg(64, 64)
-    fill = svg.gradient(two_tone(lighten(colour, 0.55), colour))
+    fill = svg.shaded(colour, 0.55)
     shape = rounded_polygon(star_points(32, 32, 29, 11, 4, -90), 3)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     svg.add('<circle cx="32" cy="32" r="5" fill="#ffffff" fill-opacity="0.8"/>')
@@ -177,7 +177,7 @@ def particle(colour):
 
 def coin():
     svg = Svg(128, 128)
-    body = svg.gradient(two_tone(lighten(COIN_GOLD, 0.35), COIN_GOLD))
+    body = svg.shaded(COIN_GOLD, 0.35)
     svg.add(f'<circle cx="64" cy="64" r="58" fill="{COIN_RIM}" stroke="{INK}" stroke-width="5"/>')
     svg.add(f'<circle cx="64" cy="64" r="46" fill="url(#{body})"/>')
     # An eighth note stamped in the middle.
@@ -192,7 +192,7 @@ HEART = "M64 112 C20 82 8 58 12 40 C16 20 40 10 64 34 C88 10 112 20 116 40 C120 
 
 def heart():
     svg = Svg(128, 128)
-    fill = svg.gradient(two_tone(lighten(HEART_RED, 0.35), HEART_RED))
+    fill = svg.shaded(HEART_RED, 0.35)
     svg.add(f'<path d="{HEART}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     svg.add('<ellipse cx="38" cy="40" rx="10" ry="7" fill="#ffffff" fill-opacity="0.45" transform="rotate(-30 38 40)"/>')
     return svg
@@ -200,7 +200,7 @@ def heart():
 
 def coin_pile():
     svg = Svg(160, 128)
-    body = svg.gradient(two_tone(lighten(COIN_GOLD, 0.35), COIN_GOLD))
+    body = svg.shaded(COIN_GOLD, 0.35)
     for i, (x, y) in enumerate([(46, 96), (114, 96), (80, 100), (62, 74), (98, 74), (80, 50)]):
         svg.add(f'<ellipse cx="{x}" cy="{y}" rx="34" ry="14" fill="{COIN_RIM}" stroke="{INK}" stroke-width="5"/>')
         svg.add(f'<ellipse cx="{x}" cy="{y - 3}" rx="26" ry="9" fill="url(#{body})"/>')
@@ -215,7 +215,7 @@ def night(svg, top=NIGHT_DARK, bottom=NIGHT_LIGHT):
 
 
 def stage_floor(svg, colour="#2a2150"):
-    fill = svg.gradient(two_tone(lighten(colour, 0.15), colour))
+    fill = svg.shaded(colour, 0.15)
     svg.add(f'<path d="M0 980 L720 980 L720 1280 L0 1280 Z" fill="url(#{fill})"/>')
     svg.add(f'<path d="M0 980 L720 980" stroke="{INK}" stroke-width="10"/>')
     for x in range(-200, 920, 120):
@@ -249,7 +249,7 @@ def background_city():
     heights = [420, 520, 360, 610, 470, 540, 390]
     widths = [110, 90, 120, 100, 95, 115, 100]
     for i, (h, w) in enumerate(zip(heights, widths)):
-        fill = svg.gradient(two_tone(lighten("#2e2560", 0.12), "#2e2560"))
+        fill = svg.shaded("#2e2560", 0.12)
         svg.add(f'<rect x="{x}" y="{980 - h}" width="{w}" height="{h + 20}" rx="10" fill="url(#{fill})" '
                 f'stroke="{INK}" stroke-width="6"/>')
         for row in range(980 - h + 30, 960, 56):
@@ -269,7 +269,7 @@ def background_hills():
     svg.add(f'<circle cx="170" cy="250" r="80" fill="#fff6dc" stroke="{INK}" stroke-width="6"/>')
     svg.add('<circle cx="200" cy="230" r="72" fill="#1f1946"/>')
     for colour, top, bump in (("#3a2d78", 700, 140), ("#2c2260", 800, 110), ("#231b4e", 900, 90)):
-        fill = svg.gradient(two_tone(lighten(colour, 0.15), colour))
+        fill = svg.shaded(colour, 0.15)
         d = f"M0 {top} Q180 {top - bump} 360 {top} T720 {top} L720 1280 L0 1280 Z"
         svg.add(f'<path d="{d}" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
     stage_floor(svg, "#221a48")

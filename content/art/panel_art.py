@@ -12,7 +12,7 @@ import math
 import os
 import sys
 
-from drawing import INK, Svg, darken, fmt, lighten, rounded_polygon, two_tone
+from drawing import INK, Svg, fmt, lighten, rounded_polygon
 
 GOLD, GOLD_RIM = "#ffd23d", "#c9901a"
 PURPLE, PURPLE_DEEP = "#5a43a0", "#2f2260"
@@ -21,7 +21,7 @@ SEGMENTS = ["#ff7a3d", "#3dc7ff", "#7ae04a", "#ff4d8d", "#ffb13d", "#9a7bff", "#
 
 def rect_panel(width, height, colour, radius=28, stroke=6):
     svg = Svg(width, height)
-    fill = svg.gradient(two_tone(lighten(colour, 0.18), colour))
+    fill = svg.shaded(colour, 0.18)
     svg.add(f'<rect x="{stroke / 2}" y="{stroke / 2}" width="{width - stroke}" height="{height - stroke}" '
             f'rx="{radius}" fill="url(#{fill})" stroke="{INK}" stroke-width="{stroke}"/>')
     return svg
@@ -42,7 +42,7 @@ def button(colour):
 
 def round_button(colour, symbol):
     svg = Svg(96, 96)
-    fill = svg.gradient(two_tone(lighten(colour, 0.3), colour))
+    fill = svg.shaded(colour, 0.3)
     svg.add(f'<circle cx="48" cy="48" r="42" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
     svg.add(symbol)
     return svg
@@ -60,7 +60,7 @@ def close_button():
 
 def title_ribbon():
     svg = Svg(520, 120)
-    fill = svg.gradient(two_tone(lighten("#ff4d8d", 0.2), "#ff4d8d"))
+    fill = svg.shaded("#ff4d8d", 0.2)
     shape = rounded_polygon([(40, 14), (480, 14), (512, 60), (480, 106), (40, 106), (8, 60)], 14)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
     return svg
@@ -104,7 +104,7 @@ def wheel_rim():
 
 def wheel_pointer():
     svg = Svg(80, 96)
-    fill = svg.gradient(two_tone(lighten("#ff4d8d", 0.3), "#ff4d8d"))
+    fill = svg.shaded("#ff4d8d", 0.3)
     shape = rounded_polygon([(8, 10), (72, 10), (40, 90)], 8)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     return svg
@@ -112,7 +112,7 @@ def wheel_pointer():
 
 def wheel_hub():
     svg = Svg(150, 150)
-    fill = svg.gradient(two_tone(lighten(PURPLE, 0.25), PURPLE))
+    fill = svg.shaded(PURPLE, 0.25)
     svg.add(f'<circle cx="75" cy="75" r="68" fill="url(#{fill})" stroke="{INK}" stroke-width="7"/>')
     svg.add(f'<circle cx="75" cy="75" r="54" fill="none" stroke="{GOLD}" stroke-width="5"/>')
     return svg
@@ -146,7 +146,7 @@ def star_points(cx, cy, outer, inner, count=5):
 def star(lit):
     svg = Svg(100, 100)
     colour = GOLD if lit else "#6b5aa6"
-    fill = svg.gradient(two_tone(lighten(colour, 0.35), colour))
+    fill = svg.shaded(colour, 0.35)
     shape = rounded_polygon(star_points(50, 54, 46, 20), 5)
     svg.add(f'<path d="{shape}" fill="url(#{fill})" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
     return svg
@@ -219,7 +219,7 @@ def skin_card(owned=False, shadow=False):
 
 def shop_stage():
     svg = Svg(420, 300)
-    fill = svg.gradient(two_tone(lighten("#3dc7ff", 0.2), "#3dc7ff"))
+    fill = svg.shaded("#3dc7ff", 0.2)
     svg.add(f'<ellipse cx="210" cy="250" rx="196" ry="40" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
     svg.add('<path d="M120 10 L300 10 L380 240 L40 240 Z" fill="#fff6dc" fill-opacity="0.10"/>')
     return svg
@@ -233,7 +233,7 @@ def switch(part):
         svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="{PURPLE_DEEP}" stroke="{INK}" stroke-width="6"/>')
         svg.add(f'<circle cx="40" cy="40" r="24" fill="#8a86a8" stroke="{INK}" stroke-width="5"/>')
     else:
-        fill = svg.gradient(two_tone(lighten("#7ae04a", 0.3), "#7ae04a"))
+        fill = svg.shaded("#7ae04a", 0.3)
         svg.add(f'<rect x="4" y="4" width="162" height="72" rx="36" fill="url(#{fill})" stroke="{INK}" stroke-width="6"/>')
         svg.add(f'<circle cx="130" cy="40" r="26" fill="#ffffff" stroke="{INK}" stroke-width="5"/>')
     return svg
@@ -241,7 +241,7 @@ def switch(part):
 
 def icon(kind):
     svg = Svg(80, 80)
-    fill = svg.gradient(two_tone(lighten(GOLD, 0.3), GOLD))
+    fill = svg.shaded(GOLD, 0.3)
     if kind == "music":
         svg.add(f'<path d="M30 58 L30 18 L62 12 L62 52" fill="none" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
         svg.add(f'<ellipse cx="24" cy="60" rx="11" ry="9" fill="url(#{fill})" stroke="{INK}" stroke-width="5"/>')
@@ -268,17 +268,58 @@ def dropdown():
     return svg
 
 
-# A colour tag per language, in the order of the language list.
-LANGUAGE_TAGS = [("#3d6bff", "#ff4d5d"), ("#ff3d3d", "#ffd23d"), ("#2fbf5a", "#ffd23d"), ("#ff3d3d", "#ffb13d"),
-                 ("#1d1a2e", "#ffd23d"), ("#2fbf5a", "#ff4d5d"), ("#ffffff", "#3d6bff"), ("#3d6bff", "#ff3d3d"),
-                 ("#2fbf5a", "#ffffff"), ("#ff3d3d", "#ffffff"), ("#ff3d3d", "#ffd23d"), ("#ff3d3d", "#ffffff"),
-                 ("#ffffff", "#ff3d3d")]
+def band(colour):
+    """The two-colour tag's upper half."""
+    return f'<path d="M5 21 L5 11 Q5 5 11 5 L49 5 Q55 5 55 11 L55 21 Z" fill="{colour}"/>'
 
 
-def language_tag(top, bottom):
+# A tag per language, in the order of the language list: its ground colour and the marks on
+# it, a band across the upper half or the shapes of the language's flag.
+LANGUAGE_TAGS = [
+    ("#2a4fc9", [
+        '<rect x="24" y="5" width="12" height="34" fill="#ffffff"/>',
+        '<rect x="5" y="16" width="50" height="12" fill="#ffffff"/>',
+        '<rect x="27" y="5" width="6" height="34" fill="#e8253f"/>',
+        '<rect x="5" y="19" width="50" height="6" fill="#e8253f"/>',
+    ]),
+    ("#e8253f", [
+        '<path d="M30 10 L32.8 18.2 L41.4 18.3 L34.5 23.5 L37.1 31.7 L30 26.8 L22.9 31.7 L25.5 23.5 L18.6 18.3 '
+        'L27.2 18.2 Z" fill="#ffd23d"/>',
+    ]),
+    ("#ffd23d", [band("#2fbf5a")]),
+    ("#ffb13d", [band("#ff3d3d")]),
+    ("#ffd23d", [band("#1d1a2e")]),
+    ("#ff4d5d", [band("#2fbf5a")]),
+    ("#3d6bff", [band("#ffffff")]),
+    ("#ffffff", [
+        '<rect x="5" y="16" width="50" height="12" fill="#3d6bff"/>',
+        '<path d="M5 28 L55 28 L55 33 Q55 39 49 39 L11 39 Q5 39 5 33 Z" fill="#e8253f"/>',
+    ]),
+    ("#ffffff", [band("#2fbf5a")]),
+    ("#ffffff", [band("#ff3d3d")]),
+    ("#e8253f", [
+        '<path d="M17 9 L19.4 14.6 L25.5 15.1 L20.9 19.1 L22.3 25 L17 21.9 '
+        'L11.7 25 L13.1 19.1 L8.5 15.1 L14.6 14.6 Z" fill="#ffd23d"/>',
+        '<circle cx="29" cy="10" r="2" fill="#ffd23d"/>',
+        '<circle cx="32" cy="15" r="2" fill="#ffd23d"/>',
+        '<circle cx="32" cy="21" r="2" fill="#ffd23d"/>',
+        '<circle cx="29" cy="26" r="2" fill="#ffd23d"/>',
+    ]),
+    ("#e8253f", [
+        '<circle cx="25" cy="22" r="11" fill="#ffffff"/>',
+        '<circle cx="28" cy="22" r="9" fill="#e8253f"/>',
+        '<path d="M40 16 L41.8 20.2 L46.3 20.5 L42.9 23.4 L44 27.8 L40 25.4 '
+        'L36 27.8 L37.1 23.4 L33.7 20.5 L38.2 20.2 Z" fill="#ffffff"/>',
+    ]),
+    ("#ffffff", ['<circle cx="30" cy="22" r="10" fill="#e8253f"/>']),
+]
+
+
+def language_tag(ground, marks):
     svg = Svg(60, 44)
-    svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="{bottom}" stroke="{INK}" stroke-width="4"/>')
-    svg.add(f'<path d="M5 21 L5 11 Q5 5 11 5 L49 5 Q55 5 55 11 L55 21 Z" fill="{top}"/>')
+    svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="{ground}" stroke="{INK}" stroke-width="4"/>')
+    for mark in marks:
+        svg.add(mark)
     svg.add(f'<rect x="3" y="3" width="54" height="38" rx="8" fill="none" stroke="{INK}" stroke-width="4"/>')
     return svg
 
@@ -314,8 +355,8 @@ def main():
         "icon_music.svg": icon("music"), "icon_sound.svg": icon("sound"),
         "icon_vibration.svg": icon("vibration"), "icon_notes.svg": icon("notes"), "dropdown.svg": dropdown(),
     }
-    for i, (top, bottom) in enumerate(LANGUAGE_TAGS):
-        pictures[f"lang_{i}.svg"] = language_tag(top, bottom)
+    for i, (ground, marks) in enumerate(LANGUAGE_TAGS):
+        pictures[f"lang_{i}.svg"] = language_tag(ground, marks)
     for name, svg in pictures.items():
         write(svg, assets, name)
 

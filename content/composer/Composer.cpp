@@ -64,6 +64,16 @@ Score Compose(const SongDescription& song) {
     if (song.arp >= 0) score.instrumental.push_back(WriteArpeggio(song, *style, form, score, random.Fork("arpeggio")));
 
     score.melody = WriteMelody(song, *style, form, score, random.Fork("melody"));
+    // A key change: everything but the drums sounds higher from the bar it starts in.
+    auto liftOf = [&](std::int64_t tick) {
+        const auto bar = static_cast<std::size_t>(tick / score.TicksPerBar());
+        return bar < score.bars.size() ? score.bars[bar].lift : 0;
+    };
+    for (Part& part : score.instrumental) {
+        if (part.channel == DRUM_CHANNEL) continue;
+        for (NoteEvent& note : part.notes) note.pitch += liftOf(note.tick);
+    }
+    for (MelodyNote& note : score.melody) note.event.pitch += score.bars[note.bar].lift;
     // A theme plays under the menus, where nobody presses.
     if (!song.loop) AddPlayerRhythm(score.instrumental.front(), score, random.Fork("player rhythm"));
     Part opponent{"opponent", 0, song.opponentVoice, 112, 50, 50, {}};

@@ -121,6 +121,10 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     int totalBars = static_cast<int>(std::lround(song.lengthSeconds / barSeconds));
     int pairs = std::max(2, static_cast<int>(std::lround((totalBars - introBars - outroBars) / (2.0 * phraseBars))));
     const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop, static_cast<int>(song.seed % 3));
+    // Some songs change key for their last chorus, a whole tone up (a semitone in minor keys,
+    // where a whole tone would leave the listener far from home), and end in the new key.
+    const bool major = song.key.mode == Mode::Major || song.key.mode == Mode::Mixolydian;
+    const int lift = !song.loop && (song.seed / 3) % 3 == 0 ? (major ? 2 : 1) : 0;
 
     auto addBar = [&](Block block, Singer singer, const Chord& chord, double energy) {
         Bar bar;
@@ -131,6 +135,7 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
         bar.chord = chord;
         bar.energy = energy;
         bar.expression = BlockExpression(block, song.loop);
+        if (block == Block::LastChorus || block == Block::Outro) bar.lift = lift;
         form.bars.push_back(bar);
         return bar.index;
     };

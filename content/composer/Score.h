@@ -47,6 +47,7 @@ struct Bar {
     bool blockEnd = false;    // last bar of one
     double energy = 0.5;
     int expression = 127;  // MIDI expression of every part in this bar: the section's level
+    int lift = 0;          // semitones every pitched part sounds above the song's key (a key change)
 };
 
 // One note of the sung melody.

@@ -45,6 +45,7 @@ nlohmann::ordered_json Summary(const SongDescription& song, const Score& score) 
     out["bars"] = score.bars.size();
     out["seconds"] = std::round(score.LengthSeconds() * 100) / 100;
     out["melodyNotes"] = score.melody.size();
+    out["lastChorusLift"] = score.bars.back().lift;
     for (Difficulty difficulty : DIFFICULTIES) {
         auto notes = SelectChartNotes(score, difficulty);
         int holds = 0, player = 0;

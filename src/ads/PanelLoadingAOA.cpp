@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 
 using namespace Beatclash::Platform;
@@ -24,8 +25,7 @@ PanelLoadingAOA& PanelLoadingAOA::CreateIn(Scene& scene) {
     GameObject& label = content.CreateChild("txtLoading");
     label.AddComponent<RectTransform>().Stretch();
     auto& words = label.AddComponent<Text>();
-    words.SetText("LOADING AD...");
-    words.SetFont("DejaVuSans-Bold");
+    LocalizedText::Of(words).SetTerm("Loading ad...");
     words.SetFontSize(44.0f);
     words.SetColor(Color::White());
     words.SetAlignment(TextAnchor::MiddleCenter);

@@ -2,7 +2,9 @@
 
 #include "app/RateInApp.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "data/NameScene.h"
 #include "engine/core/Engine.h"
@@ -20,6 +22,7 @@
 #include "persistence/VariableSystem.h"
 #include "ui/gameplay/GameplayInterfaceBuilder.h"
 #include "ui/gameplay/GameplayNavigation.h"
+#include "ui/gameplay/KeyGuide.h"
 #include "ui/gameplay/PanelPause.h"
 #include "ui/gameplay/UIGameplayManager.h"
 #include "ui/home/PanelRate.h"
@@ -53,6 +56,20 @@ void ShowLaneKeys(Platform::Scene& scene, const KeyBindings& bindings, bool down
     }
 }
 
+// The first tutorial's guide names the same keys, one per line, in large letters.
+void ShowKeyGuide(Platform::Scene& scene, const KeyBindings& bindings, bool downscroll) {
+    if (!UI::GamePlayUI::KeyGuide::IsWanted(VariableSystem::NameSong())) return;
+    Platform::Localization& words = Platform::Localization::Instance();
+    std::array<std::string, 4> captions;
+    for (int lane = 0; lane < KeyBindings::LANE_COUNT && lane < 4; ++lane) {
+        const LaneBinding& keys = bindings.lanes[static_cast<std::size_t>(lane)];
+        std::string& caption = captions[static_cast<std::size_t>(lane)];
+        caption = words.Translate(KeyBindings::Label(keys.key));
+        if (keys.second != Platform::Key::Unknown) caption += "\n" + words.Translate(KeyBindings::Label(keys.second));
+    }
+    UI::GamePlayUI::BuildKeyGuide(scene, captions, downscroll);
+}
+
 }  // namespace
 
 using UI::GamePlayUI::UIGameplayManager;
@@ -83,6 +100,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
 
     const KeyBindings bindings = KeyBindings::Load();
     ShowLaneKeys(scene, bindings, services.Downscroll());
+    ShowKeyGuide(scene, bindings, services.Downscroll());
     if (Platform::GameObject* player = scene.Find("Player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);

@@ -26,8 +26,10 @@ std::vector<Platform::HousePromotion> Promotions() {
     std::vector<Platform::HousePromotion> promotions = Platform::HouseAdScreen::FeaturePromotions();
     const auto& songs = Data::DataSong::GetListSongConfig();
     for (std::size_t i = 0; i < songs.size() && i < 3; ++i) {
-        promotions.push_back({"PLAY " + Upper(songs[i].NameSong()) + " TONIGHT",
-                              "A new battle is waiting in free mode.", "ui/ads/promo_song.svg"});
+        promotions.push_back({"Play {0} tonight",
+                              {Upper(songs[i].NameSong())},
+                              "A new battle is waiting in free mode.",
+                              "ui/ads/promo_song.svg"});
     }
     return promotions;
 }

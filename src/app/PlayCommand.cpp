@@ -180,8 +180,9 @@ bool StartPlay(const CommandLineOptions& options, Platform::Engine& engine) {
     state.store =
         made ? Platform::Store::Open(dir.StoreFile()) : Platform::Store::OpenUnsaved(DataFolderProblemText(made.why));
     CustomPlayerPrefs::AttachStore(*state.store);
-    Platform::Localization::Instance().AttachStore(state.store.get());  // the remembered language
-    OptionsV2::LoadStoredOptions();                                     // the player's display switches and volumes
+    // The remembered language; on a first launch, the desktop's.
+    Platform::Localization::Instance().AttachStore(state.store.get(), Platform::Localization::SystemLanguage());
+    OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
 
     // The song: a catalogue song, or with --chart any name (played with neutral settings).
     const std::optional<int> idSong = CatalogueSongId(name);

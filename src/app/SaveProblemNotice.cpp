@@ -5,12 +5,31 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "platform/Store.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace Beatclash::App {
 
 using namespace Platform;
+
+namespace {
+
+// The store names its problems in short English phrases, each a term ("the disk is full"); a
+// detail in parentheses (the system's words, "permission denied") is a term of its own.
+std::vector<std::string> ReasonTerms(const std::string& problem) {
+    const std::size_t open = problem.rfind(" (");
+    if (open == std::string::npos || problem.back() != ')') return {problem, ""};
+    std::string detail = problem.substr(open + 2, problem.size() - open - 3);
+    for (char& c : detail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return {problem.substr(0, open), detail};
+}
+
+}  // namespace
 
 SaveProblemNotice& SaveProblemNotice::CreateIn(Scene& scene, const Store& store) {
     GameObject& root = scene.CreateObject("SaveProblemNotice");
@@ -48,7 +67,10 @@ void SaveProblemNotice::Update() {
         seenSerial_ = serial;
         const std::string problem = store_->SaveProblem();
         if (!problem.empty()) {
-            text_->SetText("Progress cannot be saved: " + problem + ".");
+            std::vector<std::string> reason = ReasonTerms(problem);
+            const char* term =
+                reason[1].empty() ? "Progress cannot be saved: {0}." : "Progress cannot be saved: {0} ({1}).";
+            LocalizedText::Of(*text_).SetTermOfTerms(term, std::move(reason), false);
             strip_->SetActive(true);
             hideAt_ = now + SHOWN_SECONDS;
         }

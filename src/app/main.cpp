@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
                                           : Platform::Store::OpenUnsaved(dataFolderProblem);
         Data::UserSongs::EnsureFolder(dataDir.File(Data::UserSongs::FOLDER));  // where players put their songs
         if (store) CustomPlayerPrefs::AttachStore(*store);
-        Platform::Localization::Instance().AttachStore(store.get());  // the remembered language
-        OptionsV2::LoadStoredOptions();                               // the player's display switches and volumes
+        // The remembered language; on a first launch, the desktop's.
+        Platform::Localization::Instance().AttachStore(store.get(), Platform::Localization::SystemLanguage());
+        OptionsV2::LoadStoredOptions();  // the player's display switches and volumes
     }
 
     Platform::EngineConfig config;

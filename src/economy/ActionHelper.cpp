@@ -84,21 +84,22 @@ std::string ActionHelper::GetSprite(Beatclash::Data::TypeSprite typeSprite) {
     return Beatclash::Data::DataBoss::GetSprite(VariableSystem::IdBoss(), typeSprite);
 }
 
-std::string ActionHelper::GetLocalizeTypePlay(TypePlay typePlay) {
-    std::string_view term;
+std::string_view ActionHelper::TypePlayTerm(TypePlay typePlay) {
     switch (typePlay) {
         case TypePlay::Easy:
-            term = "Eazy";
-            break;
+            return "Eazy";
         case TypePlay::Normal:
-            term = "Normal";
-            break;
+            return "Normal";
         case TypePlay::Hard:
-            term = "Hard";
-            break;
+            return "Hard";
         default:
             return {};
     }
+}
+
+std::string ActionHelper::GetLocalizeTypePlay(TypePlay typePlay) {
+    const std::string_view term = TypePlayTerm(typePlay);
+    if (term.empty()) return {};
     const auto& translate = Translator();
     const std::string text =
         translate ? translate(term) : Beatclash::Platform::Localization::Instance().Translate(term);

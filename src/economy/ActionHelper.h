@@ -49,6 +49,8 @@ class ActionHelper {
     static std::string GetSprite(Beatclash::Data::TypeSprite typeSprite);
     // The translated term "Eazy", "Normal" or "Hard" in upper case; empty for another value.
     static std::string GetLocalizeTypePlay(Beatclash::Data::TypePlay typePlay);
+    // The translation term of a difficulty ("Eazy", "Normal", "Hard"); empty for any other value.
+    static std::string_view TypePlayTerm(Beatclash::Data::TypePlay typePlay);
     // Replaces the game's localisation for the difficulty terms (tests, tools); nullptr goes
     // back to it.
     static void SetTranslator(std::function<std::string(std::string_view)> translator);

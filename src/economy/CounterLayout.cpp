@@ -11,6 +11,7 @@ namespace {
 constexpr Color INK = Color::FromHex(0x1d1a2e);
 constexpr Vec2 ROOT_SIZE{240.0f, 80.0f};
 constexpr float ICON_SIZE = 72.0f;
+constexpr float SMALL_LABEL_SHARE = 0.35f;  // of the counter's height, at its bottom
 
 }  // namespace
 
@@ -47,16 +48,22 @@ CounterLayout CounterLayout::Build(GameObject& parent, std::string rootName, std
 }
 
 Text& CounterLayout::AddSmallLabel(CounterLayout& layout, std::string name) {
+    // The number moves up to make room: the small label sits under it in the label's column,
+    // inside the counter (a bar above a screen's title keeps both inside it).
+    if (RectTransform* number = layout.label->GetGameObject().transform.Rect()) {
+        number->SetAnchors({0.0f, SMALL_LABEL_SHARE}, {1.0f, 1.0f});
+    }
+    layout.label->SetFontSize(40.0f);
     GameObject& object = layout.root->CreateChild(std::move(name));
     auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchor({0.5f, 0.0f});
-    rect.SetAnchoredPosition({ICON_SIZE * 0.5f, -14.0f});
-    rect.SetSizeDelta({ROOT_SIZE.x, 32.0f});
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, SMALL_LABEL_SHARE});
+    rect.SetSizeDelta({-(ICON_SIZE + 12.0f), 0.0f});
+    rect.SetAnchoredPosition({(ICON_SIZE + 12.0f) * 0.5f, 0.0f});
     auto& text = object.AddComponent<Text>();
-    text.SetFontSize(26.0f);
+    text.SetFontSize(22.0f);
     text.SetColor(Color::White());
     text.SetOutline(3.0f, INK);
-    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetAlignment(TextAnchor::MiddleLeft);
     text.SetWrap(false);
     text.SetRaycastTarget(false);
     return text;

@@ -24,7 +24,7 @@ class LaneInput : public Platform::CloneableComponent<LaneInput> {
     static constexpr int UPDATE_ORDER = 90;
     int UpdateOrder() const override { return UPDATE_ORDER; }
 
-    LaneInput(const Platform::Input& input, const KeyBindings& bindings) : input_(&input), bindings_(bindings) {}
+    LaneInput(const Platform::Input& input, const KeyBindings& bindings);
 
     // With a replay, its events are the lanes' presses and the keyboard's lane keys are not read.
     void SetReplay(Replay replay) { replay_ = std::move(replay); }
@@ -37,8 +37,14 @@ class LaneInput : public Platform::CloneableComponent<LaneInput> {
     KeyBindings bindings_;
     std::optional<Replay> replay_;
     std::array<bool, 4> held_{};
+    // Each lane's keys (its key, its second key, its two gamepad buttons), Unknown where there
+    // is none: the only keys whose state a lane reads, so a frame looks at these alone.
+    static constexpr std::size_t KEYS_PER_LANE = 4;
+    std::array<std::array<Platform::Key, KEYS_PER_LANE>, 4> laneKeys_{};
     // Each key as this input has seen it go down and up, event by event.
     std::array<bool, static_cast<std::size_t>(Platform::Key::Count)> keyHeld_{};
+
+    bool LaneHeld(std::size_t lane) const;
 };
 
 }  // namespace Beatclash::GamePlay

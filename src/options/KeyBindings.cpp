@@ -1,6 +1,7 @@
 #include "options/KeyBindings.h"
 
 #include "base/Log.h"
+#include "engine/ui/Localization.h"
 #include "persistence/CustomPlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,23 @@ using Beatclash::Platform::Key;
 
 namespace {
 
-constexpr const char* LANE_NAMES[KeyBindings::LANE_COUNT] = {"left", "down", "up", "right"};
+// Terms naming each lane inside a sentence.
+constexpr const char* LANE_NAMES[KeyBindings::LANE_COUNT] = {"left lane", "down lane", "up lane", "right lane"};
+
+// One of three sentences about `slot`: the pause key's, a lane key's or a lane's second key's.
+// `key` fills "{0}" when given; the lane's name fills the next place.
+KeyMessage AboutSlot(BindingSlot slot, std::optional<Key> key, const char* pauseTerm, const char* keyTerm,
+                     const char* secondTerm) {
+    KeyMessage message;
+    if (key) message.values.emplace_back(KeyBindings::Label(*key));
+    if (slot.lane == BindingSlot::PAUSE || slot.lane < 0 || slot.lane >= KeyBindings::LANE_COUNT) {
+        message.term = pauseTerm;
+        return message;
+    }
+    message.term = slot.second ? secondTerm : keyTerm;
+    message.values.emplace_back(LANE_NAMES[slot.lane]);
+    return message;
+}
 
 bool IsGamepadKey(Key key) { return key >= Key::PadLeft && key <= Key::PadBack; }
 
@@ -86,16 +103,24 @@ std::optional<BindingSlot> KeyBindings::SlotOf(Key key) const {
     return std::nullopt;
 }
 
-std::string KeyBindings::Bind(BindingSlot slot, Key key) {
+std::string KeyMessage::Text() const {
+    auto& words = Beatclash::Platform::Localization::Instance();
+    std::vector<std::string> shown;
+    shown.reserve(values.size());
+    for (const std::string& value : values) shown.push_back(words.Translate(value));
+    return Beatclash::Platform::Localization::Fill(words.Translate(term), shown);
+}
+
+KeyMessage KeyBindings::Bind(BindingSlot slot, Key key) {
     const bool isPause = slot.lane == BindingSlot::PAUSE;
-    if (!isPause && (slot.lane < 0 || slot.lane >= LANE_COUNT)) return "There is no such lane";
-    if (isPause && slot.second) return "Pausing has one key";
-    if (key == Key::Unknown) return "That key cannot be used";
-    if (std::string why = Unbindable(key); !why.empty()) return why;
+    if (!isPause && (slot.lane < 0 || slot.lane >= LANE_COUNT)) return {"There is no such lane", {}};
+    if (isPause && slot.second) return {"Pausing has one key", {}};
+    if (key == Key::Unknown) return {"That key cannot be used", {}};
+    if (KeyMessage why = Unbindable(key); !why.empty()) return why;
     if (const auto holder = SlotOf(key)) {
         if (*holder == slot) return {};
-        return std::string(Label(key)) + " is already " + (holder->lane == BindingSlot::PAUSE ? "the key for " : "") +
-               Describe(*holder);
+        return AboutSlot(*holder, key, "{0} is already the key for pausing", "{0} is already the key of the {1}",
+                         "{0} is already the second key of the {1}");
     }
     if (isPause) {
         pause = key;
@@ -152,19 +177,22 @@ std::optional<KeyBindings> KeyBindings::FromText(std::string_view text) {
     return read;
 }
 
-std::string KeyBindings::Unbindable(Key key) {
-    if (IsGamepadKey(key)) return "Gamepad buttons always play the lanes and cannot be moved";
-    if (key == Key::Return) return "Return is kept for starting again after a loss";
-    if (key == Key::F11) return "F11 is kept for switching full screen";
-    if (key == Key::Unknown || key >= Key::Count) return "That key cannot be used";
+KeyMessage KeyBindings::Unbindable(Key key) {
+    if (IsGamepadKey(key)) return {"Gamepad buttons always play the lanes and cannot be moved", {}};
+    if (key == Key::Return) return {"{0} is kept for starting again after a loss", {std::string(Label(key))}};
+    if (key == Key::F11) return {"{0} is kept for switching full screen", {std::string(Label(key))}};
+    if (key == Key::Unknown || key >= Key::Count) return {"That key cannot be used", {}};
     return {};
 }
 
-std::string KeyBindings::Describe(BindingSlot slot) {
-    if (slot.lane == BindingSlot::PAUSE) return "pausing";
-    if (slot.lane < 0 || slot.lane >= LANE_COUNT) return "nothing";
-    const std::string lane = std::string("the ") + LANE_NAMES[slot.lane] + " lane";
-    return slot.second ? "the second key of " + lane : "the key of " + lane;
+KeyMessage KeyBindings::Asking(BindingSlot slot) {
+    return AboutSlot(slot, std::nullopt, "Press a key for pausing", "Press a key for the {0}",
+                     "Press a key for the second key of the {0}");
+}
+
+KeyMessage KeyBindings::Bound(BindingSlot slot, Key key) {
+    return AboutSlot(slot, key, "{0} is now the key for pausing", "{0} is now the key of the {1}",
+                     "{0} is now the second key of the {1}");
 }
 
 std::string_view KeyBindings::Label(Key key) {

@@ -11,6 +11,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A message for the player: a term whose placeholders are filled with other terms (a key cap
+// such as "Up", a lane such as "left lane"), so that each is translated. Empty: no message.
+struct KeyMessage {
+    std::string term;
+    std::vector<std::string> values;
+
+    bool empty() const { return term.empty(); }
+    // The words in the current language.
+    std::string Text() const;
+};
 
 // A place a key can be bound to: a lane's key or second key, or the pause key.
 struct BindingSlot {
@@ -53,10 +65,10 @@ class KeyBindings {
     bool IsPause(Key key) const;
 
     Key KeyAt(BindingSlot slot) const;
-    // Puts `key` at `slot`. Returns an empty text when done; otherwise the reason it was
-    // refused, for the player ("D already plays the left lane"), and nothing changes. A key
-    // already at that very slot is accepted as it is.
-    std::string Bind(BindingSlot slot, Key key);
+    // Puts `key` at `slot`. Returns an empty message when done; otherwise the reason it was
+    // refused, for the player ("D is already the second key of the left lane"), and nothing
+    // changes. A key already at that very slot is accepted as it is.
+    KeyMessage Bind(BindingSlot slot, Key key);
     // Removes a lane's second key (a lane's key and the pause key cannot be left empty).
     void ClearSecond(int lane);
 
@@ -70,9 +82,12 @@ class KeyBindings {
 
     // Why a key cannot be bound at all (gamepad buttons, keys the game keeps for itself);
     // empty when it can.
-    static std::string Unbindable(Key key);
-    // "the left lane", "the second key of the up lane", "pausing".
-    static std::string Describe(BindingSlot slot);
-    // The key's name as the player reads it on a key cap ("Left", "D", "Space").
+    static KeyMessage Unbindable(Key key);
+    // "Press a key for the second key of the up lane", while waiting for the key of `slot`.
+    static KeyMessage Asking(BindingSlot slot);
+    // "D is now the key of the left lane", once bound.
+    static KeyMessage Bound(BindingSlot slot, Key key);
+    // The key's name as the player reads it on a key cap ("Left", "D", "Space"); a term, so
+    // that arrow keys are named in the player's language.
     static std::string_view Label(Key key);
 };

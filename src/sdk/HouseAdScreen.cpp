@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -32,8 +33,9 @@ RectTransform& Place(GameObject& object, Vec2 position, Vec2 size, Vec2 anchor =
     return rect;
 }
 
+// `term` is shown translated, in capitals unless `sentence`; empty: the text is set later.
 Text& AddText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize, Color color,
-              const std::string& words = "") {
+              const std::string& term = "", bool sentence = false) {
     GameObject& object = parent.CreateChild(name);
     Place(object, position, size);
     auto& text = object.AddComponent<Text>();
@@ -43,19 +45,20 @@ Text& AddText(GameObject& parent, const std::string& name, Vec2 position, Vec2 s
     text.SetOutline(3.0f, INK);
     text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetWrap(true);
-    text.SetText(words);
+    // Translated again whenever the language changes, in the language's font.
+    if (!term.empty()) LocalizedText::Of(text).SetTerm(term, !sentence);
     return text;
 }
 
 GameObject& AddButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color face,
-                      const std::string& words) {
+                      const std::string& term) {
     GameObject& object = parent.CreateChild(name);
     Place(object, position, size);
     auto& image = object.AddComponent<Image>();
     image.SetColor(face);
     image.SetRaycastTarget(true);
     object.AddComponent<Button>();
-    auto& label = AddText(object, "txt" + name.substr(3), {0, 0}, size, size.y * 0.42f, Color::White(), words);
+    auto& label = AddText(object, "txt" + name.substr(3), {0, 0}, size, size.y * 0.42f, Color::White(), term);
     label.GetGameObject().GetComponent<RectTransform>()->Stretch();
     return object;
 }
@@ -87,8 +90,8 @@ void HouseAdCard::Open(HouseCardKind kind, const HousePromotion& promotion, cons
     rewardGiven_ = false;
     shownSecond_ = -1;
     callbacks_ = std::move(callbacks);
-    if (txtTitle) txtTitle->SetText(promotion.title);
-    if (txtLine) txtLine->SetText(promotion.line);
+    if (txtTitle) LocalizedText::Of(*txtTitle).SetTerm(promotion.title, promotion.titleValues);
+    if (txtLine) LocalizedText::Of(*txtLine).SetTerm(promotion.line, false);
     if (imgArt) imgArt->SetSprite(promotion.picture);
     if (btnSkip) btnSkip->SetActive(kind == HouseCardKind::Rewarded);
     if (btnClose) btnClose->SetActive(kind != HouseCardKind::Rewarded);
@@ -142,7 +145,7 @@ void HouseAdCard::Update() {
 void HouseAdCard::ShowCountdown() {
     if (!txtCountdown) return;
     if (kind_ == HouseCardKind::Rewarded && rewardGiven_) {
-        if (shownSecond_ != 0) txtCountdown->SetText("REWARD EARNED!");
+        if (shownSecond_ != 0) LocalizedText::Of(*txtCountdown).SetTerm("Reward earned!");
         shownSecond_ = 0;
         return;
     }
@@ -150,7 +153,8 @@ void HouseAdCard::ShowCountdown() {
     const int left = std::max(1, static_cast<int>(std::ceil(limit - elapsed_)));
     if (left == shownSecond_) return;
     shownSecond_ = left;
-    txtCountdown->SetText((kind_ == HouseCardKind::Rewarded ? "REWARD IN " : "CLOSES IN ") + std::to_string(left));
+    LocalizedText::Of(*txtCountdown)
+        .SetTerm(kind_ == HouseCardKind::Rewarded ? "Reward in {0}" : "Closes in {0}", {std::to_string(left)});
 }
 
 void HouseAdCard::OnCloned(const CloneMap& copies) {
@@ -171,9 +175,12 @@ void HouseAdCard::OnCloned(const CloneMap& copies) {
 
 std::vector<HousePromotion> HouseAdScreen::FeaturePromotions() {
     return {
-        {"SPIN THE LUCKY WHEEL", "Free spins every day: coins, hearts and skins to win!", "ui/ads/promo_wheel.svg"},
-        {"YOUR DAILY GIFT IS WAITING", "Come back each day for a bigger gift.", "ui/ads/promo_gift.svg"},
-        {"NEW LOOKS IN THE SKIN SHOP", "Dress your singer for the next battle.", "ui/ads/promo_shop.svg"},
+        {"Spin the lucky wheel!",
+         {},
+         "Free spins every day: coins, hearts and skins to win!",
+         "ui/ads/promo_wheel.svg"},
+        {"Your daily gift is waiting", {}, "Come back each day for a bigger gift.", "ui/ads/promo_gift.svg"},
+        {"New looks in the skin shop", {}, "Dress your singer for the next battle.", "ui/ads/promo_shop.svg"},
     };
 }
 
@@ -208,8 +215,9 @@ void HouseAdScreen::Build() {
     Place(mrec, {0.0f, -24.0f}, {MREC_WIDTH, MREC_HEIGHT}, {0.5f, 1.0f}).SetPivot({0.5f, 1.0f});
     mrec.AddComponent<Image>().SetColor(FRAME);
     AddPicture(mrec, "imgArt", {0.0f, 28.0f}, {280.0f, 160.0f}).SetSprite(promotions_.front().picture);
-    AddText(mrec, "txtTitle", {0.0f, -86.0f}, {280.0f, 60.0f}, 20.0f, GOLD, promotions_.front().title);
-    AddText(mrec, "txtAd", {-126.0f, 106.0f}, {40.0f, 28.0f}, 16.0f, Color::White(), "AD");
+    Text& mrecTitle = AddText(mrec, "txtTitle", {0.0f, -86.0f}, {280.0f, 60.0f}, 20.0f, GOLD);
+    LocalizedText::Of(mrecTitle).SetTerm(promotions_.front().title, promotions_.front().titleValues);
+    AddText(mrec, "txtAd", {-126.0f, 106.0f}, {40.0f, 28.0f}, 16.0f, Color::White(), "Ad");
     mrec.SetActive(false);
     mrec_ = &mrec;
 
@@ -229,13 +237,13 @@ void HouseAdScreen::Build() {
     GameObject& frame = cardObject.CreateChild("imgFrame");
     Place(frame, {0.0f, 0.0f}, {640.0f, 1060.0f});
     frame.AddComponent<Image>().SetColor(FRAME);
-    AddText(frame, "txtAd", {-270.0f, 490.0f}, {70.0f, 40.0f}, 24.0f, Color::White(), "AD");
+    AddText(frame, "txtAd", {-270.0f, 490.0f}, {70.0f, 40.0f}, 24.0f, Color::White(), "Ad");
     card.imgArt = &AddPicture(frame, "imgArt", {0.0f, 150.0f}, {540.0f, 540.0f});
     card.txtTitle = &AddText(frame, "txtTitle", {0.0f, -180.0f}, {580.0f, 120.0f}, 44.0f, GOLD);
     card.txtLine = &AddText(frame, "txtLine", {0.0f, -270.0f}, {560.0f, 80.0f}, 26.0f, Color::White());
     card.txtCountdown = &AddText(frame, "txtCountdown", {0.0f, -350.0f}, {560.0f, 60.0f}, 30.0f, Color::White());
-    GameObject& skip = AddButton(frame, "btnSkip", {0.0f, -450.0f}, {260.0f, 84.0f}, BUTTON_DARK, "SKIP");
-    GameObject& close = AddButton(frame, "btnClose", {0.0f, -450.0f}, {260.0f, 84.0f}, BUTTON, "CLOSE");
+    GameObject& skip = AddButton(frame, "btnSkip", {0.0f, -450.0f}, {260.0f, 84.0f}, BUTTON_DARK, "Skip");
+    GameObject& close = AddButton(frame, "btnClose", {0.0f, -450.0f}, {260.0f, 84.0f}, BUTTON, "Close");
     skip.GetComponent<Button>()->onClick.AddListener([&card] { card.Close(true); });
     close.GetComponent<Button>()->onClick.AddListener([&card] { card.Close(false); });
     card.btnSkip = &skip;
@@ -252,11 +260,14 @@ void HouseAdScreen::Build() {
     GameObject& consentFrame = consent.CreateChild("imgFrame");
     Place(consentFrame, {0.0f, 0.0f}, {600.0f, 560.0f});
     consentFrame.AddComponent<Image>().SetColor(FRAME);
-    AddText(consentFrame, "txtTitle", {0.0f, 200.0f}, {540.0f, 70.0f}, 36.0f, GOLD, "ABOUT OUR ADS");
-    AddText(consentFrame, "txtLine", {0.0f, 20.0f}, {540.0f, 260.0f}, 24.0f, Color::White(),
-            "Beatclash shows ads between battles and offers videos for rewards. They are the game's own "
-            "cards: nothing about you leaves this computer.");
-    GameObject& agree = AddButton(consentFrame, "btnClose", {0.0f, -200.0f}, {300.0f, 84.0f}, BUTTON, "CONTINUE");
+    AddText(consentFrame, "txtTitle", {0.0f, 200.0f}, {540.0f, 70.0f}, 36.0f, GOLD, "About our ads");
+    Text& consentLine = AddText(consentFrame, "txtLine", {0.0f, 20.0f}, {540.0f, 260.0f}, 24.0f, Color::White());
+    LocalizedText::Of(consentLine)
+        .SetPieces({{"Beatclash shows ads between battles and offers videos for rewards."},
+                    {" ", false},
+                    {"They are the game's own cards: nothing about you leaves this computer."}},
+                   false);
+    GameObject& agree = AddButton(consentFrame, "btnClose", {0.0f, -200.0f}, {300.0f, 84.0f}, BUTTON, "Continue");
     agree.GetComponent<Button>()->onClick.AddListener([this] {
         if (consent_) consent_->SetActive(false);
         engine_.GetInput().SetKeysCaptured(card_ && card_->IsOpen());

@@ -30,9 +30,10 @@ class Text;
 
 // One thing a card promotes: a feature of the game or one of its songs.
 struct HousePromotion {
-    std::string title;  // upper case, as interface texts are
-    std::string line;
-    std::string picture;  // an asset path
+    std::string title;                     // a term, shown in capitals
+    std::vector<std::string> titleValues;  // what fills the title's placeholders ("{0}"), as given
+    std::string line;                      // a term, shown as a sentence
+    std::string picture;                   // an asset path
 };
 
 enum class HouseCardKind { Interstitial, Rewarded, AppOpen };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Localization.h"
+
 namespace AdsTest {
 namespace {
 
@@ -94,9 +96,9 @@ TEST(HouseAdNetworkTest, TheCardPromotesTheGamesFeaturesInTurn) {
         run.Press("btnClose");
         run.Seconds(3);
     }
-    EXPECT_EQ(titles[0], HouseAdScreen::FeaturePromotions()[0].title);
-    EXPECT_EQ(titles[1], HouseAdScreen::FeaturePromotions()[1].title);
-    EXPECT_EQ(titles[2], HouseAdScreen::FeaturePromotions()[2].title);
+    EXPECT_EQ(titles[0], Localization::Instance().TranslateUpper(HouseAdScreen::FeaturePromotions()[0].title));
+    EXPECT_EQ(titles[1], Localization::Instance().TranslateUpper(HouseAdScreen::FeaturePromotions()[1].title));
+    EXPECT_EQ(titles[2], Localization::Instance().TranslateUpper(HouseAdScreen::FeaturePromotions()[2].title));
     EXPECT_EQ(titles[3], titles[0]) << "then around again";
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 namespace Beatclash::Content {
@@ -114,6 +115,45 @@ TEST_P(RenderedSong, IsCleanLevelledAndEndsOnItsFinalHit) {
 
 INSTANTIATE_TEST_SUITE_P(Songs, RenderedSong, testing::ValuesIn(SongNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// No two songs' singers sound as alike as the two most alike songs do as a whole.
+TEST(RenderedSongs, NoTwoSingerStemsSoundMoreAlikeThanTheClosestTwoMixes) {
+    struct Profiles {
+        std::string name;
+        SoundProfile mix, voices;
+    };
+    std::vector<std::future<Profiles>> measuring;
+    for (const auto& song : AllSongs()) {
+        const std::string name = song.description.name;
+        measuring.push_back(std::async(std::launch::async, [name] {
+            const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "assets/Song" / name;
+            const Stereo instrumental = Decode(dir / "Inst.ogg"), voices = Decode(dir / "Voices.ogg");
+            return Profiles{name, MeasureSoundProfile(MixOf(instrumental, voices)), MeasureSoundProfile(voices)};
+        }));
+    }
+    std::vector<Profiles> songs;
+    for (auto& profiles : measuring) songs.push_back(profiles.get());
+    ASSERT_GE(songs.size(), 2u);
+    double closestMixes = 1e9;
+    std::string closestPair;
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        ASSERT_FALSE(songs[i].mix.meanDb.empty()) << songs[i].name << ": no rendered song";
+        for (std::size_t j = i + 1; j < songs.size(); ++j) {
+            const double distance = ProfileDistanceDb(songs[i].mix, songs[j].mix);
+            if (distance < closestMixes) {
+                closestMixes = distance;
+                closestPair = songs[i].name + "-" + songs[j].name;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        for (std::size_t j = i + 1; j < songs.size(); ++j) {
+            EXPECT_GT(ProfileDistanceDb(songs[i].voices, songs[j].voices), closestMixes)
+                << songs[i].name << " and " << songs[j].name << ": the singers sound closer than the mixes of "
+                << closestPair;
+        }
+    }
+}
 
 TEST(RenderedThemes, AreWholeBarsThatLoopWithoutAJump) {
     for (const auto& [description, clip] :

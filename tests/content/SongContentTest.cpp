@@ -83,7 +83,8 @@ TEST(SongContent, MelodiesStayInKeyWithChordTonesOnStrongBeats) {
         const Score& score = song.score;
         for (const MelodyNote& note : score.melody) {
             const Chord& chord = score.bars[note.bar].chord;
-            int pc = Mod(note.event.pitch, 12);
+            // Measured in the song's key: a key change lifts every part alike.
+            int pc = Mod(note.event.pitch - score.bars[note.bar].lift, 12);
             EXPECT_TRUE(score.key.InScale(pc))
                 << song.description.name << " bar " << note.bar << " pitch " << note.event.pitch;
             EXPECT_FALSE(chord.Avoids(note.degree))
@@ -119,7 +120,8 @@ TEST(SongContent, EachSingerKeepsToItsRangeItsBarsAndOneNoteAtATime) {
         const auto& d = song.description;
         std::map<Singer, const MelodyNote*> previous;
         for (const MelodyNote& note : score.melody) {
-            int tonic = SingerTonicPitch(d.key, note.singer == Singer::Opponent ? d.opponentOctave : d.playerOctave);
+            int tonic = SingerTonicPitch(d.key, note.singer == Singer::Opponent ? d.opponentOctave : d.playerOctave) +
+                        score.bars[note.bar].lift;
             EXPECT_GE(note.event.pitch, d.key.PitchOfDegree(MELODY_LOW_DEGREE, tonic)) << d.name;
             EXPECT_LE(note.event.pitch, d.key.PitchOfDegree(MELODY_HIGH_DEGREE, tonic)) << d.name;
             EXPECT_GE(note.event.pitch, 43) << d.name;
@@ -176,8 +178,8 @@ TEST(SongContent, AccompanimentPlaysInTimeAndOnTheChord) {
                 EXPECT_GE(note.pitch, 28) << song.description.name;
                 EXPECT_LE(note.pitch, 60) << song.description.name;
                 if (note.tick % score.TicksPerBar() == 0) {
-                    const Chord& chord = score.bars[note.tick / score.TicksPerBar()].chord;
-                    EXPECT_EQ(Mod(note.pitch, 12), chord.pitchClasses[0])
+                    const Bar& bar = score.bars[note.tick / score.TicksPerBar()];
+                    EXPECT_EQ(Mod(note.pitch - bar.lift, 12), bar.chord.pitchClasses[0])
                         << song.description.name << " bass on beat one";
                 }
             }
@@ -235,6 +237,40 @@ TEST(SongContent, SongsFollowAtLeastThreeSectionPlans) {
     });
     EXPECT_TRUE(chorusFirst) << "no song goes from its intro into a chorus";
     EXPECT_TRUE(twoBreakdowns) << "no song has two breakdowns";
+}
+
+TEST(SongContent, SomeSongsChangeKeyForTheLastChorusAndEndInTheNewKey) {
+    int lifted = 0;
+    for (const auto& song : AllSongs()) {
+        const Score& score = song.score;
+        const int lift = score.bars.back().lift;
+        lifted += lift > 0;
+        EXPECT_TRUE(lift == 0 || lift == 1 || lift == 2) << song.description.name << ": lifts " << lift;
+        for (const Bar& bar : score.bars) {
+            const bool ending = bar.block == Block::LastChorus || bar.block == Block::Outro;
+            EXPECT_EQ(bar.lift, ending ? lift : 0) << song.description.name << " bar " << bar.index;
+        }
+        if (lift == 0) continue;
+        // The lift is heard: the last chorus sings its degrees a lift above where the song's
+        // key puts them, and its bass sounds the chords' roots a lift up.
+        const auto& d = song.description;
+        for (const MelodyNote& note : score.melody) {
+            if (score.bars[note.bar].block != Block::LastChorus) continue;
+            const int tonic =
+                SingerTonicPitch(d.key, note.singer == Singer::Opponent ? d.opponentOctave : d.playerOctave);
+            EXPECT_EQ(note.event.pitch, d.key.PitchOfDegree(note.degree, tonic) + lift)
+                << d.name << " bar " << note.bar;
+        }
+        for (const Part& part : score.instrumental) {
+            if (part.name != "bass") continue;
+            for (const NoteEvent& note : part.notes) {
+                const Bar& bar = score.bars[note.tick / score.TicksPerBar()];
+                if (bar.block != Block::LastChorus || note.tick != bar.startTick) continue;
+                EXPECT_EQ(Mod(note.pitch, 12), Mod(bar.chord.pitchClasses[0] + lift, 12)) << song.description.name;
+            }
+        }
+    }
+    EXPECT_GE(lifted, 3) << "songs that change key for their last chorus";
 }
 
 TEST(SongContent, ChartsThinOutInTheBreakdownAndAreBusiestInTheLastChorus) {

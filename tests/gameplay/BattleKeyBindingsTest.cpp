@@ -30,9 +30,9 @@ KeyBindings Rebound() {
     for (int lane = 0; lane < 4; ++lane) {
         // The defaults' D F J K are freed first so the new keys never clash with them.
         b.ClearSecond(lane);
-        EXPECT_EQ(b.Bind({lane, false}, keys[lane]), "");
+        EXPECT_EQ(b.Bind({lane, false}, keys[lane]).Text(), "");
     }
-    EXPECT_EQ(b.Bind({BindingSlot::PAUSE, false}, Key::Q), "");
+    EXPECT_EQ(b.Bind({BindingSlot::PAUSE, false}, Key::Q).Text(), "");
     return b;
 }
 

@@ -44,10 +44,10 @@ TEST(KeyBindingsTest, DefaultsAreTheArrowsAndDFJKWithTheGamepadFixed) {
 
 TEST(KeyBindingsTest, RebindingMovesTheKeyAndRefusesEveryConflict) {
     KeyBindings bindings;
-    EXPECT_EQ(bindings.Bind({0, true}, Key::A), "");
+    EXPECT_EQ(bindings.Bind({0, true}, Key::A).Text(), "");
     EXPECT_EQ(bindings.LaneOf(Key::A), 0);
     EXPECT_EQ(bindings.LaneOf(Key::D), std::nullopt) << "the old second key plays nothing now";
-    EXPECT_EQ(bindings.Bind({BindingSlot::PAUSE, false}, Key::P), "");
+    EXPECT_EQ(bindings.Bind({BindingSlot::PAUSE, false}, Key::P).Text(), "");
     EXPECT_TRUE(bindings.IsPause(Key::P));
     EXPECT_FALSE(bindings.IsPause(Key::Escape));
 
@@ -69,14 +69,14 @@ TEST(KeyBindingsTest, RebindingMovesTheKeyAndRefusesEveryConflict) {
     };
     const KeyBindings before = bindings;
     for (const auto& r : refusals) {
-        EXPECT_EQ(bindings.Bind(r.slot, r.key), r.message) << KeyName(r.key);
+        EXPECT_EQ(bindings.Bind(r.slot, r.key).Text(), r.message) << KeyName(r.key);
         EXPECT_EQ(bindings, before) << "a refused binding changes nothing: " << KeyName(r.key);
     }
-    EXPECT_EQ(bindings.Bind({0, false}, Key::Left), "") << "a key already in its own place is accepted";
+    EXPECT_EQ(bindings.Bind({0, false}, Key::Left).Text(), "") << "a key already in its own place is accepted";
 
     bindings.ClearSecond(0);
     EXPECT_EQ(bindings.LaneOf(Key::A), std::nullopt);
-    EXPECT_EQ(bindings.Bind({1, false}, Key::A), "") << "a cleared key is free again";
+    EXPECT_EQ(bindings.Bind({1, false}, Key::A).Text(), "") << "a cleared key is free again";
 }
 
 TEST(KeyBindingsTest, TheRecordRoundTripsThroughTheStoreAndBadRecordsReadAsDefaults) {
@@ -85,8 +85,8 @@ TEST(KeyBindingsTest, TheRecordRoundTripsThroughTheStoreAndBadRecordsReadAsDefau
     EXPECT_EQ(KeyBindings::Load(), KeyBindings{}) << "nothing stored";
 
     KeyBindings mine;
-    ASSERT_EQ(mine.Bind({0, false}, Key::A), "");
-    ASSERT_EQ(mine.Bind({BindingSlot::PAUSE, false}, Key::Space), "");
+    ASSERT_EQ(mine.Bind({0, false}, Key::A).Text(), "");
+    ASSERT_EQ(mine.Bind({BindingSlot::PAUSE, false}, Key::Space).Text(), "");
     mine.ClearSecond(3);
     mine.Save();
     EXPECT_EQ(store->GetString("KeyBindings", ""),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home screens' art of Beatclash as SVG next to this file.
 
-Usage: assets/ui/home/make_home_art.py
+Usage: assets/ui/home/make_home_art.py [OUT_DIR]   (default: this folder)
 
 The same look as the loading and battle art: flat shapes with rounded corners, a bold ink
 outline (#1d1a2e), two-tone fills with the lighter tone on the upper part, saturated colours on
@@ -11,6 +11,7 @@ SVG loader draws every file. No words: the screens put their texts on top.
 
 import math
 import os
+import sys
 
 INK = "#1d1a2e"
 NIGHT_TOP, NIGHT_BOTTOM = "#221b45", "#3b2a6b"
@@ -493,8 +494,10 @@ ART = {
 
 
 def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
+    os.makedirs(out_dir, exist_ok=True)
     for name, make in ART.items():
-        with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8") as out:
+        with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8") as out:
             out.write(make().text())
 
 

@@ -116,6 +116,8 @@ void Describe(const GameObject& object, const FrameBoxes& boxes, nlohmann::json&
         entry["interactable"] = selectable->IsInteractable();
     if (const auto* toggle = object.GetComponent<Toggle>()) entry["on"] = toggle->IsOn();
     if (const auto box = boxes.BoxOf(object)) entry["rect"] = *box;
+    if (const auto box = boxes.TextBoxOf(object)) entry["textRect"] = *box;
+    if (const auto box = boxes.ClipOf(object)) entry["clip"] = *box;
     out.push_back(std::move(entry));
     for (const auto& child : object.Children()) Describe(*child, boxes, out);
 }

@@ -11,6 +11,8 @@
 #include "engine/display/FrameDrawer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 
 namespace Beatclash::Platform {
 
@@ -40,13 +42,42 @@ FrameBoxes::FrameBoxes(const SceneManager& scenes, float frameScale) : scale_(fr
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 }
 
-std::optional<std::array<int, 4>> FrameBoxes::BoxOf(const GameObject& object) const {
-    if (const RectTransform* rect = object.transform.Rect()) {
-        const Rect box = rect->WorldRect();
-        const Vec2 topLeft{(box.min.x + REFERENCE_CANVAS_WIDTH * 0.5f) * scale_,
-                           (REFERENCE_CANVAS_HEIGHT * 0.5f - box.Max().y) * scale_};
-        return WholePixels(topLeft, topLeft + box.size * scale_);
+std::array<int, 4> FrameBoxes::CanvasBox(const Rect& box) const {
+    const Vec2 topLeft{(box.min.x + REFERENCE_CANVAS_WIDTH * 0.5f) * scale_,
+                       (REFERENCE_CANVAS_HEIGHT * 0.5f - box.Max().y) * scale_};
+    return WholePixels(topLeft, topLeft + box.size * scale_);
+}
+
+std::optional<std::array<int, 4>> FrameBoxes::TextBoxOf(const GameObject& object) const {
+    const Text* text = object.GetComponent<Text>();
+    const std::optional<Rect> block = text ? text->DrawnBlock() : std::nullopt;
+    if (!block) return std::nullopt;
+    // The block's corners through the text's transform (scaled or turned texts included).
+    const Matrix2D world = object.transform.WorldMatrix();
+    const Vec2 corners[4] = {world.Multiply(block->min), world.Multiply({block->Max().x, block->min.y}),
+                             world.Multiply({block->min.x, block->Max().y}), world.Multiply(block->Max())};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
+    return CanvasBox(Rect{lo, hi - lo});
+}
+
+std::optional<std::array<int, 4>> FrameBoxes::ClipOf(const GameObject& object) const {
+    std::optional<Rect> clip;
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        const auto* mask = at->GetComponent<RectMask>();
+        const RectTransform* rect = at->transform.Rect();
+        if (!mask || !mask->IsEnabled() || !rect) continue;
+        clip = clip ? IntersectRects(*clip, rect->WorldRect()) : rect->WorldRect();
+    }
+    if (!clip) return std::nullopt;
+    return CanvasBox(*clip);
+}
+
+std::optional<std::array<int, 4>> FrameBoxes::BoxOf(const GameObject& object) const {
+    if (const RectTransform* rect = object.transform.Rect()) return CanvasBox(rect->WorldRect());
     std::vector<WorldRenderer*> renderers;
     object.GetComponents(renderers);
     const PixelRect frame{0, 0, static_cast<int>(std::lround(REFERENCE_CANVAS_WIDTH * scale_)),

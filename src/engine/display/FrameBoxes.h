@@ -13,6 +13,7 @@ namespace Beatclash::Platform {
 class Camera;
 class GameObject;
 class SceneManager;
+struct Rect;
 
 class FrameBoxes {
  public:
@@ -22,8 +23,16 @@ class FrameBoxes {
     // [x, y, w, h] in whole frame pixels; nothing for an object that has no rectangle and
     // draws nothing in the world.
     std::optional<std::array<int, 4>> BoxOf(const GameObject& object) const;
+    // The box a text's words took when last drawn; nothing for an object without a text so
+    // drawn.
+    std::optional<std::array<int, 4>> TextBoxOf(const GameObject& object) const;
+    // The part of the frame the RectMasks above the object (its own included) let it draw
+    // in; nothing when no mask is above it. An empty box when the masks share nothing.
+    std::optional<std::array<int, 4>> ClipOf(const GameObject& object) const;
 
  private:
+    std::array<int, 4> CanvasBox(const Rect& box) const;
+
     std::vector<const Camera*> cameras_;  // enabled ones of the drawn scenes, by depth
     float scale_;
 };

@@ -86,8 +86,8 @@ void FrameDrawer::DrawFrame() {
     }
     heldInARow_ = 0;
     if (skipUnchanged_) {
-        const auto damage = renderer_.RecordingDamage(redrawAsked_ || renderer_.FrameNumber() == 0);
-        if (!damage) {
+        const auto& damage = renderer_.RecordingDamage(redrawAsked_ || renderer_.FrameNumber() == 0);
+        if (damage.empty()) {
             ++unchangedInARow_;
             ++unchangedTotal_;
             renderer_.DiscardFrame();

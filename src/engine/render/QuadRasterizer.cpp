@@ -39,13 +39,16 @@ void NarrowSpan(double k, double c, int& x0, int& x1) {
         if (!(c >= 0.0 && c < 1.0)) x1 = x0;
         return;
     }
+    // A quad turned a quarter turn has k of about 1e-9 (the cosine of 90 degrees in float):
+    // the bounds then lie far outside any row and must not overflow an int on the way.
+    const auto whole = [](double x) { return static_cast<int>(std::clamp(x, -1.0e9, 1.0e9)); };
     int lo, hi;
     if (k > 0.0) {  // px in [-c / k, (1 - c) / k)
-        lo = static_cast<int>(std::ceil(-c / k - 0.5));
-        hi = static_cast<int>(std::ceil((1.0 - c) / k - 0.5));
+        lo = whole(std::ceil(-c / k - 0.5));
+        hi = whole(std::ceil((1.0 - c) / k - 0.5));
     } else {  // px in ((1 - c) / k, -c / k]
-        lo = static_cast<int>(std::floor((1.0 - c) / k - 0.5)) + 1;
-        hi = static_cast<int>(std::floor(-c / k - 0.5)) + 1;
+        lo = whole(std::floor((1.0 - c) / k - 0.5)) + 1;
+        hi = whole(std::floor(-c / k - 0.5)) + 1;
     }
     x0 = std::max(x0, lo);
     x1 = std::min(x1, hi);
@@ -192,6 +195,21 @@ void TexturedSpan(std::uint32_t* row, int count, const Sampler& s, std::int64_t 
 using SpanFunction = void (*)(std::uint32_t*, int, const Sampler&, std::int64_t, std::int64_t, std::int64_t,
                               std::int64_t, Tint8);
 
+// A straight span of an opaque picture at one texel per pixel, unfaded and untinted: the texels
+// as they are, where the whole span lies inside the region (else texel by texel, repeating the
+// edge texels as the other spans do).
+void CopySpan(std::uint32_t* row, int count, const Sampler& s, std::int64_t u, std::int64_t v, std::int64_t du,
+              std::int64_t dv, Tint8 tint) {
+    const int x = static_cast<int>(u >> 16);
+    if (x < s.xMin || x + count - 1 > s.xMax) {
+        TexturedSpan<false, false, true>(row, count, s, u, v, du, dv, tint);
+        return;
+    }
+    const int y = std::clamp(static_cast<int>(v >> 16), s.yMin, s.yMax);
+    const std::uint32_t* texels = s.pixels + static_cast<std::ptrdiff_t>(y) * s.pitch + x;
+    for (int i = 0; i < count; ++i) row[i] = texels[i] | 0xFF000000u;
+}
+
 }  // namespace
 
 void RasterizeQuad(const PixelView& target, PixelBounds bounds, const PixelSource* source, UvRect region,
@@ -247,6 +265,8 @@ void RasterizeQuad(const PixelView& target, PixelBounds bounds, const PixelSourc
     }
     constexpr double ONE = 65536.0;
     const std::int64_t du = std::llround(xa * ONE), dv = std::llround(ya * ONE);
+    if (source && source->opaque && span == TexturedSpan<false, false, true> && du == 65536 && tint.a == 255)
+        span = CopySpan;
     const std::uint32_t colour =
         (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b;
 

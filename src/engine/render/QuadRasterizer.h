@@ -32,6 +32,9 @@ struct PixelSource {
     // last (equal when the row is clear), two ints a row. Lets straight quads skip clear
     // margins without reading them; the pixels drawn are the same.
     const int* rowExtents = nullptr;
+    // Every texel fully opaque: drawn one texel to a pixel, unfaded and untinted, its rows are
+    // copied.
+    bool opaque = false;
 };
 
 // The pixels drawn into: x0 <= x < x1, y0 <= y < y1.

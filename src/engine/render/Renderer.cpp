@@ -24,6 +24,13 @@ std::uint8_t ToByte(float channel) {
 
 SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
+std::optional<PixelRect> Intersect(const PixelRect& x, const PixelRect& y) {
+    const int x0 = std::max(x.x, y.x), y0 = std::max(x.y, y.y);
+    const int x1 = std::min(x.x + x.w, y.x + y.w), y1 = std::min(x.y + x.h, y.y + y.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
@@ -206,7 +213,8 @@ bool Renderer::RasterizeOffscreen(const Texture* texture, UvRect region, const M
     if (clip_) bounds = {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
     PixelSource source;
     if (texture)
-        source = {texture->Pixels(), texture->PixelPitch(), texture->Width(), texture->Height(), texture->RowExtents()};
+        source = {texture->Pixels(), texture->PixelPitch(), texture->Width(),
+                  texture->Height(), texture->RowExtents(), texture->Opaque()};
     // Scaled straight pictures are smoothed, as SDL's linear scaling does; turned ones and
     // pixel-for-pixel copies take the nearest texel, as SDL's triangles do.
     const QuadSampling sampling = axisAligned && !unscaled ? QuadSampling::Bilinear : QuadSampling::Nearest;
@@ -245,7 +253,8 @@ void Renderer::DrawQuad(const Texture* texture, UvRect region, const Matrix2D& u
                              .region = region,
                              .matrix = unitToPixels,
                              .color = tint});
-        const Matrix2D& m = unitToPixels;
+        // Where the quad will land once drawn (snapped to its texels).
+        const Matrix2D m = SnappedToTexels(texture, region, unitToPixels);
         const bool opaque =
             tint.a >= 1.0f && (!texture || (texture->Opaque() && region.u0 >= 0.0f && region.v0 >= 0.0f &&
                                             region.u1 <= 1.0f && region.v1 <= 1.0f));
@@ -337,6 +346,24 @@ void Renderer::FillRect(PixelRect rect, Color color) {
 
 void Renderer::FillRectNow(PixelRect rect, Color color) {
     const SDL_Color c = ToSdl(color);
+    if (SDL_Surface* target = c.a == 255 ? QuadTarget() : nullptr) {
+        // Opaque, into pixels we can reach: plain stores, which leave the rows in the cache
+        // for the pictures drawn over them next (SDL's fill streams them past it).
+        const PixelRect bounds = clip_.value_or(PixelRect{0, 0, target->w, target->h});
+        const auto part =
+            Intersect(Intersect(rect, bounds).value_or(PixelRect{}), PixelRect{0, 0, target->w, target->h});
+        if (part) {
+            SDL_RenderFlush(renderer_);  // whatever SDL still has queued lands first
+            const std::uint32_t pixel = SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a);
+            for (int y = part->y; y < part->y + part->h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * target->pitch);
+                std::fill_n(row + part->x, part->w, pixel);
+            }
+        }
+        ++drawCalls_;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
     // An opaque fill needs no blending (the software renderer blends every pixel otherwise).
@@ -353,8 +380,15 @@ void Renderer::NoteCover(float x0, float y0, float x1, float y1) {
     // Under a narrower clip (a masked list) earlier calls may show outside it.
     const PixelRect span = recordedClipsSpan_.value_or(output);
     if (!(area == span)) return;
-    if (x0 <= area.x && y0 <= area.y && x1 >= area.x + area.w && y1 >= area.y + area.h)
+    // Pixels are covered by their centres: a quad that reaches past the centres of the area's
+    // edge pixels (with a margin for rounding) covers every pixel of it, whichever rasteriser
+    // draws it.
+    constexpr float SLACK = 0.45f;
+    if (x0 <= area.x + SLACK && y0 <= area.y + SLACK && x1 >= area.x + area.w - SLACK &&
+        y1 >= area.y + area.h - SLACK) {
         coveredBefore_ = recorded_.size() - 1;
+        coverArea_ = area;
+    }
 }
 
 void Renderer::SetRecording(bool recording) {
@@ -366,6 +400,7 @@ void Renderer::SetRecording(bool recording) {
     recordedClip_ = clip_;
     recordedClipsSpan_ = clip_;
     coveredBefore_ = 0;
+    coverArea_ = {};
 }
 
 namespace {
@@ -395,13 +430,6 @@ struct Bounds {
         y1 = std::max(y1, y);
     }
 };
-
-std::optional<PixelRect> Intersect(const PixelRect& x, const PixelRect& y) {
-    const int x0 = std::max(x.x, y.x), y0 = std::max(x.y, y.y);
-    const int x1 = std::min(x.x + x.w, y.x + y.w), y1 = std::min(x.y + x.h, y.y + y.h);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
-}
 
 }  // namespace
 
@@ -465,13 +493,49 @@ bool Renderer::CanRedrawPart() const {
     return QuadTarget() != nullptr;
 }
 
-std::optional<PixelRect> Renderer::RecordingDamage(bool wholeFrame) const {
+namespace {
+
+// Where a kept call draws, as shapes of its own (a quad's corners, each triangle), into `damage`.
+template <typename Call>
+void AddCallShapes(FrameDamage& damage, const Call& call, const std::vector<RenderVertex>& vertices,
+                   const std::vector<int>& indices) {
+    switch (call.kind) {
+        case Call::Kind::Quad: {
+            const Matrix2D& m = call.matrix;
+            const Vec2 corners[4] = {
+                {m.tx, m.ty}, {m.tx + m.a, m.ty + m.b}, {m.tx + m.a + m.c, m.ty + m.b + m.d}, {m.tx + m.c, m.ty + m.d}};
+            damage.AddShape(corners, 4);
+            break;
+        }
+        case Call::Kind::Triangles:
+            for (std::uint32_t i = 0; i + 2 < call.indexCount; i += 3) {
+                const Vec2 corners[3] = {
+                    vertices[call.firstVertex + static_cast<std::uint32_t>(indices[call.firstIndex + i])].position,
+                    vertices[call.firstVertex + static_cast<std::uint32_t>(indices[call.firstIndex + i + 1])].position,
+                    vertices[call.firstVertex + static_cast<std::uint32_t>(indices[call.firstIndex + i + 2])].position};
+                damage.AddShape(corners, 3);
+            }
+            break;
+        case Call::Kind::Fill:
+            damage.AddRect(call.rect.x, call.rect.y, call.rect.x + call.rect.w, call.rect.y + call.rect.h);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+const std::vector<PixelRect>& Renderer::RecordingDamage(bool wholeFrame) {
     const Vec2 size = OutputSize();
     const PixelRect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    damageRects_.clear();
     if (wholeFrame || !CanRedrawPart() || output != shownOutput_ || recorded_.size() != shown_.size() ||
-        coveredBefore_ != shownCoveredBefore_)
-        return output;
-    Bounds damage;
+        coveredBefore_ != shownCoveredBefore_) {
+        damageRects_.push_back(output);
+        return damageRects_;
+    }
+    damage_.Reset(output.w, output.h);
     for (std::size_t i = 0; i < recorded_.size(); ++i) {
         const Recorded& now = recorded_[i];
         const Recorded& before = shown_[i];
@@ -479,26 +543,46 @@ std::optional<PixelRect> Renderer::RecordingDamage(bool wholeFrame) const {
                            now.kind == Recorded::Kind::Fill;
         if (draws && i < coveredBefore_ && before.kind == now.kind) continue;  // hidden either way
         if (SameCall(now, recordedVertices_, recordedIndices_, before, shownVertices_, shownIndices_)) continue;
-        if (!draws || before.kind != now.kind) return output;
-        for (const CallBounds& b : {BoundsOf(now, recordedVertices_), BoundsOf(before, shownVertices_)}) {
-            if (!b.any) continue;
-            damage.Add(static_cast<float>(b.x0), static_cast<float>(b.y0));
-            damage.Add(static_cast<float>(b.x1), static_cast<float>(b.y1));
+        if (!draws || before.kind != now.kind) {
+            damageRects_.push_back(output);
+            return damageRects_;
         }
+        AddCallShapes(damage_, now, recordedVertices_, recordedIndices_);
+        AddCallShapes(damage_, before, shownVertices_, shownIndices_);
     }
-    if (damage.empty) return std::nullopt;
-    const PixelRect rect{static_cast<int>(damage.x0), static_cast<int>(damage.y0),
-                         static_cast<int>(damage.x1 - damage.x0), static_cast<int>(damage.y1 - damage.y0)};
-    // Changes wholly outside the output show nothing new.
-    return Intersect(rect, output);
+    damage_.Rects(damageRects_);
+    // Each part is a pass over the frame's calls: past a point one whole pass costs less.
+    constexpr std::size_t MOST_PARTS = 48;
+    if (damageRects_.size() > MOST_PARTS ||
+        FrameDamage::Area(damageRects_) * 10 > static_cast<long long>(output.w) * output.h * 6) {
+        damageRects_.assign(1, output);
+    }
+    return damageRects_;
 }
 
-void Renderer::PlayRecording(std::optional<PixelRect> part) {
+void Renderer::PlayRecording(std::span<const PixelRect> parts) {
     recording_ = false;
     const Vec2 size = OutputSize();
     const PixelRect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    const PixelRect area = part.value_or(output);
-    const bool whole = area == output;
+    const bool whole = parts.empty() || (parts.size() == 1 && parts[0] == output);
+    if (whole) {
+        PlayPart(output, true);
+    } else {
+        recordedBounds_.resize(recorded_.size());
+        for (std::size_t i = 0; i < recorded_.size(); ++i)
+            recordedBounds_[i] = BoundsOf(recorded_[i], recordedVertices_);
+        for (const PixelRect& part : parts) PlayPart(part, false);
+    }
+    SetClipNow(std::nullopt);
+    // What is on screen now, for the next frame's comparison.
+    std::swap(recorded_, shown_);
+    std::swap(recordedVertices_, shownVertices_);
+    std::swap(recordedIndices_, shownIndices_);
+    shownCoveredBefore_ = coveredBefore_;
+    shownOutput_ = output;
+}
+
+void Renderer::PlayPart(const PixelRect& area, bool whole) {
     // The clip each call is drawn under, kept inside the part drawn; null when nothing of the
     // call's clip lies in it.
     std::optional<PixelRect> clip = area;
@@ -507,12 +591,14 @@ void Renderer::PlayRecording(std::optional<PixelRect> part) {
         const Recorded& r = recorded_[i];
         if (r.kind == Recorded::Kind::Clear) {
             clip = area;
+            // Nothing of a clear shows where an opaque call drawn later covers the part.
+            const bool hidden = i < coveredBefore_ && Intersect(coverArea_, area) == area;
             if (whole) {
-                Clear(r.color);
-                clip_.reset();
+                if (!hidden) Clear(r.color);
+                SetClipNow(std::nullopt);
             } else {
                 SetClipNow(area);
-                FillRectNow(area, Color{r.color.r, r.color.g, r.color.b, 1.0f});
+                if (!hidden) FillRectNow(area, Color{r.color.r, r.color.g, r.color.b, 1.0f});
             }
             continue;
         }
@@ -523,7 +609,7 @@ void Renderer::PlayRecording(std::optional<PixelRect> part) {
         }
         if (i < coveredBefore_ || !clip) continue;
         if (!whole) {
-            const CallBounds b = BoundsOf(r, recordedVertices_);
+            const CallBounds& b = recordedBounds_[i];
             if (b.any && !Intersect(PixelRect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, *clip)) continue;
         }
         switch (r.kind) {
@@ -541,13 +627,6 @@ void Renderer::PlayRecording(std::optional<PixelRect> part) {
                 break;
         }
     }
-    SetClipNow(std::nullopt);
-    // What is on screen now, for the next frame's comparison.
-    std::swap(recorded_, shown_);
-    std::swap(recordedVertices_, shownVertices_);
-    std::swap(recordedIndices_, shownIndices_);
-    shownCoveredBefore_ = coveredBefore_;
-    shownOutput_ = output;
 }
 
 void Renderer::SetPrefetching(bool prefetching) {

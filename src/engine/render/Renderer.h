@@ -22,6 +22,7 @@
 #include "base/Matrix2D.h"
 #include "base/Vec2.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/render/TextCache.h"
@@ -91,14 +92,15 @@ class Renderer {
     // picture or fill drawn later is left out.
     void SetRecording(bool recording);
     bool IsRecording() const { return recording_; }
-    // The part of the output where the kept calls would show something other than the frame
-    // last drawn by PlayRecording: nullopt when nothing, the whole output when asked for
-    // (`wholeFrame`), when the calls differ in number or kind, or when the renderer cannot keep
-    // the rest of the frame's pixels (a GPU's back buffer).
-    std::optional<PixelRect> RecordingDamage(bool wholeFrame) const;
-    // Draws the kept calls (recording off), within `part` only when given (the rest of the
+    // The parts of the output where the kept calls would show something other than the frame
+    // last drawn by PlayRecording, as a few rectangles that follow the changed calls closely
+    // (FrameDamage): none when nothing changed; the whole output when asked for (`wholeFrame`),
+    // when the calls differ in number or kind, when the parts would cover most of it anyway, or
+    // when the renderer cannot keep the rest of the frame's pixels (a GPU's back buffer).
+    const std::vector<PixelRect>& RecordingDamage(bool wholeFrame);
+    // Draws the kept calls (recording off), within `parts` only when given (the rest of the
     // frame stays as it was), and keeps them as the frame on screen.
-    void PlayRecording(std::optional<PixelRect> part = std::nullopt);
+    void PlayRecording(std::span<const PixelRect> parts = {});
 
     // Shows the frame in the window (nothing offscreen) and ages the caches.
     void Present();
@@ -149,6 +151,8 @@ class Renderer {
                          const std::vector<RenderVertex>& yVertices, const std::vector<int>& yIndices);
     static CallBounds BoundsOf(const Recorded& call, const std::vector<RenderVertex>& vertices);
     bool CanRedrawPart() const;
+    // Draws the kept calls within `area` (the whole output when `whole`).
+    void PlayPart(const PixelRect& area, bool whole);
 
     struct Recorded {
         enum class Kind : std::uint8_t { Clear, Clip, Quad, Triangles, Fill } kind;
@@ -169,12 +173,16 @@ class Renderer {
     // whole output): an opaque call hides those before it only when its clip spans them all.
     std::optional<PixelRect> recordedClipsSpan_;
     std::size_t coveredBefore_ = 0;  // recorded draws before this index are hidden
+    PixelRect coverArea_{};          // what the call at coveredBefore_ covers
     // The calls of the frame on screen, as PlayRecording drew them.
     std::vector<Recorded> shown_;
     std::vector<RenderVertex> shownVertices_;
     std::vector<int> shownIndices_;
     std::size_t shownCoveredBefore_ = 0;
     PixelRect shownOutput_{};
+    FrameDamage damage_;
+    std::vector<PixelRect> damageRects_;
+    std::vector<CallBounds> recordedBounds_;  // of each kept call, while it is played in parts
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen picture, or null for a window

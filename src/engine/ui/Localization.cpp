@@ -12,6 +12,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Beatclash::Platform {
 
@@ -30,14 +31,49 @@ void Localization::SetLanguage(std::string_view name) {
     }
 }
 
-void Localization::AttachStore(Store* store) {
+void Localization::AttachStore(Store* store, std::string_view otherwise) {
     store_ = store;
-    if (!store_) return;
     std::string remembered;
-    if (store_->ReadString(LANGUAGE_KEY, remembered) && remembered != language_) {
+    if (!store_ || !store_->ReadString(LANGUAGE_KEY, remembered)) remembered = std::string(otherwise);
+    // Only shown, not stored: the first choice the player makes is what is remembered.
+    if (!remembered.empty() && remembered != language_) {
         language_ = remembered;
         ++revision_;
     }
+}
+
+std::string Localization::LanguageOfLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty() || language == "C" || language == "POSIX") return {};
+    for (const LanguageInfo& info : LANGUAGE_INFO) {
+        // Tags such as "zh-Hans" name the script too; the locale names the language alone.
+        if (info.code.substr(0, info.code.find('-')) == language) return std::string(info.name);
+    }
+    return {};
+}
+
+std::string Localization::SystemLanguage() {
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    std::string_view locale = variable("LC_ALL");
+    if (locale.empty()) locale = variable("LC_MESSAGES");
+    if (locale.empty()) locale = variable("LANG");
+    const std::string main = LanguageOfLocale(locale);
+    auto usable = [](const std::string& language) { return !language.empty() && HasFont(language); };
+    // As gettext does: the LANGUAGE list counts only outside the C locale.
+    if (!locale.empty() && locale != "C" && locale != "POSIX" && locale.substr(0, 2) != "C.") {
+        std::string_view list = variable("LANGUAGE");
+        while (!list.empty()) {
+            const std::size_t colon = list.find(':');
+            const std::string language = LanguageOfLocale(list.substr(0, colon));
+            if (usable(language)) return language;
+            list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+        }
+    }
+    return usable(main) ? main : std::string();
 }
 
 const Localization::Table& Localization::TableOf(const std::string& language) {

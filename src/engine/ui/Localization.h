@@ -70,9 +70,19 @@ class Localization {
     std::string TranslateUpper(std::string_view term, const std::vector<std::string>& values);
     static std::string Fill(std::string_view text, const std::vector<std::string>& values);
 
-    // Reads the remembered language from `store` (keeping the current one when none is
-    // stored) and writes every later change there, saved at once.
-    void AttachStore(Store* store);
+    // Reads the remembered language from `store` and writes every later change there, saved
+    // at once. When none is remembered (a first launch, or a store that cannot be read), the
+    // language becomes `otherwise` if that is given, else the current one stays.
+    void AttachStore(Store* store, std::string_view otherwise = {});
+
+    // The shipped language a POSIX locale name asks for ("ja_JP.UTF-8" -> "Japanese",
+    // "pt_BR" -> "Portuguese", "zh_TW" -> "Chinese"); empty for "C", "POSIX" and any language
+    // the game does not ship.
+    static std::string LanguageOfLocale(std::string_view locale);
+    // The desktop's language for messages, as the environment names it (LC_ALL, then
+    // LC_MESSAGES, then LANG; in a locale other than C, the first shipped language of the
+    // LANGUAGE list comes before them), if the game ships it and its font is installed.
+    static std::string SystemLanguage();
 
     // Forgets the loaded files (content reloads, tests that swap asset roots).
     void ClearCache() { tables_.clear(); }

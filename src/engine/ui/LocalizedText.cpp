@@ -15,6 +15,16 @@ void LocalizedText::SetTerm(std::string term, bool upper) { SetPieces({{std::mov
 
 void LocalizedText::SetTerm(std::string term, std::vector<std::string> values, bool upper) {
     values_ = std::move(values);
+    valuesAreTerms_ = false;
+    pieces_ = {{std::move(term), true}};
+    upper_ = upper;
+    revision_ = -1;
+    Apply();
+}
+
+void LocalizedText::SetTermOfTerms(std::string term, std::vector<std::string> valueTerms, bool upper) {
+    values_ = std::move(valueTerms);
+    valuesAreTerms_ = true;
     pieces_ = {{std::move(term), true}};
     upper_ = upper;
     revision_ = -1;
@@ -23,6 +33,7 @@ void LocalizedText::SetTerm(std::string term, std::vector<std::string> values, b
 
 void LocalizedText::SetPieces(std::vector<Piece> pieces, bool upper) {
     values_.clear();
+    valuesAreTerms_ = false;
     pieces_ = std::move(pieces);
     upper_ = upper;
     revision_ = -1;
@@ -38,7 +49,14 @@ std::string LocalizedText::Compose() const {
         else
             words += upper_ ? localization.TranslateUpper(piece.text) : localization.Translate(piece.text);
     }
-    return values_.empty() ? words : Localization::Fill(words, values_);
+    if (values_.empty()) return words;
+    if (!valuesAreTerms_) return Localization::Fill(words, values_);
+    std::vector<std::string> values;
+    values.reserve(values_.size());
+    for (const std::string& term : values_) {
+        values.push_back(upper_ ? localization.TranslateUpper(term) : localization.Translate(term));
+    }
+    return Localization::Fill(words, values);
 }
 
 void LocalizedText::LateUpdate() {

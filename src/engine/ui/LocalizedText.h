@@ -29,6 +29,9 @@ class LocalizedText : public CloneableComponent<LocalizedText> {
     void SetTerm(std::string term, bool upper = true);
     // One term with placeholders ("WEEK {0}"), filled with `values` as given.
     void SetTerm(std::string term, std::vector<std::string> values, bool upper = true);
+    // One term whose placeholders are filled with other terms ("{0} is now the key of the {1}
+    // lane" with "Up" and "up"), each translated too, so a change of language reaches them all.
+    void SetTermOfTerms(std::string term, std::vector<std::string> valueTerms, bool upper = true);
     void SetPieces(std::vector<Piece> pieces, bool upper = true);
     const std::vector<Piece>& Pieces() const { return pieces_; }
 
@@ -44,6 +47,7 @@ class LocalizedText : public CloneableComponent<LocalizedText> {
 
     std::vector<Piece> pieces_;
     std::vector<std::string> values_;
+    bool valuesAreTerms_ = false;
     bool upper_ = true;
     int revision_ = -1;
 };

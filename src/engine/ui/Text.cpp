@@ -23,6 +23,7 @@ Text::Text(const Text& other)
       fontSize_(other.fontSize_),
       alignment_(other.alignment_),
       wrap_(other.wrap_),
+      shrinkToFit_(other.shrinkToFit_),
       outlineWidth_(other.outlineWidth_),
       outlineColor_(other.outlineColor_) {}
 
@@ -52,6 +53,12 @@ void Text::SetAlignment(TextAnchor alignment) {
     Invalidate();
 }
 
+void Text::SetShrinkToFit(bool shrink) {
+    if (shrink == shrinkToFit_) return;
+    shrinkToFit_ = shrink;
+    Invalidate();
+}
+
 void Text::SetWrap(bool wrap) {
     if (wrap == wrap_) return;
     wrap_ = wrap;
@@ -67,6 +74,7 @@ void Text::SetOutline(float width, const Color& color) {
 }
 
 void Text::Draw(DrawContext& context) {
+    drawnBlock_.reset();
     if (text_.empty()) return;
     const Color color = DrawColor(context);
     if (color.a <= 0.0f) return;
@@ -98,6 +106,16 @@ void Text::Draw(DrawContext& context) {
         renderedWrapWidth_ = wrapWidth;
         ++cacheLookups_;
         rendered = cache.Get(handle_);
+        const int fitWidth = static_cast<int>(std::floor(rect.size.x * unitsToPixels));
+        if (shrinkToFit_ && !wrap_ && rendered && fitWidth > 0 && rendered->width > fitWidth) {
+            // Glyph widths scale with the size, less a pixel or so of rounding: one step down more.
+            TextStyle fitted = style;
+            fitted.pixelSize = std::max(1, pixelSize * fitWidth / rendered->width - 1);
+            fitted.outlinePixels = style.outlinePixels * fitted.pixelSize / pixelSize;
+            handle_ = cache.Acquire(text_, fitted);
+            ++cacheLookups_;
+            rendered = cache.Get(handle_);
+        }
     }
     if (!rendered || !rendered->fill) return;
 
@@ -120,8 +138,9 @@ void Text::Draw(DrawContext& context) {
         min.x += (snapped.x - corner.x) / toPixels.a;
         min.y += (snapped.y - corner.y) / toPixels.d;
     }
+    const float o = rendered->outline ? rendered->outlinePixels * toUnits : 0.0f;
+    drawnBlock_ = Rect{{min.x - o, min.y - o}, {block.x + 2 * o, block.y + 2 * o}};
     if (rendered->outline) {
-        const float o = rendered->outlinePixels * toUnits;
         const Color outline{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * color.a};
         SpriteDrawing::DrawSimple(context.renderer, &*rendered->outline, {}, toPixels,
                                   {{min.x - o, min.y - o}, {block.x + 2 * o, block.y + 2 * o}}, outline);

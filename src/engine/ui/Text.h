@@ -3,6 +3,7 @@
 // that does not change costs only its draw, and colour or alpha changes never re-render.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,11 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
     // Lines longer than the rectangle wrap (the default); off, a line only breaks at "\n".
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap);
+    // With wrapping off, words wider than the rectangle are drawn at the size that fits its
+    // width (never larger than the font size): a caption or a tab name in a long language
+    // stays inside its button.
+    bool ShrinksToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink);
 
     // An outline of `width` canvas units around the glyphs; 0 for none.
     float OutlineWidth() const { return outlineWidth_; }
@@ -53,13 +59,20 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
     void SetOutline(float width, const Color& color);
 
     void Draw(DrawContext& context) override;
+    // The box the glyphs (outline included) took when last drawn, in the text's own space;
+    // nothing before its first draw, since its words or style changed, or when it last drew
+    // nothing. Layout checks compare it with the frame and the containers around it.
+    std::optional<Rect> DrawnBlock() const { return drawnBlock_; }
     std::string CurrentText() const override { return text_; }
 
     // How many times this text was laid out and looked up in the cache (for tests).
     int CacheLookups() const { return cacheLookups_; }
 
  private:
-    void Invalidate() { handle_ = {}; }
+    void Invalidate() {
+        handle_ = {};
+        drawnBlock_.reset();
+    }
 
     std::string text_;
     std::string font_;
@@ -68,6 +81,7 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
     float fontSize_ = 32.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
     float outlineWidth_ = 0.0f;
     Color outlineColor_ = Color::FromHex(0x1d1a2e);
 
@@ -76,6 +90,7 @@ class Text : public CloneableComponent<Text, Graphic>, public TextSource {
     int renderedPixelSize_ = 0;
     int renderedWrapWidth_ = 0;
     int cacheLookups_ = 0;
+    std::optional<Rect> drawnBlock_;
 };
 
 }  // namespace Beatclash::Platform

@@ -26,6 +26,7 @@
 #include "ui/gameplay/PanelPush.h"
 #include "ui/gameplay/PanelWin.h"
 #include "ui/gameplay/PopupNotEnough.h"
+#include "ui/gameplay/ResultQuests.h"
 #include "ui/gameplay/ResultStats.h"
 #include "ui/gameplay/UIGameplayManager.h"
 #include "ui/home/PanelRate.h"
@@ -160,6 +161,7 @@ WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
     MakeButton(
         frame, "btnBackHome", ART + "button_blue.svg", {140, -260}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
         Term("Home"), 34.0f);
+    BuildResultQuests(object, {0, -432}, 560, 36);
     object.SetActive(false);
     return panel;
 }
@@ -199,6 +201,7 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     MakeButton(
         frame, "btnBackHome", ART + "button_blue.svg", {140, -340}, {260, 100}, [&panel] { panel.OnClickBackHome(); },
         Term("Home"), 34.0f);
+    BuildResultQuests(object, {0, -502}, 560, 30);
     object.SetActive(false);
     return panel;
 }

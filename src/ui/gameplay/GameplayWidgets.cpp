@@ -65,6 +65,7 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& word
     text.SetOutline(fontSize >= 40.0f ? 5.0f : 3.0f, INK);
     text.SetAlignment(anchor);
     text.SetWrap(false);
+    text.SetShrinkToFit(true);  // a long translation gets smaller rather than past its box
     text.SetFont(Platform::Localization::Instance().CurrentFont());
     text.SetRaycastTarget(false);
     return text;

@@ -146,8 +146,8 @@ void WinStoryMode::TotalScoreStoryMode() {
     if (txtHighScore) txtHighScore->GetGameObject().SetActive(score >= WeekBestBeforeRun(currentWeek, typePlay));
     Platform::Localization& words = Platform::Localization::Instance();
     if (txtNameBoss) {
-        txtNameBoss->SetText(words.TranslateUpper("Boss") + " : " +
-                             Platform::Localization::ToUpper(Data::DataBoss::GetNameBossShow(nameBoss)));
+        txtNameBoss->SetText(words.TranslateUpper(
+            "Boss: {0}", {Platform::Localization::ToUpper(Data::DataBoss::GetNameBossShow(nameBoss))}));
     }
     if (txtTypePlay) txtTypePlay->SetText(ActionHelper::GetLocalizeTypePlay(VariableSystem::TypePlay()));
     if (parentSpawn && ScrollDistance() > 0.0f) StartScroll(parentSpawn->AnchoredPosition().y);

@@ -5,14 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/TweenManager.h"
 #include "persistence/DataEnums.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <string>
-
-namespace Beatclash::Platform {
-class Button;
-class Image;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

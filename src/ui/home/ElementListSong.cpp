@@ -147,7 +147,8 @@ void ElementListSong::ShowFacts(TypePlay typePlay) {
 void ElementListSong::InitTypePlay(int id) {
     const TypePlay current = Data::FreeMode::GetTypePlay(idTab, idSong);
     const TypePlay next = StepTypePlay(current, id);
-    if (txtDifficul) txtDifficul->SetText(ActionHelper::GetLocalizeTypePlay(next));
+    // A term, so that a change of language reaches the label at once.
+    if (txtDifficul) LocalizedText::Of(*txtDifficul).SetTerm(std::string(ActionHelper::TypePlayTerm(next)));
     ShowFacts(next);
     if (id < 0) return;
     Data::FreeMode::SetTypePlay(idTab, idSong, next);

@@ -91,7 +91,8 @@ void ElementListSongStoryMode::InitSong(bool init) {
 }
 
 void ElementListSongStoryMode::ShowDifficulty(TypePlay typePlay) {
-    if (txtDifficul) txtDifficul->SetText(ActionHelper::GetLocalizeTypePlay(typePlay));
+    // A term, so that a change of language reaches the label at once.
+    if (txtDifficul) LocalizedText::Of(*txtDifficul).SetTerm(std::string(ActionHelper::TypePlayTerm(typePlay)));
 }
 
 void ElementListSongStoryMode::InitScore() {

@@ -10,14 +10,7 @@
 #include "persistence/DataEnums.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/PanelBase.h"
-
-namespace Beatclash::Platform {
-class Button;
-class GameObject;
-class Image;
-class SkeletonInterfaceComponent;
-class Text;
-}  // namespace Beatclash::Platform
+#include "ui/home/WidgetDeclarations.h"
 
 namespace Beatclash::UI::HomeUI {
 

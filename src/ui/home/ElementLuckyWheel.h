@@ -4,13 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "persistence/DataEnums.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <string>
-
-namespace Beatclash::Platform {
-class Image;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

@@ -2,16 +2,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <cstddef>
 #include <string>
-
-namespace Beatclash::Platform {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

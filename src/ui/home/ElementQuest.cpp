@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/home/HomeLayout.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Beatclash::UI::HomeUI {
@@ -17,6 +18,7 @@ void ElementQuest::OnCloned(const CloneMap& copies) {
     Repoint(imgCheck, copies);
     Repoint(imgSquare, copies);
     Repoint(txtQuest, copies);
+    Repoint(txtCount, copies);
 }
 
 std::vector<Piece> ElementQuest::QuestText(int idQuest, int amount) {
@@ -39,13 +41,22 @@ std::vector<Piece> ElementQuest::QuestText(int idQuest, int amount) {
     }
 }
 
+std::string ElementQuest::CountText(int done, int target) {
+    return std::to_string(std::clamp(done, 0, std::max(0, target))) + " / " + std::to_string(target);
+}
+
 void ElementQuest::Init() {
     if (Data::DataQuest::GetFinishQuest(idQuest))
         QuestFinish();
     else
         QuestUnFinish();
-    if (!txtQuest) return;
     const int amount = idQuest < Data::DataQuest::Count() ? Data::DataQuest::GetAmountFinishQuest(idQuest) : 1;
+    if (txtCount) {
+        const bool counts = idQuest == Data::DataQuest::QUEST_SPIN_WHEEL && idQuest < Data::DataQuest::Count();
+        txtCount->GetGameObject().SetActive(counts);
+        if (counts) txtCount->SetText(CountText(Data::DataQuest::GetAmountQuest(idQuest), amount));
+    }
+    if (!txtQuest) return;
     LocalizedText::Of(*txtQuest).SetPieces(QuestText(idQuest, amount));
 }
 

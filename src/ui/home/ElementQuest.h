@@ -1,16 +1,13 @@
 // One daily quest line: its text, built from translated terms and the quest's target, and a
-// check mark when the quest is done today.
+// check mark when the quest is done today. A quest that counts (the wheel's spins) shows how far
+// it has come ("1 / 3").
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/ui/LocalizedText.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <vector>
-
-namespace Beatclash::Platform {
-class Image;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 
@@ -20,6 +17,7 @@ class ElementQuest : public Platform::CloneableComponent<ElementQuest> {
     Platform::Image* imgCheck = nullptr;
     Platform::Image* imgSquare = nullptr;
     Platform::Text* txtQuest = nullptr;
+    Platform::Text* txtCount = nullptr;  // shown only for a quest that counts
 
     ElementQuest() = default;
     ElementQuest(const ElementQuest& other) = default;
@@ -32,6 +30,8 @@ class ElementQuest : public Platform::CloneableComponent<ElementQuest> {
     // The pieces of a quest's text for its id and target amount; none for an id without a
     // fixed meaning.
     static std::vector<Platform::LocalizedText::Piece> QuestText(int idQuest, int amount);
+    // "done / target", the count held at the target once reached.
+    static std::string CountText(int done, int target);
 };
 
 }  // namespace Beatclash::UI::HomeUI

@@ -2,14 +2,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <string>
 #include <vector>
-
-namespace Beatclash::Platform {
-class GameObject;
-class Image;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

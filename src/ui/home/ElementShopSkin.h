@@ -5,16 +5,9 @@
 #include "engine/core/Component.h"
 #include "ui/home/HomeLayout.h"
 #include "ui/home/RewardedVideo.h"
+#include "ui/home/WidgetDeclarations.h"
 
 #include <string>
-
-namespace Beatclash::Platform {
-class Button;
-class GameObject;
-class Image;
-class SkeletonInterfaceComponent;
-class Text;
-}  // namespace Beatclash::Platform
 
 namespace Beatclash::UI::HomeUI {
 

@@ -7,14 +7,7 @@
 #include "base/Color.h"
 #include "engine/core/TweenManager.h"
 #include "ui/home/PanelBase.h"
-
-namespace Beatclash::Platform {
-class Button;
-class GameObject;
-class Image;
-class SkeletonInterfaceComponent;
-class Text;
-}  // namespace Beatclash::Platform
+#include "ui/home/WidgetDeclarations.h"
 
 namespace Beatclash::UI::HomeUI {
 

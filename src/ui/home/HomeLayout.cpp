@@ -44,7 +44,8 @@ Text& AddText(GameObject& parent, std::string name, std::string text, Vec2 posit
     label.SetColor(colour);
     label.SetOutline(fontSize >= 30.0f ? 4.0f : 3.0f, INK);
     label.SetAlignment(alignment);
-    label.SetWrap(false);  // a label is one line unless its screen asks for more
+    label.SetWrap(false);        // a label is one line unless its screen asks for more
+    label.SetShrinkToFit(true);  // a long translation gets smaller rather than past its box
     label.SetText(std::move(text));
     return label;
 }

@@ -142,10 +142,12 @@ PanelDailygift& BuildPanelDailygift(GameObject& parent, const HomeLinks& links) 
     GameObject& cards = Child(root, "listElementDailyGifts", {0.0f, 60.0f}, {620.0f, 760.0f});
     for (int i = 0; i < 7; ++i) {
         const bool last = i == 6;
-        const Vec2 size = last ? Vec2{600.0f, 210.0f} : Vec2{190.0f, 236.0f};
+        // The first row starts below the title ribbon and the back button; the wide card ends
+        // above the next-day button.
+        const Vec2 size = last ? Vec2{600.0f, 200.0f} : Vec2{190.0f, 228.0f};
         const Vec2 position =
-            last ? Vec2{0.0f, -260.0f}
-                 : Vec2{-205.0f + 205.0f * static_cast<float>(i % 3), 265.0f - 255.0f * static_cast<float>(i / 3)};
+            last ? Vec2{0.0f, -290.0f}
+                 : Vec2{-205.0f + 205.0f * static_cast<float>(i % 3), 215.0f - 245.0f * static_cast<float>(i / 3)};
         const std::string wide = last ? "_wide" : "";
         Button& card =
             MakeButton(cards, "day" + std::to_string(i + 1), "ui/panels/day_card" + wide + ".svg", position, size);
@@ -188,7 +190,9 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.imgSquare = &Picture(*line, "imgSquare", "ui/panels/check_box.svg", {-250.0f, 0.0f}, {64.0f, 64.0f});
     element.imgCheck = &Picture(*line, "imgCheck", "ui/panels/check.svg", {-246.0f, 6.0f}, {70.0f, 70.0f});
     element.txtQuest =
-        &Label(*line, "txtQuest", "", {40.0f, 0.0f}, {480.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
+        &Label(*line, "txtQuest", "", {10.0f, 0.0f}, {420.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
+    element.txtCount =
+        &Label(*line, "txtCount", "", {250.0f, 0.0f}, {100.0f, 60.0f}, 28.0f, GOLD, TextAnchor::MiddleRight);
     panel.elementQuestSpawn = std::move(line);
     panel.parent = &Child(root, "listElementQuest", {0.0f, 345.0f}, {600.0f, 88.0f});
 

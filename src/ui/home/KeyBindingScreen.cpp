@@ -29,31 +29,29 @@ constexpr const char* KEY_CAP = "ui/options/key_cap.svg";
 void KeyBindingScreen::Show() {
     bindings_ = KeyBindings::Load();
     listening_.reset();
-    if (txtMessage) txtMessage->SetText("");
+    ShowMessage({});
     GetGameObject().SetActive(true);
     Refresh();
 }
 
 void KeyBindingScreen::Listen(BindingSlot slot) {
     listening_ = listening_ == slot ? std::nullopt : std::optional<BindingSlot>(slot);
-    if (txtMessage) txtMessage->SetText(listening_ ? "Press a key for " + KeyBindings::Describe(slot) : "");
+    ShowMessage(listening_ ? KeyBindings::Asking(slot) : KeyMessage{});
     Refresh();
 }
 
 void KeyBindingScreen::Choose(Key key) {
     if (!listening_) return;
     const BindingSlot slot = *listening_;
-    const std::string refused = bindings_.Bind(slot, key);
+    const KeyMessage refused = bindings_.Bind(slot, key);
     if (!refused.empty()) {
         // Still waiting: the player may press another key.
-        if (txtMessage) txtMessage->SetText(refused);
+        ShowMessage(refused);
         return;
     }
     listening_.reset();
     bindings_.Save();
-    if (txtMessage)
-        txtMessage->SetText(std::string(KeyBindings::Label(key)) + " is now " +
-                            (slot.lane == BindingSlot::PAUSE ? "the key for " : "") + KeyBindings::Describe(slot));
+    ShowMessage(KeyBindings::Bound(slot, key));
     Refresh();
 }
 
@@ -61,7 +59,7 @@ void KeyBindingScreen::ClearSecond(int lane) {
     listening_.reset();
     bindings_.ClearSecond(lane);
     bindings_.Save();
-    if (txtMessage) txtMessage->SetText("");
+    ShowMessage({});
     Refresh();
 }
 
@@ -69,8 +67,14 @@ void KeyBindingScreen::ResetToDefaults() {
     listening_.reset();
     bindings_ = KeyBindings{};
     bindings_.Save();
-    if (txtMessage) txtMessage->SetText("The default keys are back");
+    ShowMessage({"The default keys are back", {}});
     Refresh();
+}
+
+void KeyBindingScreen::ShowMessage(const KeyMessage& message) {
+    if (!txtMessage) return;
+    // A term, so that a change of language translates the message on screen too.
+    LocalizedText::Of(*txtMessage).SetTermOfTerms(message.term, message.values, false);
 }
 
 void KeyBindingScreen::OnClickBack() {
@@ -95,9 +99,8 @@ void KeyBindingScreen::Refresh() {
             if (!label) continue;
             const BindingSlot slot{lane, which == 1};
             // Arrow keys are named in the player's language; other caps read as printed.
-            label->SetText(listening_ == slot
-                               ? "..."
-                               : Localization::Instance().Translate(KeyBindings::Label(bindings_.KeyAt(slot))));
+            LocalizedText::Of(*label).SetTerm(
+                listening_ == slot ? "..." : std::string(KeyBindings::Label(bindings_.KeyAt(slot))), false);
         }
     }
 }

@@ -44,6 +44,7 @@ class KeyBindingScreen : public Platform::CloneableComponent<KeyBindingScreen> {
 
  private:
     void Refresh();
+    void ShowMessage(const KeyMessage& message);
 
     KeyBindings bindings_;
     std::optional<BindingSlot> listening_;

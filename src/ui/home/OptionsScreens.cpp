@@ -39,12 +39,19 @@ constexpr const char* FIELD = "ui/options/field.svg";
 constexpr Color TAB_SELECTED = Color::FromHex(0xffd23d);
 constexpr Color TAB_UNSELECTED = Color::FromHex(0x8d86b5);
 
-Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string& caption, float y) {
-    Text& label = Label(window, "txt" + name, caption, {-80.0f, y}, {400.0f, 60.0f}, 30.0f, Color::White(),
+// A switch: its caption, one line under it saying what it does, and its box on the right.
+Toggle& SwitchRow(GameObject& window, const std::string& name, const std::string& caption,
+                  const std::string& explanation, float y) {
+    Text& label = Label(window, "txt" + name, caption, {-60.0f, y + 14.0f}, {440.0f, 40.0f}, 28.0f, Color::White(),
                         TextAnchor::MiddleLeft);
     // The caption is a term, in the player's language as written there.
     LocalizedText::Of(label).SetTerm(caption, false);
-    GameObject& box = Child(window, name, {200.0f, y}, {70.0f, 70.0f});
+    Text& line = Label(window, "txt" + name + "Explanation", explanation, {-60.0f, y - 20.0f}, {440.0f, 28.0f}, 18.0f,
+                       Color::FromHex(0xd9d3ff), TextAnchor::MiddleLeft);
+    line.SetOutline(0.0f, INK);
+    line.SetWrap(false);
+    LocalizedText::Of(line).SetTerm(explanation, false);
+    GameObject& box = Child(window, name, {210.0f, y}, {64.0f, 64.0f});
     auto& boxImage = box.AddComponent<Image>();
     boxImage.SetSprite(CHECK_BOX);
     auto& toggle = box.AddComponent<Toggle>();
@@ -129,16 +136,25 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
         });
     }
 
-    float y = 270.0f;
-    const auto next = [&y] { return (y -= 70.0f) + 70.0f; };
-    options.downscrollToggle = &SwitchRow(display, "downscrollToggle", "Downscroll", next());
-    options.middleScrollToggle = &SwitchRow(display, "middleScrollToggle", "Middle scroll", next());
-    options.songDurationToggle = &SwitchRow(display, "songDurationToggle", "Song time", next());
-    options.liteModeToggle = &SwitchRow(display, "liteModeToggle", "Lite mode", next());
-    options.desperateModeToggle = &SwitchRow(display, "desperateModeToggle", "Desperate mode", next());
-    options.ghostTappingToggle = &SwitchRow(display, "ghostTappingToggle", "Ghost tapping", next());
-    options.timingMarksToggle = &SwitchRow(display, "timingMarksToggle", "Timing marks", next());
-    options.debugModeToggle = &SwitchRow(display, "debugModeToggle", "Debug mode", next());
+    float y = 252.0f;
+    const auto next = [&y] { return (y -= 76.0f) + 76.0f; };
+    options.downscrollToggle =
+        &SwitchRow(display, "downscrollToggle", "Downscroll", "Notes fall to receptors at the bottom", next());
+    options.middleScrollToggle =
+        &SwitchRow(display, "middleScrollToggle", "Middle scroll", "The camera stops following singers", next());
+    options.songDurationToggle =
+        &SwitchRow(display, "songDurationToggle", "Song time", "Shows the time left in the song", next());
+    options.liteModeToggle =
+        &SwitchRow(display, "liteModeToggle", "Lite mode", "Simple pop-ups, still camera, no pulse", next());
+    options.desperateModeToggle =
+        &SwitchRow(display, "desperateModeToggle", "Desperate mode", "Turns lite mode on as well", next());
+    // Ghost tapping and debug mode are kept with the options but change no battle; their lines say so.
+    options.ghostTappingToggle =
+        &SwitchRow(display, "ghostTappingToggle", "Ghost tapping", "Saved only: stray presses still miss", next());
+    options.timingMarksToggle =
+        &SwitchRow(display, "timingMarksToggle", "Timing marks", "Early or late mark beside ratings", next());
+    options.debugModeToggle =
+        &SwitchRow(display, "debugModeToggle", "Debug mode", "Saved only: changes nothing in play", next());
 
     y = 230.0f;
     const auto row = [&](const char* channel, const char* caption) {

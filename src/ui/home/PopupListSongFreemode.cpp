@@ -73,6 +73,7 @@ void PopupListSongFreemode::LoadElement() {
     if (RectTransform* rect = parentList->transform.Rect()) {
         rect->SetSizeDelta({TAB_WIDTH * static_cast<float>(count), 0.0f});
     }
+    parentList->transform.SetLocalScale(TabBarScale(count));
 }
 
 ElementTabFreeMode* PopupListSongFreemode::TabAt(int idTab) const {
@@ -121,7 +122,7 @@ void PopupListSongFreemode::InitAnchosPos(int count) {
     TweenManager& tweens = Engine::Current().Tweens();
     tweens.Kill(barTween_);
     barTween_ = {};
-    const Vec2 target{move.x, rect->AnchoredPosition().y};
+    const Vec2 target{TabBarOnScreen(move.x, count), rect->AnchoredPosition().y};
     if (move.animate) {
         barTween_ = tweens.MoveAnchored(*rect, target, TAB_BAR_SLIDE_SECONDS).SetEase(Ease::OutSine);
     } else {

@@ -45,6 +45,10 @@ Button& FeatureButton(GameObject& hub, const char* name, const char* icon, const
     return button;
 }
 
+// The quit and more-games buttons, low enough to clear the feature captions above them and
+// high enough for their own captions to stay on screen.
+constexpr float BOTTOM_ROW_Y = -548.0f;
+
 void RoundCaption(Button& button, const char* term) {
     Text& caption = AddText(button.GetGameObject(), "txtCaption", "", {0.0f, -66.0f}, {124.0f, 34.0f}, 20.0f);
     caption.SetRaycastTarget(false);
@@ -53,7 +57,8 @@ void RoundCaption(Button& button, const char* term) {
 
 Button& ModeButton(GameObject& hub, const char* name, const char* sprite, const char* caption, Vec2 at) {
     Button& button = AddButton(hub, name, sprite, at, {470.0f, 150.0f});
-    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {50.0f, 0.0f}, {350.0f, 110.0f}, 48.0f))
+    // Right of the button's picture, clear of its rounded right end.
+    LocalizedText::Of(AddText(button.GetGameObject(), "txtCaption", "", {45.0f, 0.0f}, {320.0f, 110.0f}, 48.0f))
         .SetTerm(caption);
     Image& badge = AddImage(button.GetGameObject(), "imgBadge", "ui/home/badge.svg", {215.0f, 55.0f}, {56.0f, 56.0f});
     badge.SetRaycastTarget(false);
@@ -113,19 +118,22 @@ PanelHomeUI& BuildHub(GameObject& canvas) {
     // The round buttons say what they do under them.
     RoundCaption(setting, "Setting");
     RoundCaption(rate, "Rate");
-    Button& quit = AddButton(hub, "btnQuit", "ui/home/button_round.svg", {-295.0f, -560.0f}, {96.0f, 96.0f});
+    Button& quit = AddButton(hub, "btnQuit", "ui/home/button_round.svg", {-295.0f, BOTTOM_ROW_Y}, {96.0f, 96.0f});
     AddImage(quit.GetGameObject(), "imgIcon", "ui/home/icon_quit.svg", {0.0f, 0.0f}, {62.0f, 62.0f})
         .SetRaycastTarget(false);
     RoundCaption(quit, "Quit");
-    Button& more = AddButton(hub, "btnMoregames", "ui/home/button_round.svg", {0.0f, -560.0f}, {96.0f, 96.0f});
+    Button& more = AddButton(hub, "btnMoregames", "ui/home/button_round.svg", {-70.0f, BOTTOM_ROW_Y}, {96.0f, 96.0f});
     panel.imgIconGame =
         &AddImage(more.GetGameObject(), "imgIconGame", "ui/home/icon_more_games.svg", {0.0f, 0.0f}, {66.0f, 66.0f});
     panel.imgIconGame->SetRaycastTarget(false);
     MoreGamesIcon::AttachTo(panel.imgIconGame->GetGameObject());  // the listed games' icons in turn
     // Beside it, the whole list of the other games.
-    Button& list = AddButton(hub, "btnMoreGamesList", "ui/home/button_round.svg", {96.0f, -560.0f}, {72.0f, 72.0f});
-    AddImage(list.GetGameObject(), "imgIcon", "ui/home/icon_games_list.svg", {0.0f, 0.0f}, {44.0f, 44.0f})
+    Button& list =
+        AddButton(hub, "btnMoreGamesList", "ui/home/button_round.svg", {70.0f, BOTTOM_ROW_Y}, {96.0f, 96.0f});
+    AddImage(list.GetGameObject(), "imgIcon", "ui/home/icon_games_list.svg", {0.0f, 0.0f}, {58.0f, 58.0f})
         .SetRaycastTarget(false);
+    RoundCaption(more, "Try our game");
+    RoundCaption(list, "More games");
 
     free.onClick.AddListener([&panel] { panel.OnClickPlayFree(); });
     panel.btnStoryMode->onClick.AddListener([&panel] { panel.OnClickStoryMode(); });

@@ -21,6 +21,8 @@ class UnchangedFrames : public DrawSceneFixture {
             canvas.AddComponent<Image>().SetColor(Color::FromHex(0x221b45));  // the backdrop
             ball_ = &MakeRect(canvas, "ball", {-100, 200}, {60, 60});
             ball_->AddComponent<Image>().SetSprite("ball.svg");
+            otherBall_ = &MakeRect(canvas, "otherBall", {200, -450}, {60, 60});
+            otherBall_->AddComponent<Image>().SetSprite("ball.svg");
             MakeRect(canvas, "bar", {0, -300}, {500, 40}).AddComponent<Image>().SetColor(Color::FromHex(0x3dc7ff));
         });
         display_->Drawer().SetSkipUnchangedFrames(true);
@@ -29,6 +31,7 @@ class UnchangedFrames : public DrawSceneFixture {
 
     TemporaryAssets assets_{"unchanged-frames"};
     GameObject* ball_ = nullptr;
+    GameObject* otherBall_ = nullptr;
 };
 
 TEST_F(UnchangedFrames, AStillSceneIsPresentedOnceAndAMoveRedrawsTheSamePixelsAsAWholeFrame) {
@@ -39,13 +42,16 @@ TEST_F(UnchangedFrames, AStillSceneIsPresentedOnceAndAMoveRedrawsTheSamePixelsAs
     EXPECT_EQ(display_->Drawer().UnchangedInARow(), 3);
     EXPECT_EQ(Frames().ReadPixels().rgba, first.rgba) << "the frame on screen stays";
 
-    // The ball moves across: only around its old and new places is drawn again.
+    // The balls move, far apart: only around their old and new places is drawn again.
     ball_->GetComponent<RectTransform>()->SetAnchoredPosition({120, 150});
+    otherBall_->GetComponent<RectTransform>()->SetAnchoredPosition({150, -420});
     const PixelImage moved = DrawAndRead();
     EXPECT_EQ(Frames().FrameNumber(), presented + 1);
     EXPECT_EQ(display_->Drawer().UnchangedInARow(), 0);
     EXPECT_EQ(PixelAtCanvas(moved, {-100, 200}), (Rgba{0x22, 0x1b, 0x45, 255})) << "the old place is cleared";
     EXPECT_TRUE(Near(PixelAtCanvas(moved, {120, 150}), Rgba{0xff, 0x7a, 0x3d, 255}));
+    EXPECT_EQ(PixelAtCanvas(moved, {225, -450}), (Rgba{0x22, 0x1b, 0x45, 255})) << "the other's old place too";
+    EXPECT_TRUE(Near(PixelAtCanvas(moved, {150, -420}), Rgba{0xff, 0x7a, 0x3d, 255}));
 
     display_->Drawer().AskRedraw();
     const PixelImage whole = DrawAndRead();

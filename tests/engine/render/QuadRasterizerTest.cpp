@@ -266,3 +266,65 @@ TEST(QuadRasterizer, DegenerateHiddenAndOffFrameQuadsDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opaque picture drawn one texel to a pixel, unfaded and untinted, has its rows copied: the
+// same bytes as blending it texel by texel, whole, clipped, partly off the frame or in part.
+TEST(QuadRasterizer, CopyingAnOpaquePictureGivesTheBytesOfBlendingIt) {
+    std::vector<std::uint32_t> picture(TW * TH);
+    for (int y = 0; y < TH; ++y) {
+        for (int x = 0; x < TW; ++x) picture[y * TW + x] = Argb(255, 10 * x, 15 * y, 200 - 5 * x);
+    }
+    struct Copy {
+        const char* name;
+        Matrix2D m;
+        UvRect uv;
+        PixelBounds bounds;
+    };
+    const Copy cases[] = {
+        {"whole", {TW, 0, 0, TH, 30, 20}, WHOLE, PixelBounds{0, 0, W, H}},
+        {"clipped", {TW, 0, 0, TH, 30, 20}, WHOLE, PixelBounds{35, 22, 48, 30}},
+        {"partly left of the frame", {TW, 0, 0, TH, -7, 20}, WHOLE, PixelBounds{0, 0, W, H}},
+        {"right half", {TW / 2, 0, 0, TH, 50, 40}, UvRect{0.5f, 0.0f, 1.0f, 1.0f}, PixelBounds{0, 0, W, H}},
+    };
+    for (const Copy& c : cases) {
+        std::vector<std::uint32_t> copied = Backdrop(), blended = Backdrop();
+        PixelSource opaque{picture.data(), TW, TW, TH, nullptr};
+        opaque.opaque = true;
+        const PixelSource plain{picture.data(), TW, TW, TH, nullptr};
+        RasterizeQuad(PixelView{copied.data(), W, W, H}, c.bounds, &opaque, c.uv, c.m, WHITE, QuadSampling::Nearest);
+        RasterizeQuad(PixelView{blended.data(), W, W, H}, c.bounds, &plain, c.uv, c.m, WHITE, QuadSampling::Nearest);
+        EXPECT_EQ(copied, blended) << c.name;
+        EXPECT_NE(copied, Backdrop()) << c.name << " drew nothing";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A quad turned a quarter turn through float trigonometry (cos 90 degrees is about -4e-8, not
+// zero) covers all it should: with a large quad the bounds of a row overflowed an int, and
+// rows came out empty.
+TEST(QuadRasterizer, AQuarterTurnThroughFloatTrigonometryCoversItsWholeArea) {
+    for (float degrees : {90.0f, 270.0f, -90.0f}) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        const float cosine = std::cos(radians), sine = std::sin(radians);
+        ASSERT_NE(cosine, 0.0f);
+        // 600 x 400 pixels about the frame's centre, turned: it covers the whole frame.
+        const Matrix2D m{600 * cosine,
+                         600 * sine,
+                         -400 * sine,
+                         400 * cosine,
+                         48 - 300 * cosine + 200 * sine,
+                         40 - 300 * sine - 200 * cosine};
+        std::vector<std::uint32_t> frame(W * H, 0u);
+        RasterizeQuad(PixelView{frame.data(), W, W, H}, PixelBounds{0, 0, W, H}, nullptr, WHOLE, m, WHITE,
+                      QuadSampling::Nearest);
+        const auto painted = std::count_if(frame.begin(), frame.end(), [](std::uint32_t p) { return p != 0u; });
+        EXPECT_EQ(painted, W * H) << degrees << " degrees";
+    }
+}
+
+}  // namespace

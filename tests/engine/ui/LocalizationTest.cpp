@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace Beatclash::Platform;
 
 namespace {
@@ -111,6 +116,69 @@ TEST_F(LocalizationTest, TheChosenLanguageIsRememberedInTheStore) {
     nextRun.AttachStore(store.get());
     EXPECT_EQ(nextRun.CurrentLanguage(), "Vietnamese");
     EXPECT_EQ(nextRun.Translate("Loading"), "Đang tải");
+}
+
+// A first launch speaks the desktop's language; a language the player chose wins over it.
+TEST_F(LocalizationTest, AFirstLaunchFollowsTheDesktopUntilThePlayerChooses) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } locales[] = {{"ja_JP.UTF-8", "Japanese"},
+                   {"pt_BR", "Portuguese"},
+                   {"zh_TW.UTF-8", "Chinese"},
+                   {"tr_TR.UTF-8@euro", "Turkish"},
+                   {"ar", "Arabic"},
+                   {"C.UTF-8", ""},
+                   {"POSIX", ""},
+                   {"fr_FR.UTF-8", ""},
+                   {"", ""}};
+    for (const auto& l : locales) EXPECT_EQ(Localization::LanguageOfLocale(l.locale), l.language) << l.locale;
+
+    auto store = Store::OpenInMemory();
+    localization_.AttachStore(store.get(), "Vietnamese");
+    EXPECT_EQ(localization_.Translate("Loading"), "Đang tải");
+    EXPECT_FALSE(store->HasKey(Localization::LANGUAGE_KEY)) << "the desktop's language is not the player's choice";
+    localization_.SetLanguage("English");
+    Localization nextRun;
+    nextRun.AttachStore(store.get(), "Vietnamese");
+    EXPECT_EQ(nextRun.CurrentLanguage(), "English") << "the player's choice is remembered over the desktop's";
+    Localization unsaved;
+    unsaved.AttachStore(nullptr, "Vietnamese");
+    EXPECT_EQ(unsaved.CurrentLanguage(), "Vietnamese") << "a game that cannot save still speaks the desktop's";
+}
+
+TEST(LocalizationDesktop, TheEnvironmentNamesTheDesktopsLanguage) {
+    const char* const NAMES[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : NAMES)
+        saved.push_back(std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+    const struct {
+        const char *all, *messages, *lang, *list, *want;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", "", "German"},
+        {"", "ko_KR.UTF-8", "de_DE.UTF-8", "", "Korean"},
+        {"it_IT.UTF-8", "ko_KR.UTF-8", "de_DE.UTF-8", "", "Italian"},
+        {"", "", "de_DE.UTF-8", "fr:es:de", "Spanish"},  // the first shipped one of the list
+        {"C.UTF-8", "", "", "es", ""},                   // the list counts only outside C
+        {"", "", "fr_FR.UTF-8", "", ""},
+    };
+    for (const auto& c : cases) {
+        const char* values[] = {c.all, c.messages, c.lang, c.list};
+        for (int i = 0; i < 4; ++i) {
+            if (*values[i])
+                ::setenv(NAMES[i], values[i], 1);
+            else
+                ::unsetenv(NAMES[i]);
+        }
+        EXPECT_EQ(Localization::SystemLanguage(), c.want)
+            << c.all << "|" << c.messages << "|" << c.lang << "|" << c.list;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (saved[static_cast<std::size_t>(i)])
+            ::setenv(NAMES[i], saved[static_cast<std::size_t>(i)]->c_str(), 1);
+        else
+            ::unsetenv(NAMES[i]);
+    }
 }
 
 TEST(LocalizationFonts, EveryShippedLanguageHasAnInstalledFont) {

@@ -106,3 +106,29 @@ TEST_F(TextDrawing, LongLinesWrapToTheRectangleAndOutlinesSurroundTheGlyphs) {
     EXPECT_GE(outline.maxX, plain.maxX + 4);
     EXPECT_TRUE(Near(frame.At((plain.minX + plain.maxX) / 2, 640), WHITE, 40)) << "the glyph stays on top";
 }
+
+// A one-line text set to shrink is drawn small enough for its rectangle, and reports the box
+// it took; one that fits is left at its size.
+TEST_F(TextDrawing, AShrinkingLineFitsItsRectangleAndReportsTheBoxItTook) {
+    Text& text = BuildText("ONE TWO THREE FOUR FIVE");
+    text.SetWrap(false);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    const auto wide = BoxOf(DrawAndRead(), WHITE, 40);
+    EXPECT_LT(wide.minX, 160) << "without shrinking the line runs past the rectangle";
+    ASSERT_TRUE(text.DrawnBlock().has_value());
+    EXPECT_GT(text.DrawnBlock()->size.x, 400.0f);
+
+    text.SetShrinkToFit(true);
+    EXPECT_FALSE(text.DrawnBlock().has_value()) << "a changed style forgets the old box";
+    const auto fitted = BoxOf(DrawAndRead(), WHITE, 40);
+    EXPECT_GE(fitted.minX, 160);
+    EXPECT_LE(fitted.maxX, 559);
+    EXPECT_GT(fitted.maxX - fitted.minX, 340) << "shrunk only as far as needed";
+    ASSERT_TRUE(text.DrawnBlock().has_value());
+    EXPECT_LE(text.DrawnBlock()->size.x, 400.0f);
+
+    text.SetText("ONE");
+    const auto small = BoxOf(DrawAndRead(), WHITE, 40);
+    EXPECT_GT(small.maxY - small.minY, 25) << "a line that fits keeps its size";
+    EXPECT_GT(wide.maxY - wide.minY, fitted.maxY - fitted.minY);
+}

@@ -46,6 +46,31 @@ TEST(TabBarPosition, TheSelectedTabIsBroughtIntoViewSlidingOnlyWhereItShould) {
     EXPECT_FLOAT_EQ(TabBarTarget(4, 0, 10).x, -728.0f);
 }
 
+// On screen the bar is drawn smaller so that up to five tabs fit whole, and it never
+// scrolls so far that a blank shows at its end or a tab is cut at the left.
+TEST(TabBarPosition, EveryTabOfASmallBarIsWhollyOnScreenAndALongBarStaysOverTheScreen) {
+    for (int count : {4, 5}) {
+        const float scale = TabBarScale(count);
+        for (int selected = 0; selected < count; ++selected) {
+            const float x = TabBarOnScreen(TabBarTarget(selected, 0, count).x, count);
+            EXPECT_GE(x, 0.0f) << selected << " of " << count;
+            EXPECT_LE(x + TAB_WIDTH * static_cast<float>(count) * scale, 720.0f + 0.01f) << selected << " of " << count;
+        }
+    }
+    EXPECT_FLOAT_EQ(TabBarScale(1), 1.0f) << "never drawn larger";
+    const float scale = TabBarScale(10);
+    EXPECT_FLOAT_EQ(scale, 720.0f / (5 * TAB_WIDTH));
+    for (int selected = 0; selected < 10; ++selected) {
+        const float x = TabBarOnScreen(TabBarTarget(selected, 0, 10).x, 10);
+        EXPECT_LE(x, 0.0f);
+        EXPECT_GE(x + 10 * TAB_WIDTH * scale, 720.0f - 0.01f) << "tab " << selected << ": a blank at the right";
+    }
+    // The selected tab is on screen whole.
+    const float x = TabBarOnScreen(TabBarTarget(4, 0, 10).x, 10);
+    EXPECT_GE(x + 4 * TAB_WIDTH * scale, 0.0f);
+    EXPECT_LE(x + 5 * TAB_WIDTH * scale, 720.0f);
+}
+
 TEST(HotTabOrder, TheFeaturedSongComesFirstAndEverySongOnceWhateverTheDraws) {
     for (int featured : {0, 3, 4, 9}) {
         for (int seed = 0; seed < 5; ++seed) {

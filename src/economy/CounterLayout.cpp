@@ -11,7 +11,7 @@ namespace {
 constexpr Color INK = Color::FromHex(0x1d1a2e);
 constexpr Vec2 ROOT_SIZE{240.0f, 80.0f};
 constexpr float ICON_SIZE = 72.0f;
-constexpr float SMALL_LABEL_SHARE = 0.35f;  // of the counter's height, at its bottom
+constexpr float SMALL_LABEL_SHARE = 0.4f;  // of the counter's height, at its bottom
 
 }  // namespace
 
@@ -53,7 +53,7 @@ Text& CounterLayout::AddSmallLabel(CounterLayout& layout, std::string name) {
     if (RectTransform* number = layout.label->GetGameObject().transform.Rect()) {
         number->SetAnchors({0.0f, SMALL_LABEL_SHARE}, {1.0f, 1.0f});
     }
-    layout.label->SetFontSize(40.0f);
+    layout.label->SetFontSize(34.0f);
     GameObject& object = layout.root->CreateChild(std::move(name));
     auto& rect = object.AddComponent<RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, SMALL_LABEL_SHARE});

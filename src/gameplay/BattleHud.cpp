@@ -216,8 +216,9 @@ void BattleHud::Sync() {
         boyfriendHealthIconRect->GetTransform().SetLocalScale(song->iconPulseScale);
     }
 
-    if (txtPaused && txtPaused->GetGameObject().ActiveSelf() != song->isPause)
-        txtPaused->GetGameObject().SetActive(song->isPause);
+    const bool showPaused = song->isPause && !song->resumeCounting;
+    if (txtPaused && txtPaused->GetGameObject().ActiveSelf() != showPaused)
+        txtPaused->GetGameObject().SetActive(showPaused);
     SetWords(playerOneScoringText, song->scoreText);
     SetWords(playerOneMissText, song->missText);
     SetWords(songDurationText, song->songDurationText);

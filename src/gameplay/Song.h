@@ -157,6 +157,8 @@ class Song : public Platform::CloneableComponent<Song> {
     bool songSetupDone = false;
     bool songStarted = false;
     bool isPause = false;
+    // The pause menu's 3-2-1 before play goes on: the battle's PAUSED label stands down.
+    bool resumeCounting = false;
     bool isDead = false;
     bool respawning = false;
     bool isHackWin = false;

@@ -215,6 +215,9 @@ bool VariableSystem::OnNoteEnemy() { return ReadBool("OnNoteEnemy", Scope::Suffi
 void VariableSystem::OnNoteEnemy(bool value) { WriteBool("OnNoteEnemy", Scope::Suffix, value); }
 int VariableSystem::IndexLanguageSelected() { return ReadInt("IndexLanguageSelected", Scope::Suffix, 0); }
 void VariableSystem::IndexLanguageSelected(int value) { WriteInt("IndexLanguageSelected", Scope::Suffix, value); }
+bool VariableSystem::HasIndexLanguageSelected() {
+    return CustomPlayerPrefs::HasKey(Key("IndexLanguageSelected", Scope::Suffix));
+}
 bool VariableSystem::CheckNetWork() { return ReadBool("CheckNetWork", Scope::Suffix, false); }
 void VariableSystem::CheckNetWork(bool value) { WriteBool("CheckNetWork", Scope::Suffix, value); }
 bool VariableSystem::IsRate() { return ReadBool("IsRate", Scope::Suffix, false); }

@@ -125,6 +125,7 @@ class VariableSystem {
     static void OnNoteEnemy(bool value);
     static int IndexLanguageSelected();
     static void IndexLanguageSelected(int value);
+    static bool HasIndexLanguageSelected();
     static bool CheckNetWork();
     static void CheckNetWork(bool value);
     static bool IsRate();

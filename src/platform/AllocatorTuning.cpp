@@ -4,6 +4,9 @@
 
 namespace Beatclash::Platform {
 
-void TuneAllocator() { mallopt(M_ARENA_MAX, 2); }
+void TuneAllocator() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 }  // namespace Beatclash::Platform

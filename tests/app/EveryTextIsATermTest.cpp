@@ -304,7 +304,9 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
     fs::remove_all(RunDir(language) / "data" / "store.sqlite3");
     fs::create_directories(RunDir(language) / "data" / "store.sqlite3");
     const std::string_view code = Localization::InfoOf(language)->code;
-    run("save-problem", R"({"wait": 1}, {"dump": "save-problem"})", {"save-problem"}, "", NO_LAUNCH_CARD,
+    // Opening the settings is no choice of language: the options keep the desktop's.
+    run("save-problem", R"({"wait": 1}, {"dump": "save-problem"}, )" + toOptions + R"(, {"dump": "desktop-options"})",
+        {"save-problem", "desktop-options"}, "", NO_LAUNCH_CARD,
         "LC_ALL=" + std::string(code.substr(0, code.find('-'))) + ".UTF-8");
 
     ExpectOnlyTerms(language, language, screens, 40);

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/KnownPictureSizes.h"
 #include "engine/render/MemoryPictures.h"
 
 #include <pugixml.hpp>
@@ -95,9 +96,16 @@ std::optional<Sprite> Sprite::Load(std::string_view path) {
         sprite.regionSize = sprite.pictureSize;
         return sprite;
     }
-    auto bytes = ReadAssetFile(path);
-    if (!bytes) return std::nullopt;
-    auto size = PictureSizeFromBytes(*bytes, EndsWithSvg(path));
+    // The size listed at build time, while the file is the one listed; else from the file.
+    std::optional<Vec2> size;
+    if (IsSafeAssetPath(path)) {
+        if (const auto file = ResolveAsset(path)) size = KnownPictureSizeOf(path, *file);
+    }
+    if (!size) {
+        auto bytes = ReadAssetFile(path);
+        if (!bytes) return std::nullopt;
+        size = PictureSizeFromBytes(*bytes, EndsWithSvg(path));
+    }
     if (!size) {
         LogError("Not a picture it can size: " + std::string(path));
         return std::nullopt;

@@ -93,6 +93,8 @@ PanelPause& BuildPause(GameObject& root) {
 
 // ---- Lucky coin ----
 
+constexpr float LUCKY_BAR_SCALE = 1.3f;
+
 PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
     GameObject& object = FullScreen(parent, "PanelLuckyCoin");
     auto& panel = object.AddComponent<PanelLuckyCoin>();
@@ -113,9 +115,13 @@ PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
                                    {width + 6.0f, 92.0f});
         highlight.GetGameObject().SetActive(false);
         panel.listObjFrameChoose[static_cast<std::size_t>(zone)] = &highlight.GetGameObject();
+        // Inside the zone's dark border, the narrow end zones' labels included.
         Label(bar, "txtZone" + std::to_string(zone), "x" + std::to_string(LuckyZoneMultiplier(zone)), {centre, 0},
-              {width, 60}, width < 40.0f ? 24.0f : 30.0f);
+              {width - 8.0f, 60}, width < 40.0f ? 24.0f : 30.0f);
     }
+    // Drawn larger than its art so the zones' labels read well; the arrow swings in the bar's
+    // own units, so the zones it lands in are unchanged.
+    bar.transform.SetLocalScale(LUCKY_BAR_SCALE);
     Image& arrow = Picture(bar, "imgArrowLuckyWin", ART + "lucky_arrow.svg", {LUCKY_ARROW_SWING, 66}, {44, 56});
     panel.imgArrowLuckyWin = arrow.GetGameObject().GetComponent<RectTransform>();
 
@@ -127,7 +133,7 @@ PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
                               .GetGameObject()
                               .GetComponent<RectTransform>();
     panel.txtCoinBtnAds =
-        &Label(ads, "txtCoinBtnAds", "+0", {60, 4}, {240, 80}, 50.0f, Color::White(), TextAnchor::MiddleLeft);
+        &Label(ads, "txtCoinBtnAds", "+0", {84, 4}, {240, 80}, 50.0f, Color::White(), TextAnchor::MiddleLeft);
 
     Label(frame, "txtOr", Term("Or take"), {0, -140}, {400, 50}, 30.0f);
     GameObject& back =
@@ -137,7 +143,7 @@ PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
                             .GetGameObject()
                             .GetComponent<RectTransform>();
     panel.txtCoinGift =
-        &Label(back, "txtCoinGift", "0", {30, 4}, {200, 70}, 44.0f, Color::White(), TextAnchor::MiddleLeft);
+        &Label(back, "txtCoinGift", "0", {48, 4}, {190, 70}, 44.0f, Color::White(), TextAnchor::MiddleLeft);
     object.SetActive(false);
     return panel;
 }
@@ -266,8 +272,10 @@ PanelLose& BuildLose(GameObject& root) {
 PanelNextSong& BuildNextSong(GameObject& root) {
     GameObject& object = FullScreen(root, "PanelNextSong");
     auto& panel = object.AddComponent<PanelNextSong>();
-    Backdrop(object, 0.35f);
-    panel.txtCount = &Label(object, "txtCount", "", {0, 100}, {680, 300}, 90.0f, GOLD);
+    // The countdown stands on a panel of its own over the dimmed battle.
+    Backdrop(object, 0.6f);
+    Frame(object, {0, 100}, {640, 380});
+    panel.txtCount = &Label(object, "txtCount", "", {0, 100}, {580, 320}, 90.0f, GOLD);
     panel.txtCount->SetWrap(true);
     MakeButton(object, "btnHome", ART + "button_home.svg", {-290, 560}, {96, 96}, [&panel] { panel.OnClickHome(); });
     object.SetActive(false);

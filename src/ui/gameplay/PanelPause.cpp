@@ -65,6 +65,7 @@ void PanelPause::Show() {
 
 void PanelPause::Hide() {
     isCount = false;
+    if (GamePlay::Song* song = Battle()) song->resumeCounting = false;
     PanelBase::Hide();
 }
 
@@ -89,6 +90,7 @@ void PanelPause::OnClickContinue() {
     }
     EngineNow().GetClock().SetTimeScale(1.0f);
     isCount = true;
+    if (GamePlay::Song* song = Battle()) song->resumeCounting = true;
     Sound::CountDown();
 }
 

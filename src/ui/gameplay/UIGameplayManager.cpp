@@ -95,7 +95,18 @@ void UIGameplayManager::RandomBackground() {
             return;
         }
     }
-    ShowBackground(Platform::Engine::Current().GetRandom().Range(1, 4));
+    ShowBackground(
+        RandomBackgroundIndex(Platform::Engine::Current().GetRandom().Range(0, 3), VariableSystem::NameSong()));
+}
+
+int UIGameplayManager::RandomBackgroundIndex(int draw, std::string_view song) {
+    // The run's draw, turned by the song: with one seed, battles of different songs still
+    // differ (each run's first draw is the same, so the draw alone gave every song one city).
+    std::uint32_t turn = 2166136261u;  // FNV-1a of the song's lower-case name
+    for (const char c : Data::SongKeys::ToLower(std::string(song))) {
+        turn = (turn ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return 1 + static_cast<int>((static_cast<std::uint32_t>(draw) + turn % 3u) % 3u);
 }
 
 // The network watch is the home scene's: one notice per offline spell, across both scenes.

@@ -5,6 +5,8 @@
 // screens call.
 #pragma once
 
+#include <string_view>
+
 #include <string>
 #include <vector>
 
@@ -85,6 +87,8 @@ class UIGameplayManager : public Platform::CloneableComponent<UIGameplayManager>
     void OnClickWinHack();
 
     void RandomBackground();
+    // Which of the three random backgrounds (1-3) a battle of `song` shows for a draw of 0-2.
+    static int RandomBackgroundIndex(int draw, std::string_view song);
     void CheckRate();
     void CheckPush();
 

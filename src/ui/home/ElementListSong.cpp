@@ -298,6 +298,12 @@ ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list)
         &AddText(object, "txtBpm", "", {-70.0f, 13.0f}, {110.0f, 28.0f}, 21.0f, TextAnchor::MiddleLeft, Color::White());
     row.txtLevel =
         &AddText(object, "txtLevel", "", {35.0f, 13.0f}, {80.0f, 28.0f}, 21.0f, TextAnchor::MiddleLeft, GOLD);
+    // Side by side on one line: a longer translation ("{0} BPM" in Arabic) gets smaller rather
+    // than running into its neighbour.
+    for (Text* fact : {row.txtLength, row.txtBpm, row.txtLevel}) {
+        fact->SetWrap(false);
+        fact->SetShrinkToFit(true);
+    }
     row.imgLock = &AddImage(object, "imgLock", "ui/home/score_frame.svg", {-40.0f, -30.0f}, {300.0f, 56.0f});
     AddImage(row.imgLock->GetGameObject(), "imgRating", "", {-120.0f, 0.0f}, {48.0f, 48.0f}).SetPreserveAspect(true);
     row.txtScore = &AddText(row.imgLock->GetGameObject(), "txtScore", "0", {30.0f, 0.0f}, {220.0f, 50.0f}, 30.0f,

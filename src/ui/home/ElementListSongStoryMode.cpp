@@ -81,7 +81,8 @@ void ElementListSongStoryMode::InitSong(bool init) {
         float y = static_cast<float>(songs) * LINE_HEIGHT / 2.0f - LINE_HEIGHT / 2.0f;
         for (int song : idSong) {
             const std::string name = StoryMode::GetNameSongByID(idWeek, song);
-            Text& line = AddText(*objListSong, LowerCase(name), name, {20.0f, y}, {360.0f, LINE_HEIGHT}, 30.0f);
+            // Small enough for a line of the list: its lines are LINE_HEIGHT apart.
+            Text& line = AddText(*objListSong, LowerCase(name), name, {20.0f, y}, {360.0f, LINE_HEIGHT}, 26.0f);
             AddImage(line.GetGameObject(), "imgLock", "ui/home/lock_small.svg", {-200.0f, 0.0f}, {30.0f, 32.0f});
             listTextContent.push_back(&line.GetGameObject());
             y -= LINE_HEIGHT;

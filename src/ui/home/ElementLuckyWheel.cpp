@@ -1,5 +1,7 @@
 #include "ui/home/ElementLuckyWheel.h"
 
+#include "engine/ui/LocalizedText.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,15 @@ void ElementLuckyWheel::OnCloned(const Platform::CloneMap& copies) {
 void ElementLuckyWheel::Init() {
     indexImage = 0;
     idSkin = -1;
-    if (txtGift) txtGift->SetText(HasGift() ? "+" + std::to_string(valueGift) : "");
+    // Every segment says what it gives; the one that gives nothing says so.
+    if (txtGift) {
+        auto& label = Platform::LocalizedText::Of(*txtGift);
+        if (HasGift()) {
+            label.SetPieces({{.text = "+" + std::to_string(valueGift), .isTerm = false}});
+        } else {
+            label.SetTerm(NO_GIFT_TERM);
+        }
+    }
     if (imgGift) {
         switch (typeGift) {
             case TypeGiftLuckyWheel::Coin:

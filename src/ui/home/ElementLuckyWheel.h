@@ -1,5 +1,6 @@
 // One segment of the lucky wheel: its gift (kind, amount, weight in the draw), the "+amount"
-// label and the gift's icon, from which won coins or hearts fly.
+// label ("Try again" on a segment that gives nothing) and the gift's icon, from which won
+// coins or hearts fly.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@ class ElementLuckyWheel : public Platform::CloneableComponent<ElementLuckyWheel>
     std::string sprCoin = "art/icons/coin.svg";
     std::string sprHeart = "art/icons/heart.svg";
     std::string sprNone = "ui/panels/wheel_none.svg";
+    static constexpr const char* NO_GIFT_TERM = "Try again";
 
     ElementLuckyWheel() = default;
     ElementLuckyWheel(const ElementLuckyWheel& other) = default;

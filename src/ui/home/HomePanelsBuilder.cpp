@@ -92,6 +92,7 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
         auto& element = segment.AddComponent<ElementLuckyWheel>();
         element.imgGift = &Picture(segment, "imgGift", "", {0.0f, 158.0f}, {72.0f, 72.0f});
         element.txtGift = &Label(segment, "txtGift", "", {0.0f, 228.0f}, {150.0f, 46.0f}, 32.0f, Color::White());
+        element.txtGift->SetWrap(false);  // one line across the segment, smaller when long
         panel.listElementLucky.push_back(&element);
     }
     panel.numberOfGift = static_cast<int>(panel.listElementLucky.size());
@@ -192,7 +193,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.txtQuest =
         &Label(*line, "txtQuest", "", {10.0f, 0.0f}, {420.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
     element.txtCount =
-        &Label(*line, "txtCount", "", {250.0f, 0.0f}, {100.0f, 60.0f}, 28.0f, GOLD, TextAnchor::MiddleRight);
+        &Label(*line, "txtCount", "", {242.0f, 0.0f}, {100.0f, 60.0f}, 28.0f, GOLD, TextAnchor::MiddleRight);
     panel.elementQuestSpawn = std::move(line);
     panel.parent = &Child(root, "listElementQuest", {0.0f, 345.0f}, {600.0f, 88.0f});
 

@@ -24,9 +24,12 @@ Button& CaptionButton(GameObject& parent, const std::string& name, const char* s
 GameObject& ScreenRoot(GameObject& parent, const std::string& name, const std::string& title) {
     GameObject& root = parent.CreateChild(name);
     root.AddComponent<RectTransform>().Stretch();
-    Backdrop(root);
+    // Opaque: nothing of the settings panel under it shows (its ribbon, its back button).
+    Backdrop(root, 1.0f);
     Picture(root, "imgFrame", FRAME, {0.0f, 0.0f}, {660.0f, 1080.0f});
-    Text& text = Label(root, "txtTitle", "", {0.0f, 460.0f}, {560.0f, 80.0f}, 52.0f, GOLD);
+    // The title sits on a ribbon where the settings panel has its own, which it covers.
+    Picture(root, "imgTitle", TITLE_RIBBON, {0.0f, 470.0f}, {520.0f, 120.0f});
+    Text& text = Label(root, "txtTitle", "", {0.0f, 476.0f}, {460.0f, 80.0f}, 46.0f, GOLD);
     text.SetOutline(5.0f, INK);
     LocalizedText::Of(text).SetTerm(title);
     return root;

@@ -15,6 +15,7 @@ class GameObject;
 namespace Beatclash::UI::HomeUI::OptionsArt {
 
 inline constexpr const char* FRAME = "ui/panels/frame.svg";
+inline constexpr const char* TITLE_RIBBON = "ui/panels/title_ribbon.svg";
 inline constexpr const char* BUTTON_BLUE = "ui/panels/button_blue.svg";
 inline constexpr const char* BUTTON_GREEN = "ui/panels/button_green.svg";
 inline constexpr const char* BUTTON_GRAY = "ui/panels/button_gray.svg";

@@ -1,5 +1,7 @@
 #include "ui/home/PanelSetting.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Engine.h"
@@ -44,6 +46,13 @@ bool PanelSetting::IsOn(Switch which) {
 }
 
 int PanelSetting::StoredLanguageIndex() {
+    // Before the player has picked one, the list shows the language the game speaks (the
+    // desktop's on a first launch) rather than turning it into English.
+    if (!VariableSystem::HasIndexLanguageSelected()) {
+        const auto& names = Localization::LANGUAGES;
+        const auto found = std::find(names.begin(), names.end(), Localization::Instance().CurrentLanguage());
+        return found == names.end() ? 0 : static_cast<int>(found - names.begin());
+    }
     const int index = VariableSystem::IndexLanguageSelected();
     if (index >= 0 && index < static_cast<int>(Localization::LANGUAGES.size())) return index;
     VariableSystem::IndexLanguageSelected(0);
@@ -78,7 +87,8 @@ void PanelSetting::SelectLanguage(bool isInit) {
     }
     if (index < 0 || index >= static_cast<int>(Localization::LANGUAGES.size())) index = 0;
     Localization::Instance().SetLanguage(Localization::LANGUAGES[static_cast<std::size_t>(index)]);
-    VariableSystem::IndexLanguageSelected(index);
+    // Opening the panel is no choice: only a pick (or an index stored before) is kept.
+    if (!isInit || VariableSystem::HasIndexLanguageSelected()) VariableSystem::IndexLanguageSelected(index);
     Init();
 }
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -151,9 +152,47 @@ std::vector<std::string> TextFaults(const std::string& screenName, const Json& s
     return faults;
 }
 
+// Two texts of one group (sharing a parent or grandparent) drawn over each other by more
+// than the spacing of their lines; texts of different panels may lie over each other, one
+// covered by the other's panel.
+std::vector<std::string> OverlapFaults(const std::string& screenName, const Json& screen) {
+    struct Shown {
+        std::string path;
+        Box box;
+    };
+    std::vector<Shown> texts;
+    for (const Json& entry : screen) {
+        if (!entry["active"].get<bool>() || !entry.contains("textRect") || entry.value("text", "").empty()) continue;
+        const Box box = BoxIn(entry, "textRect");
+        if (!box.Overlaps(FRAME) || (entry.contains("clip") && !box.Overlaps(BoxIn(entry, "clip")))) continue;
+        texts.push_back({entry["path"], box});
+    }
+    const auto near = [](const std::string& a, const std::string& b) {
+        const std::string group = Parent(Parent(a));
+        return b.starts_with(group + "/") || Parent(Parent(b)) == Parent(a) || Parent(b) == Parent(a);
+    };
+    std::vector<std::string> faults;
+    constexpr int SPACING = 6;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& a = texts[i].box;
+            const Box& b = texts[j].box;
+            const int w = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+            const int h = std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y);
+            if (w <= SPACING || h <= SPACING || !near(texts[i].path, texts[j].path) ||
+                !near(texts[j].path, texts[i].path))
+                continue;
+            faults.push_back(screenName + ": " + texts[i].path + " " + Describe(a) + " lies over " + texts[j].path +
+                             " " + Describe(b));
+        }
+    }
+    return faults;
+}
+
 void ExpectNoTextFaults(const Visit& visit) {
     for (const auto& [name, screen] : visit.screens) {
         for (const std::string& fault : TextFaults(name, screen)) ADD_FAILURE() << fault;
+        for (const std::string& fault : OverlapFaults(name, screen)) ADD_FAILURE() << fault;
     }
 }
 
@@ -267,15 +306,18 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
         Play("lose", "--play lanterns",
              R"({"waitVisible": ")" + UI + R"(PanelLose/btnReplay", "timeout": 60}, {"wait": 0.3}, )" + Shot("lose"),
              {"lose"});
-    const Visit story = Play(
-        "story", "--play sunrise --mode story --week 0 --autoplay",
-        R"({"waitVisible": ")" + UI + R"(PanelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" + Shot("nextSong"),
-        {"nextSong"});
+    const Visit story =
+        Play("story", "--play sunrise --mode story --week 0 --autoplay",
+             R"({"waitVisible": ")" + UI + R"(PanelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" +
+                 Shot("nextSong") + R"(, {"waitVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin", "timeout": 400}, )" +
+                 Click(UI + "PanelWin/PanelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("storyWin"),
+             {"nextSong", "storyWin"});
     for (const Visit* visit : {&win, &lose, &story}) {
         ASSERT_EQ(visit->exitCode, 0) << visit->errors;
         ExpectNoTextFaults(*visit);
     }
     ASSERT_EQ(win.screens.size(), 5u);
+    ASSERT_EQ(story.screens.size(), 2u);
 
     // The 3-2-1 after a pause shows the count, not the PAUSED it replaces.
     const Json& countdown = win.screens.at("countdown");
@@ -317,6 +359,14 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
     ASSERT_TRUE(plate && words && words->contains("textRect"));
     EXPECT_TRUE((*plate)["active"].get<bool>());
     EXPECT_TRUE(BoxIn(*words, "textRect").Inside(BoxIn(*plate, "rect")));
+
+    // The story results' accuracy stands above the week's rows, not under them.
+    const Json& storyWin = story.screens.at("storyWin");
+    const Json* accuracy = Find(storyWin, "WinStoryMode/imgFrame/objResultStats/txtAccuracy");
+    const Json* rows = Find(storyWin, "WinStoryMode/imgFrame/scrollView");
+    ASSERT_TRUE(accuracy && rows && accuracy->contains("textRect"));
+    EXPECT_LE(BoxIn(*accuracy, "textRect").Bottom(), BoxIn(*rows, "rect").y)
+        << Describe(BoxIn(*accuracy, "textRect")) << " over the rows " << Describe(BoxIn(*rows, "rect"));
 
     // Two songs with one seed: two cities (one of the three random backgrounds each).
     const auto city = [](const Json& screen) {

@@ -155,11 +155,12 @@ WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
     auto& panel = object.AddComponent<WinFreeMode>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -40}, {620, 720});
-    panel.imgRating = &Picture(frame, "imgRating", "", {0, 170}, {200, 200});
-    Label(frame, "txtScoreTitle", Term("Score"), {-130, -20}, {240, 50}, 34.0f, GOLD);
-    panel.txtScore = &Label(frame, "txtScore", "0", {-130, -80}, {260, 70}, 54.0f);
-    Label(frame, "txtComboTitle", Term("Combo"), {130, -20}, {240, 50}, 34.0f, GOLD);
-    panel.txtCombo = &Label(frame, "txtCombo", "0", {130, -80}, {260, 70}, 54.0f);
+    // The rating, then the score and combo, each clear of the counts' titles below them.
+    panel.imgRating = &Picture(frame, "imgRating", "", {0, 190}, {200, 200});
+    Label(frame, "txtScoreTitle", Term("Score"), {-130, 4}, {240, 50}, 34.0f, GOLD);
+    panel.txtScore = &Label(frame, "txtScore", "0", {-130, -56}, {260, 70}, 54.0f);
+    Label(frame, "txtComboTitle", Term("Combo"), {130, 4}, {240, 50}, 34.0f, GOLD);
+    panel.txtCombo = &Label(frame, "txtCombo", "0", {130, -56}, {260, 70}, 54.0f);
     BuildResultStats(frame, {0, -132}, 560, {200, 240});
     MakeButton(
         frame, "btnListSong", ART + "button_green.svg", {-140, -260}, {260, 100}, [&panel] { panel.OnClickListSong(); },
@@ -182,9 +183,10 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
     panel.txtNameBoss = &Label(frame, "txtNameBoss", "", {0, 370}, {580, 60}, 40.0f, GOLD);
     GameObject& bossArea = Group(frame, "bossArea", {-170, 100}, {0, 0});
     panel.skeletonBoss = &BossView(bossArea, {0, 0});
-    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 230}, {300, 44}, 34.0f);
-    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 150}, {300, 60}, 40.0f, GOLD);
-    BuildResultStats(frame, {150, 70}, 320, {150, 300});
+    // The right-hand column ends (with the accuracy) above the rows' view.
+    panel.txtTypePlay = &Label(frame, "txtTypePlay", "", {150, 250}, {300, 44}, 34.0f);
+    panel.txtHighScore = &Label(frame, "txtHighScore", Term("High score"), {150, 180}, {300, 60}, 40.0f, GOLD);
+    BuildResultStats(frame, {150, 110}, 320, {150, 300});
 
     // The rows hang from the top of the view, one below the other.
     GameObject& view = Group(frame, "scrollView", {0, -120}, {520, WinStoryMode::VIEW_HEIGHT});

@@ -51,7 +51,8 @@ ResultQuests& BuildResultQuests(GameObject& parent, Vec2 top, float width, float
         Text& text = Label(line, "txtQuest", "", {24, 0}, {width - 48, lineHeight}, lineHeight * 0.62f, Color::White(),
                            TextAnchor::MiddleLeft);
         const int amount = idQuest < Data::DataQuest::Count() ? Data::DataQuest::GetAmountFinishQuest(idQuest) : 1;
-        LocalizedText::Of(text).SetPieces(HomeUI::ElementQuest::QuestText(idQuest, amount));
+        const HomeUI::ElementQuest::Words words = HomeUI::ElementQuest::QuestText(idQuest, amount);
+        LocalizedText::Of(text).SetTerm(words.term, words.values);
         quests.lines[static_cast<std::size_t>(i)] = &line;
     }
     return quests;

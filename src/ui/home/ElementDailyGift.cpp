@@ -34,7 +34,7 @@ void ElementDailyGift::StopPulse() {
 void ElementDailyGift::Init() {
     InitGift();
     if (txtGift) txtGift->SetText("+" + std::to_string(valueGift));
-    if (txtDay) LocalizedText::Of(*txtDay).SetPieces({{"DAY", true}, {" " + std::to_string(idGift + 1), false}});
+    if (txtDay) LocalizedText::Of(*txtDay).SetTerm("Day {0}", {std::to_string(idGift + 1)});
     if (imgGift) {
         if (typeGift == TypeGift::Heart)
             imgGift->SetSprite(std::string_view(sprGiftHeart));

@@ -12,7 +12,6 @@
 namespace Beatclash::UI::HomeUI {
 
 using namespace Platform;
-using Piece = LocalizedText::Piece;
 
 void ElementQuest::OnCloned(const CloneMap& copies) {
     Repoint(imgCheck, copies);
@@ -21,21 +20,23 @@ void ElementQuest::OnCloned(const CloneMap& copies) {
     Repoint(txtCount, copies);
 }
 
-std::vector<Piece> ElementQuest::QuestText(int idQuest, int amount) {
-    const Piece count{" " + std::to_string(amount) + " ", false};
+ElementQuest::Words ElementQuest::QuestText(int idQuest, int amount) {
+    // The count is a placeholder of the quest's sentence, so each language puts it where its
+    // grammar wants it.
+    const std::vector<std::string> count{std::to_string(amount)};
     switch (idQuest) {
         case 0:
-            return {{"Log in", true}};
+            return {"Log in", {}};
         case 1:
-            return {{"Spin lucky wheel", true}, count, {"time", true}};
+            return {"Spin the lucky wheel {0} times", count};
         case 2:
-            return {{"Win", true}, count, {"song in any level", true}};
+            return {"Win {0} song on any difficulty", count};
         case 3:
-            return {{"Play", true}, count, {"song in normal level", true}};
+            return {"Play {0} song on Normal", count};
         case 4:
-            return {{"Play", true}, count, {"song in hard level", true}};
+            return {"Play {0} song on Hard", count};
         case 5:
-            return {{"Fight a boss in story mode", true}};
+            return {"Fight a boss in story mode", {}};
         default:
             return {};
     }
@@ -57,7 +58,8 @@ void ElementQuest::Init() {
         if (counts) txtCount->SetText(CountText(Data::DataQuest::GetAmountQuest(idQuest), amount));
     }
     if (!txtQuest) return;
-    LocalizedText::Of(*txtQuest).SetPieces(QuestText(idQuest, amount));
+    const Words words = QuestText(idQuest, amount);
+    LocalizedText::Of(*txtQuest).SetTerm(words.term, words.values);
 }
 
 void ElementQuest::QuestFinish() {

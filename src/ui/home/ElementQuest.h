@@ -27,9 +27,14 @@ class ElementQuest : public Platform::CloneableComponent<ElementQuest> {
     void QuestFinish();
     void QuestUnFinish();
 
-    // The pieces of a quest's text for its id and target amount; none for an id without a
-    // fixed meaning.
-    static std::vector<Platform::LocalizedText::Piece> QuestText(int idQuest, int amount);
+    // A quest's sentence: a term whose "{0}" is the target amount.
+    struct Words {
+        std::string term;  // empty for an id without a fixed meaning
+        std::vector<std::string> values;
+        bool empty() const { return term.empty(); }
+    };
+    // The sentence of a quest for its id and target amount.
+    static Words QuestText(int idQuest, int amount);
     // "done / target", the count held at the target once reached.
     static std::string CountText(int done, int target);
 };

@@ -191,7 +191,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.imgSquare = &Picture(*line, "imgSquare", "ui/panels/check_box.svg", {-250.0f, 0.0f}, {64.0f, 64.0f});
     element.imgCheck = &Picture(*line, "imgCheck", "ui/panels/check.svg", {-246.0f, 6.0f}, {70.0f, 70.0f});
     element.txtQuest =
-        &Label(*line, "txtQuest", "", {10.0f, 0.0f}, {420.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
+        &Label(*line, "txtQuest", "", {-5.0f, 0.0f}, {390.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
     element.txtCount =
         &Label(*line, "txtCount", "", {242.0f, 0.0f}, {100.0f, 60.0f}, 28.0f, GOLD, TextAnchor::MiddleRight);
     panel.elementQuestSpawn = std::move(line);

@@ -42,9 +42,9 @@ TEST_F(Quests, TheLinesShowTheirQuestsAndChecks) {
     EXPECT_TRUE(Panel().listElementQuest[0]->imgCheck->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Panel().listElementQuest[1]->imgCheck->GetGameObject().ActiveSelf());
     Localization& words = Localization::Instance();
-    EXPECT_EQ(Panel().listElementQuest[1]->txtQuest->GetText(), words.TranslateUpper("Spin lucky wheel") + " " +
-                                                                    std::to_string(DataQuest::GetAmountFinishQuest(1)) +
-                                                                    " " + words.TranslateUpper("time"));
+    EXPECT_EQ(
+        Panel().listElementQuest[1]->txtQuest->GetText(),
+        words.TranslateUpper("Spin the lucky wheel {0} times", {std::to_string(DataQuest::GetAmountFinishQuest(1))}));
     EXPECT_EQ(Panel().listElementQuest[5]->txtQuest->GetText(), words.TranslateUpper("Fight a boss in story mode"));
     EXPECT_NE(Panel().listElementQuest[5]->txtQuest->GetText(), "");
     EXPECT_TRUE(ElementQuest::QuestText(9, 1).empty()) << "an id without a meaning has no text";

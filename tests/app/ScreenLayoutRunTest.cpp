@@ -127,7 +127,14 @@ std::vector<std::string> TextFaults(const std::string& screenName, const Json& s
         // Wholly masked away or off the frame (a carousel's other pages), a text shows nothing.
         if (entry.contains("clip") && !text.Overlaps(BoxIn(entry, "clip"))) continue;
         if (!text.Overlaps(FRAME)) continue;
-        if (!text.Inside(FRAME)) faults.push_back(where + " lies outside the frame");
+        // What shows of it: the part its masks let through.
+        Box shown = text;
+        if (entry.contains("clip")) {
+            const Box clip = BoxIn(entry, "clip");
+            const int x0 = std::max(text.x, clip.x), y0 = std::max(text.y, clip.y);
+            shown = {x0, y0, std::min(text.Right(), clip.Right()) - x0, std::min(text.Bottom(), clip.Bottom()) - y0};
+        }
+        if (!shown.Inside(FRAME)) faults.push_back(where + " lies outside the frame");
 
         // A row of a scroll view reaching past the view is clipped to it.
         for (std::string at = Parent(path); at.find('/') != std::string::npos; at = Parent(at)) {

@@ -131,7 +131,7 @@ void ElementListSong::ActiveButton(bool isState) {
 
 std::string ElementListSong::ShownName(const std::string& nameSong) {
     const std::string own = Data::UserSongs::DisplayName(nameSong);
-    return own.empty() ? Localization::ToUpper(nameSong) : own;
+    return own.empty() ? Localization::ToUpperName(nameSong) : own;
 }
 
 void ElementListSong::ShowFacts(TypePlay typePlay) {

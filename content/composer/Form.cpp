@@ -121,8 +121,8 @@ Form PlanForm(const SongDescription& song, const Score& timing) {
     int totalBars = static_cast<int>(std::lround(song.lengthSeconds / barSeconds));
     int pairs = std::max(2, static_cast<int>(std::lround((totalBars - introBars - outroBars) / (2.0 * phraseBars))));
     const std::vector<BlockPlan> plan = PlanBlocks(pairs, song.loop, static_cast<int>(song.seed % 3));
-    // Some songs change key for their last chorus, a whole tone up (a semitone in minor keys,
-    // where a whole tone would leave the listener far from home), and end in the new key.
+    // About a third of the songs change key for their last chorus and end in the new key: a
+    // whole tone up in major keys, a semitone up in the others.
     const bool major = song.key.mode == Mode::Major || song.key.mode == Mode::Mixolydian;
     const int lift = !song.loop && (song.seed / 3) % 3 == 0 ? (major ? 2 : 1) : 0;
 

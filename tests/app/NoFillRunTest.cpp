@@ -123,7 +123,8 @@ TEST(NoFillRun, TheMediumRectangleShowsOverThePausePanelAndGoesAtContinue) {
     std::ifstream log(run.dir / "data" / "ads.jsonl");
     for (std::string line; std::getline(log, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["format"] == "mrec" && (event["event"] == "displayed" || event["event"] == "hidden"))
+        if (event.value("format", "") == "mrec" &&
+            (event.value("event", "") == "displayed" || event.value("event", "") == "hidden"))
             lines.push_back(event);
     }
     ASSERT_EQ(lines.size(), 2u);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -58,10 +59,13 @@ std::string Shot(const std::string& name) {
     return R"({"screenshot": "@)" + name + R"(.png"}, {"wait": 0.01}, {"dump": "@)" + name + R"(.json"})";
 }
 
-Visit Play(const std::string& name, const std::string& args, std::string steps, const std::vector<std::string>& shots) {
+// `prepare` may put files in the run's folder (its data folder is `data`) before the game starts.
+Visit Play(const std::string& name, const std::string& args, std::string steps, const std::vector<std::string>& shots,
+           const std::function<void(const fs::path&)>& prepare = {}) {
     const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "screen-layout" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
+    if (prepare) prepare(dir);
     for (std::size_t at = steps.find('@'); at != std::string::npos; at = steps.find('@', at))
         steps.replace(at, 1, dir.string() + "/");
     std::ofstream(dir / "script.json") << R"({"steps": [)" << steps << "]}";
@@ -127,7 +131,14 @@ std::vector<std::string> TextFaults(const std::string& screenName, const Json& s
         // Wholly masked away or off the frame (a carousel's other pages), a text shows nothing.
         if (entry.contains("clip") && !text.Overlaps(BoxIn(entry, "clip"))) continue;
         if (!text.Overlaps(FRAME)) continue;
-        if (!text.Inside(FRAME)) faults.push_back(where + " lies outside the frame");
+        // What shows of it: the part its masks let through.
+        Box shown = text;
+        if (entry.contains("clip")) {
+            const Box clip = BoxIn(entry, "clip");
+            const int x0 = std::max(text.x, clip.x), y0 = std::max(text.y, clip.y);
+            shown = {x0, y0, std::min(text.Right(), clip.Right()) - x0, std::min(text.Bottom(), clip.Bottom()) - y0};
+        }
+        if (!shown.Inside(FRAME)) faults.push_back(where + " lies outside the frame");
 
         // A row of a scroll view reaching past the view is clipped to it.
         for (std::string at = Parent(path); at.find('/') != std::string::npos; at = Parent(at)) {
@@ -379,4 +390,36 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
     EXPECT_GT(lanterns, 0);
     EXPECT_GT(sunrise, 0);
     EXPECT_NE(lanterns, sunrise);
+}
+
+// A player's own song adds a fifth tab: the five fit the screen whole, each name inside its tab.
+TEST(ScreenLayoutRun, APlayersOwnSongsTabFitsBesideTheOthers) {
+    const auto addSong = [](const fs::path& dir) {
+        const fs::path song = dir / "data" / "songs" / "Night Drive";
+        fs::create_directories(song);
+        const fs::path built = fs::path(BEATCLASH_BINARY_DIR) / "assets" / "Song" / "tutorial";
+        fs::copy_file(built / "Inst.ogg", song / "Inst.ogg");
+        fs::copy_file(built / "Voices.ogg", song / "Voices.ogg");
+        fs::copy_file(fs::path(BEATCLASH_SOURCE_DIR) / "assets" / "Song" / "tutorial" / "tutorial.json",
+                      song / "normal.json");
+        std::ofstream(song / "song.json") << R"({"name": "Night Drive", "opponent": "Boss02"})";
+    };
+    const Visit visit =
+        Play("my-songs", "",
+             R"({"waitVisible": ")" + HUB + R"(btnLuckyWheel", "timeout": 15}, {"wait": 0.5}, )" +
+                 Click(HUB + "btnPlayFree") + Click(LIST + "imgTabBar/parentList/tab4") + Shot("mySongs"),
+             {"mySongs"}, addSong);
+    ASSERT_EQ(visit.exitCode, 0) << visit.errors;
+    ASSERT_EQ(visit.screens.size(), 1u);
+    ExpectNoTextFaults(visit);
+    const Json& screen = visit.screens.at("mySongs");
+    for (int tab = 0; tab < 5; ++tab) {
+        const std::string path = "parentList/tab" + std::to_string(tab);
+        const Json* tabEntry = Find(screen, path);
+        const Json* name = Find(screen, path + "/txtNameTab");
+        ASSERT_TRUE(tabEntry && name && name->contains("textRect")) << path;
+        EXPECT_TRUE(BoxIn(*tabEntry, "rect").Inside(FRAME)) << path << " " << Describe(BoxIn(*tabEntry, "rect"));
+        if (tab > 0) EXPECT_TRUE(BoxIn(*name, "textRect").Inside(BoxIn(*tabEntry, "rect"), 4)) << path;
+    }
+    EXPECT_EQ(Find(screen, "parentList/tab4/txtNameTab")->value("text", ""), "MY SONGS");
 }

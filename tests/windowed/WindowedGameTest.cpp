@@ -258,12 +258,13 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
         {"waitVisible": "**/btnContinue", "timeout": 60}, {"dump": ")" +
                                    paused.string() + R"("}, {"wait": 120}]})");
     const std::string display = "DISPLAY=" + x.Display();
+    int exitCode = -1;
     std::thread game([&] {
-        RunGame(display + " SDL_AUDIODRIVER=dummy",
-                "--data-dir " + (dir / "w").string() + " --play 'tone song' --input " +
-                    (dir / "w" / "taps.json").string() + " --script " + (dir / "script.json").string() + " --report " +
-                    (dir / "windowed.json").string(),
-                dir / "windowed.log");
+        exitCode = RunGame(display + " SDL_AUDIODRIVER=dummy",
+                           "--data-dir " + (dir / "w").string() + " --play 'tone song' --input " +
+                               (dir / "w" / "taps.json").string() + " --script " + (dir / "script.json").string() +
+                               " --report " + (dir / "windowed.json").string(),
+                           dir / "windowed.log");
     });
     const bool songPlays = WaitForFile(playing);
     const std::string window = Output(display + " xdotool search --sync --onlyvisible --name . 2>/dev/null | head -1");
@@ -277,6 +278,7 @@ TEST(WindowedXEvents, EscapePausesAndEscapeAgainContinuesInPlace) {
     game.join();
     ASSERT_TRUE(songPlays) << "the song began; see " << (dir / "windowed.log");
     ASSERT_TRUE(panelUp) << "Escape opened the pause panel";
+    EXPECT_EQ(exitCode, 0) << "see " << (dir / "windowed.log");
     const nlohmann::json headless = Read(dir / "headless.json"), windowed = Read(dir / "windowed.json");
     EXPECT_EQ(windowed.value("result", ""), "win") << "Escape on the panel continued the song";
     EXPECT_EQ(windowed["player"].value("hitNotes", -1), OWN_SONG_NOTES);

@@ -102,6 +102,9 @@ class Localization {
     static std::string ToUpper(std::string_view utf8);
     // The same with a given language's rules ("" or an unknown name: the shared rules).
     static std::string ToUpperIn(std::string_view utf8, std::string_view language);
+    // Capitals of a name (a song, an opponent): names are no words of the shown language, so
+    // they take the shared rules, and "Midnight" reads "MIDNIGHT" in Turkish as well.
+    static std::string ToUpperName(std::string_view utf8) { return ToUpperIn(utf8, ""); }
 
     // The BCP 47 tag of a shipped language ("tr"), empty for any other name.
     static std::string_view CodeOf(std::string_view language);

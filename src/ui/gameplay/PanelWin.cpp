@@ -97,7 +97,7 @@ void ElementTotalScoreStoryMode::Init(int week) {
     Platform::Localization& words = Platform::Localization::Instance();
     if (idSong >= 0 && idSong < static_cast<int>(rows.size())) {
         const WeekRow& row = rows[static_cast<std::size_t>(idSong)];
-        if (txtNameSong) txtNameSong->SetText(Platform::Localization::ToUpper(row.nameSong));
+        if (txtNameSong) txtNameSong->SetText(Platform::Localization::ToUpperName(row.nameSong));
         if (txtScoreSong) txtScoreSong->SetText(std::to_string(row.score));
     } else {
         if (txtNameSong) txtNameSong->SetText(words.TranslateUpper("Total Score"));
@@ -147,7 +147,7 @@ void WinStoryMode::TotalScoreStoryMode() {
     Platform::Localization& words = Platform::Localization::Instance();
     if (txtNameBoss) {
         txtNameBoss->SetText(words.TranslateUpper(
-            "Boss: {0}", {Platform::Localization::ToUpper(Data::DataBoss::GetNameBossShow(nameBoss))}));
+            "Boss: {0}", {Platform::Localization::ToUpperName(Data::DataBoss::GetNameBossShow(nameBoss))}));
     }
     if (txtTypePlay) txtTypePlay->SetText(ActionHelper::GetLocalizeTypePlay(VariableSystem::TypePlay()));
     if (parentSpawn && ScrollDistance() > 0.0f) StartScroll(parentSpawn->AnchoredPosition().y);

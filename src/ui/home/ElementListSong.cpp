@@ -131,7 +131,7 @@ void ElementListSong::ActiveButton(bool isState) {
 
 std::string ElementListSong::ShownName(const std::string& nameSong) {
     const std::string own = Data::UserSongs::DisplayName(nameSong);
-    return own.empty() ? Localization::ToUpper(nameSong) : own;
+    return own.empty() ? Localization::ToUpperName(nameSong) : own;
 }
 
 void ElementListSong::ShowFacts(TypePlay typePlay) {
@@ -326,7 +326,13 @@ ElementListSong& ElementListSong::Build(GameObject& parent, PopupListSong& list)
         .SetRaycastTarget(false);
     row.txtCoin = &AddText(row.btnBuy->GetGameObject(), "txtCoin", "0", {20.0f, 0.0f}, {140.0f, 50.0f}, 32.0f);
     row.btnWatchAds = &AddButton(object, "btnWatchAds", "ui/home/button_video.svg", {215.0f, -38.0f}, {210.0f, 58.0f});
-    LocalizedText::Of(AddCaption(*row.btnWatchAds, "", 30.0f)).SetTerm("Try");
+    Text& tryCaption = AddCaption(*row.btnWatchAds, "", 30.0f);
+    // Right of the video mark the button's picture carries at its left.
+    if (RectTransform* rect = tryCaption.GetGameObject().transform.Rect()) {
+        rect->SetAnchoredPosition({22.0f, 0.0f});
+        rect->SetSizeDelta({146.0f, 58.0f});
+    }
+    LocalizedText::Of(tryCaption).SetTerm("Try");
 
     GameObject& lock = object.CreateChild("skeleLock");
     Place(lock, {-270.0f, -30.0f}, {90.0f, 90.0f});

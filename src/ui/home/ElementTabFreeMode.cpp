@@ -20,6 +20,10 @@ namespace Beatclash::UI::HomeUI {
 
 using namespace Platform;
 
+namespace {
+constexpr float HOT_PULSE_MOST = 1.5f;
+}  // namespace
+
 ElementTabFreeMode& ElementTabFreeMode::Build(GameObject& bar, PopupListSongFreemode& screen, int idTab) {
     GameObject& object = bar.CreateChild("tab" + std::to_string(idTab));
     Place(object, {TAB_WIDTH * (static_cast<float>(idTab) + 0.5f), 0.0f}, {TAB_WIDTH - 8.0f, 96.0f}, {0.0f, 0.5f});
@@ -52,6 +56,10 @@ void ElementTabFreeMode::Init(bool isInitBegin) {
         if (txtNameTab) {
             txtNameTab->SetColor(Color::White());
             txtNameTab->SetOutline(4.0f, Color::FromHex(0x000000));
+            // The name pulses up to HOT_PULSE_MOST times its size: a long one is fitted to
+            // the tab at that size, so the pulse never carries it past the tab.
+            if (RectTransform* rect = txtNameTab->GetGameObject().transform.Rect())
+                rect->SetSizeDelta({(TAB_WIDTH - 24.0f) / HOT_PULSE_MOST, rect->SizeDelta().y});
         }
         if (imgHighLight) {
             imgHighLight->GetGameObject().SetActive(true);
@@ -64,7 +72,7 @@ void ElementTabFreeMode::Init(bool isInitBegin) {
         if (skeletonFire) skeletonFire->GetGameObject().SetActive(true);
         if (txtNameTab && !tweens.IsActive(pulse_)) {
             Transform& name = txtNameTab->GetGameObject().transform;
-            pulse_ = tweens.Scale(name, 1.5f, 0.3f)
+            pulse_ = tweens.Scale(name, HOT_PULSE_MOST, 0.3f)
                          .From(1.3f)
                          .SetDelay(1.0f)
                          .SetEase(Ease::InBack)

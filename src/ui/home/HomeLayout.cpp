@@ -58,11 +58,17 @@ Button& AddButton(GameObject& parent, std::string name, std::string_view sprite,
     return button;
 }
 
+namespace {
+constexpr float CAPTION_INSET = 14.0f;
+}  // namespace
+
 Text& AddCaption(Button& button, std::string text, float fontSize) {
     GameObject& object = button.GetGameObject();
     const RectTransform* rect = object.transform.Rect();
     const Vec2 size = rect ? rect->SizeDelta() : Vec2{200.0f, 80.0f};
-    return AddText(object, "txtCaption", std::move(text), {0.0f, 0.0f}, size, fontSize);
+    // Inside the button's rounded ends: a long translation shrinks to this, not to the edges.
+    return AddText(object, "txtCaption", std::move(text), {0.0f, 0.0f}, {size.x - 2.0f * CAPTION_INSET, size.y},
+                   fontSize);
 }
 
 std::string LowerCase(std::string text) {

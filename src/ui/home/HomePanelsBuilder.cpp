@@ -108,7 +108,7 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
     Button& spin =
         MakeButton(root, "btnSpin", BUTTON_GREEN, {0.0f, -330.0f}, {320.0f, 112.0f}, [&panel] { panel.OnClickSpin(); });
     Picture(spin.GetGameObject(), "imgVideo", VIDEO, {-116.0f, 0.0f}, {62.0f, 62.0f});
-    TermLabel(spin.GetGameObject(), "txtCaption", "Spin", {20.0f, 0.0f}, {220.0f, 90.0f}, 46.0f);
+    TermLabel(spin.GetGameObject(), "txtCaption", "Spin", {20.0f, 0.0f}, {220.0f, 90.0f}, 46.0f).SetWrap(false);
     panel.btnSpin = &spin;
     panel.txtCountTime = &Label(root, "txtCountTime", "", {0.0f, -428.0f}, {360.0f, 56.0f}, 38.0f, GOLD);
     panel.btnExit = &BackButton(root, "btnExit", [&panel] { panel.OnClickBackHome(); });
@@ -191,7 +191,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
     element.imgSquare = &Picture(*line, "imgSquare", "ui/panels/check_box.svg", {-250.0f, 0.0f}, {64.0f, 64.0f});
     element.imgCheck = &Picture(*line, "imgCheck", "ui/panels/check.svg", {-246.0f, 6.0f}, {70.0f, 70.0f});
     element.txtQuest =
-        &Label(*line, "txtQuest", "", {-5.0f, 0.0f}, {390.0f, 80.0f}, 28.0f, Color::White(), TextAnchor::MiddleLeft);
+        &Label(*line, "txtQuest", "", {-5.0f, 0.0f}, {390.0f, 80.0f}, 24.0f, Color::White(), TextAnchor::MiddleLeft);
     element.txtCount =
         &Label(*line, "txtCount", "", {242.0f, 0.0f}, {100.0f, 60.0f}, 28.0f, GOLD, TextAnchor::MiddleRight);
     panel.elementQuestSpawn = std::move(line);
@@ -268,11 +268,13 @@ PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
     element.skeletonLock = &lockSkeleton;
     element.imgCheck = &Picture(*card, "imgCheck", "ui/panels/check.svg", {66.0f, 96.0f}, {60.0f, 60.0f});
     element.txtUsing = &Label(*card, "txtUsing", "", {0.0f, -96.0f}, {186.0f, 44.0f}, 28.0f, GOLD);
+    element.txtUsing->SetWrap(false);  // one word: smaller when long, never two lines over the card
     Button& buy = MakeButton(*card, "btnBuySkin", BUTTON_GREEN, {0.0f, -96.0f}, {176.0f, 58.0f});
     element.btnBuySkin = &buy;
     element.imgCoin = &Picture(buy.GetGameObject(), "imgCoin", "art/icons/coin.svg", {-52.0f, 0.0f}, {40.0f, 40.0f});
     element.txtCostSkin = &Label(buy.GetGameObject(), "txtCostSkin", "", {18.0f, 0.0f}, {110.0f, 48.0f}, 30.0f);
     element.txtFree = &TermLabel(*card, "txtFree", "Free", {0.0f, 98.0f}, {180.0f, 44.0f}, 30.0f, GOLD);
+    element.txtFree->SetWrap(false);
     element.imgADS = &Picture(*card, "imgADS", VIDEO, {-54.0f, -96.0f}, {52.0f, 52.0f});
     element.txtValueCoin = &Label(*card, "txtValueCoin", "", {22.0f, -96.0f}, {120.0f, 48.0f}, 32.0f, GOLD);
     GameObject& sparkle = Child(*card, "efectUnlock", {0.0f, 30.0f}, {200.0f, 200.0f});

@@ -100,6 +100,7 @@ TEST(LocalizationCase, TheCurrentLanguageDecidesTheCapitalsShown) {
     const std::string before = shared.CurrentLanguage();
     shared.SetLanguage("Turkish");
     EXPECT_EQ(Localization::ToUpper("tutorial"), "TUTORİAL");
+    EXPECT_EQ(Localization::ToUpperName("Midnight"), "MIDNIGHT") << "a song's name is no Turkish word";
     shared.SetLanguage("English");
     EXPECT_EQ(Localization::ToUpper("tutorial"), "TUTORIAL");
     shared.SetLanguage(before);

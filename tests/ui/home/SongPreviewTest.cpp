@@ -46,8 +46,8 @@ class SongPreviewTest : public ::testing::Test {
         Data::ConnectCatalogueToRegistry();
     }
     ~SongPreviewTest() override {
+        audio_.reset();  // it leaves the engine it follows
         engine_.reset();
-        audio_.reset();
         CustomPlayerPrefs::DetachStore();
     }
     void Start() {

@@ -113,13 +113,24 @@ void NoteObject::JudgeAt(double songClockMs) {
 }
 
 std::optional<double> NoteObject::TimeAtHeight(float height) const {
+    std::optional<double> time;
+    TimesAtHeights(std::span(&height, 1), std::span(&time, 1));
+    return time;
+}
+
+void NoteObject::TimesAtHeights(std::span<const float> heights, std::span<std::optional<double>> out) const {
     Song* song = _song ? _song : Song::instance.Get();
-    if (!song) return std::nullopt;
     // The inverse of NoteRules::NoteHeight: heights move linearly with the song clock.
-    const double perMs = (static_cast<double>(_scrollSpeed) + song->speedDifference) * 0.5;
-    if (perMs == 0.0) return std::nullopt;
+    const double perMs = song ? (static_cast<double>(_scrollSpeed) + song->speedDifference) * 0.5 : 0.0;
+    if (perMs == 0.0) {
+        for (auto& time : out) time.reset();
+        return;
+    }
     const double top = song->Services().Downscroll() ? NoteRules::DOWNSCROLL_TOP : 0.0;
-    return static_cast<double>(strumTime) + Player::visualOffset + (height - top + song->receptorHeight) / perMs;
+    for (std::size_t i = 0; i < heights.size() && i < out.size(); ++i) {
+        out[i] =
+            static_cast<double>(strumTime) + Player::visualOffset + (heights[i] - top + song->receptorHeight) / perMs;
+    }
 }
 
 void NoteObject::JudgePlaced() {

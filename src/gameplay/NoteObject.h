@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/Component.h"
 
@@ -65,6 +66,9 @@ class NoteObject : public Platform::CloneableComponent<NoteObject> {
     // The song-clock time at which the note stands at `height`; nothing for a note that
     // does not move.
     std::optional<double> TimeAtHeight(float height) const;
+    // The same for several heights at once (`out` as long as `heights`), the song's placement
+    // read once: the battle asks this of every note on the lanes each frame.
+    void TimesAtHeights(std::span<const float> heights, std::span<std::optional<double>> out) const;
 
     void OnEnable() override;
     void Update() override;

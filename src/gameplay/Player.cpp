@@ -1,6 +1,7 @@
 #include "gameplay/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -248,22 +249,22 @@ void Player::PlayEventsBefore(double songClockMs) {
     std::size_t due = 0;
     while (due < queued_ && stepOf(queue_[due]) < songClockMs) steps_[steps++] = stepOf(queue_[due++]);
     const float line = song->JudgementLine();
-    auto addCrossing = [&](const NoteObject& n, float height) {
-        const auto t = n.TimeAtHeight(height);
+    auto addCrossing = [&](const std::optional<double>& t) {
         if (!t || steps == steps_.size()) return;
         const double at = *t + CROSSING_MARGIN_MS;
         if (at > from && at < songClockMs) steps_[steps++] = at;
     };
+    const std::array<float, 4> playerLines{line + NoteRules::HIT_AREA_HALF_HEIGHT, line - 0.25f, line - 1.0f,
+                                           line - NoteRules::HIT_AREA_HALF_HEIGHT};
+    std::array<std::optional<double>, 4> times;
     for (const auto& lane : song->player1NotesObjects) {
         for (const NoteObject* n : lane) {
-            for (float h : {line + NoteRules::HIT_AREA_HALF_HEIGHT, line - 0.25f, line - 1.0f,
-                            line - NoteRules::HIT_AREA_HALF_HEIGHT}) {
-                addCrossing(*n, h);
-            }
+            n->TimesAtHeights(playerLines, times);
+            for (const auto& t : times) addCrossing(t);
         }
     }
     for (const auto& lane : song->player2NotesObjects) {
-        for (const NoteObject* n : lane) addCrossing(*n, line);
+        for (const NoteObject* n : lane) addCrossing(n->TimeAtHeight(line));
     }
     std::sort(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(steps));
 

@@ -139,6 +139,25 @@ TEST_F(AutomationStepsTest, AWildcardClickPressesTheShownObject) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"shown alpha"}));
 }
 
+// A button scaled to nothing (a pop-up still springing open) cannot be pressed: the click waits
+// until it is drawn at a size, and fails when it never is.
+TEST_F(AutomationStepsTest, AClickWaitsForItsObjectToBeDrawnAtASize) {
+    GameObject& alpha = *engine.Scenes().Find("SceneHome/Canvas/listB/content/alpha");
+    alpha.transform.SetLocalScale(0.0f);
+    engine.Tasks().After(0.5, [&alpha] { alpha.transform.SetLocalScale(0.05f); });
+    const double start = engine.GetClock().RealTime();
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"shown alpha"}));
+    EXPECT_GE(engine.GetClock().RealTime() - start, 0.5);
+}
+
+TEST_F(AutomationStepsTest, AClickOnAnObjectThatStaysScaledToNothingFails) {
+    engine.Scenes().Find("SceneHome/Canvas/listB/content/alpha")->transform.SetLocalScale(0.0f);
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 1);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_NE(script->FailureMessage().find("scaled to nothing"), std::string::npos) << script->FailureMessage();
+}
+
 TEST_F(AutomationStepsTest, TextsAreCheckedWholeOrInPart) {
     EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/**/label", "contains": "250"}},
                               {"expectText": {"path": "SceneHome/**/label", "equals": "Coins: 250"}},

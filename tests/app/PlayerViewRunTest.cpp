@@ -136,7 +136,7 @@ TEST(PlayerViewRun, TheHomeScreensShowTheRowsTheQuestCountAndCloseAndQuitAsADesk
         {"click": ")" + HUB + R"(btnLuckyWheel"},
         {"waitVisible": ")" + WHEEL + R"(btnSpin", "timeout": 3},
         {"click": ")" + WHEEL + R"(btnSpin"},
-        {"waitVisible": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 15}, {"wait": 1},
+        {"waitVisible": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 15},
         {"click": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/btnClaim"}, {"wait": 3},
         {"key": "Escape"}, {"wait": 0.5},
         {"expectHidden": ")" + WHEEL + R"(btnSpin"},

@@ -337,6 +337,17 @@ bool AutomationScript::RunStep(Step& step) {
         case Kind::Click: {
             GameObject* object = FindShownObject(step);
             if (!object) return false;
+            if (!stepStarted_ && object->transform.WorldMatrix().Determinant() == 0.0f) {
+                // Scaled to nothing, it is not drawn and no press can land on it: wait, as a
+                // player would, until it has a size.
+                if (!clickWaiting_) {
+                    clickWaiting_ = true;
+                    waitUntil_ = clock.RealTime() + CLICK_DRAWN_TIMEOUT_SECONDS;
+                }
+                if (clock.RealTime() + 1e-9 >= waitUntil_) Fail(step, "the object stayed scaled to nothing");
+                return false;
+            }
+            clickWaiting_ = false;
             const RectTransform* rect = object->transform.Rect();
             const Vec2 canvas = rect ? rect->WorldRect().Center() : object->transform.Position();
             const Vec2 pixel = input.Fit().CanvasToWindow(canvas);

@@ -55,6 +55,9 @@ class AutomationScript {
     // headless clock would spend hours of work simulating them.
     static constexpr std::size_t MAX_SCRIPT_BYTES = 4u << 20;
     static constexpr double MAX_WAIT_SECONDS = 86400.0;
+    // How long a click waits for its object to be drawn at a size (one scaled to nothing,
+    // such as a pop-up's button while it springs open, cannot be pressed).
+    static constexpr double CLICK_DRAWN_TIMEOUT_SECONDS = 10.0;
 
     static std::optional<AutomationScript> Parse(std::string_view json, std::string& error);
     static std::optional<AutomationScript> Load(const std::filesystem::path& file, std::string& error);
@@ -117,6 +120,7 @@ class AutomationScript {
     bool stepStarted_ = false;
     double waitUntil_ = 0.0;
     int clickPhase_ = 0;
+    bool clickWaiting_ = false;  // a click waiting for its object to have a size
     bool screenshotPending_ = false;
     bool finished_ = false;
     bool failed_ = false;

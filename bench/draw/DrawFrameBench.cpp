@@ -50,7 +50,7 @@ struct BusyScene {
     explicit BusyScene(const std::filesystem::path& assets) {
         SetAssetRoots({assets});
         engine.Scenes().RegisterScene(0, "Bench", [this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
             Random random(7);
             for (int i = 0; i < SPRITES; ++i) {
                 GameObject& object = scene.CreateObject("note" + std::to_string(i));
@@ -62,7 +62,7 @@ struct BusyScene {
                 sprite.SetFlipX(i % 7 == 0);
                 sprite.SetSortingOrder(i % 3);
             }
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             for (int i = 0; i < TEXTS; ++i) {

@@ -28,14 +28,14 @@ void BM_RefillTimersFrame(benchmark::State& state) {
         Engine engine;
         engine.Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [](Scene& scene) {
             GameplayController::CreateIn(scene);
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<RectTransform>().Stretch();
             StoreHeart::Build(canvas);
         });
         engine.Scenes().LoadScene(NameScene::SceneHome);
         engine.RunFrame();
         GameplayController& controller = *GameplayController::instance.Get();
-        auto* hearts = engine.Scenes().Find("SceneHome/Canvas/StoreHeart")->GetComponent<StoreHeart>();
+        auto* hearts = engine.Scenes().Find("SceneHome/canvas/storeHeart")->GetComponent<StoreHeart>();
         for (auto _ : state) {
             engine.GetClock().Tick();
             controller.CountTimeGetHeart();

@@ -16,7 +16,7 @@ echo "{\"renderer\": \"$renderer\", \"ads\": {\"mediation\": {\"appOpen\": {\"fi
     > "$out/settings.json"
 cat > "$out/hub.json" <<SCRIPT
 {"steps": [
-  {"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 60},
+  {"waitVisible": "SceneHome/canvas/panelHomeUI", "timeout": 60},
   {"screenshot": "$out/hub.png"},
   {"wait": 32},
   {"quit": true}

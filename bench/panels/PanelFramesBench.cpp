@@ -49,8 +49,8 @@ struct HomeCanvas {
         CustomPlayerPrefs::AttachStore(*store);
         VariableSystem::StoreCoin(650);
         engine.Scenes().RegisterScene(2, "SceneHome", [this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x221b45));
-            GameObject& canvas = scene.CreateObject("Canvas");
+            scene.CreateObject("mainCamera").AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x221b45));
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             HomeLinks links;

@@ -27,7 +27,7 @@ using namespace Beatclash;
 
 namespace {
 
-const char* const UI = "SceneGameplay/UIGameplayManager/";
+const char* const UI = "SceneGameplay/uiGameplayManager/";
 
 struct ResultsRun {
     std::unique_ptr<Platform::Store> store = Platform::Store::OpenInMemory();
@@ -80,7 +80,7 @@ struct ResultsRun {
         for (int i = 0; i < 2000 && !(Battle() && Battle()->songStarted); ++i) engine->RunFrame();
         if (!Battle()) return false;
         Battle()->Win_Hack();
-        return UntilShown("PanelWin/PanelLuckyCoin", 600);
+        return UntilShown("panelWin/panelLuckyCoin", 600);
     }
 };
 
@@ -91,10 +91,10 @@ void BM_DrawWinSummaryFrame(benchmark::State& state) {
         return;
     }
     run.engine->Scenes()
-        .Find(std::string(UI) + "PanelWin/PanelLuckyCoin/imgFrame/btnBack")
+        .Find(std::string(UI) + "panelWin/panelLuckyCoin/imgFrame/btnBack")
         ->GetComponent<Platform::Button>()
         ->Click();
-    if (!run.UntilShown("PanelWin/WinFreeMode", 600)) {
+    if (!run.UntilShown("panelWin/winFreeMode", 600)) {
         state.SkipWithError("no summary");
         return;
     }
@@ -135,7 +135,7 @@ void BM_LastNoteToResults(benchmark::State& state) {
         }
         const double gameAtLastNote = run.engine->GetClock().Time();
         const auto wallStart = std::chrono::steady_clock::now();
-        if (!run.UntilShown("PanelWin/PanelLuckyCoin", 20000)) {
+        if (!run.UntilShown("panelWin/panelLuckyCoin", 20000)) {
             state.SkipWithError("no results");
             return;
         }

@@ -14,7 +14,7 @@ using namespace Beatclash::Platform;
 
 AdsConfig& AdsConfig::Instance() {
     if (instance) return *instance.Get();
-    GameObject& object = Engine::Current().Scenes().PersistentScene().CreateObject("AdsConfig");
+    GameObject& object = Engine::Current().Scenes().PersistentScene().CreateObject("adsConfig");
     auto& config = object.AddComponent<AdsConfig>();
     instance.Claim(&config);  // found by the next access even before it wakes
     return config;

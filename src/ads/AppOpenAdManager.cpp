@@ -36,7 +36,7 @@ const char* YesNo(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 AppOpenAdManager& AppOpenAdManager::CreateIn(Scene& scene, AdsSecondSdk& sdk, const AdsSecondSettings& settings) {
-    GameObject& object = scene.CreateObject("AppOpenAdManager");
+    GameObject& object = scene.CreateObject("appOpenAdManager");
     auto& manager = object.AddComponent<AppOpenAdManager>();
     manager.sdk_ = &sdk;
     for (int i = 0; i < 3; ++i) {

@@ -41,7 +41,7 @@ class AppOpenAdManager : public Beatclash::Platform::CloneableComponent<AppOpenA
     std::vector<std::string> testDevices;
     std::string networkName;
 
-    // The manager's object "AppOpenAdManager" as a root of `scene`, on `sdk` (which must
+    // The manager's object "appOpenAdManager" as a root of `scene`, on `sdk` (which must
     // outlive it).
     static AppOpenAdManager& CreateIn(Beatclash::Platform::Scene& scene, Beatclash::Platform::AdsSecondSdk& sdk,
                                       const Beatclash::Platform::AdsSecondSettings& settings);

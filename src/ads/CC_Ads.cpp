@@ -29,7 +29,7 @@ void HideOverlay() {
 }  // namespace
 
 CC_Ads& CC_Ads::CreateIn(Scene& scene, AdsMediationSdk& sdk, const AdsMediationSettings& settings) {
-    GameObject& object = scene.CreateObject("CC_Ads");
+    GameObject& object = scene.CreateObject("ccAds");
     auto& ads = object.AddComponent<CC_Ads>();
     ads.sdk_ = &sdk;
     ads.settings_ = settings;

@@ -46,7 +46,7 @@ class CC_Ads final : public Beatclash::Platform::CloneableComponent<CC_Ads>, pub
     bool mrecIsLoaded = false;
     bool isShowingAOA = false;
 
-    // The adapter's object "CC_Ads" as a root of `scene`, on `sdk` (which must outlive it).
+    // The adapter's object "ccAds" as a root of `scene`, on `sdk` (which must outlive it).
     static CC_Ads& CreateIn(Beatclash::Platform::Scene& scene, Beatclash::Platform::AdsMediationSdk& sdk,
                             const Beatclash::Platform::AdsMediationSettings& settings);
     // 2^min(6, attempt) seconds: the wait before reloading after `attempt` failures in a row.

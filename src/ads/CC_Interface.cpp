@@ -14,7 +14,7 @@
 using namespace Beatclash::Platform;
 
 CC_Interface& CC_Interface::CreateIn(Scene& scene) {
-    return scene.CreateObject("CC_Interface").AddComponent<CC_Interface>();
+    return scene.CreateObject("ccInterface").AddComponent<CC_Interface>();
 }
 
 void CC_Interface::Awake() {

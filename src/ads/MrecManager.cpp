@@ -9,7 +9,7 @@
 using namespace Beatclash::Platform;
 
 MrecManager& MrecManager::CreateIn(Scene& scene) {
-    return scene.CreateObject("MrecManager").AddComponent<MrecManager>();
+    return scene.CreateObject("mrecManager").AddComponent<MrecManager>();
 }
 
 void MrecManager::Awake() {

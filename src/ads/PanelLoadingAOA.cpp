@@ -13,7 +13,7 @@
 using namespace Beatclash::Platform;
 
 PanelLoadingAOA& PanelLoadingAOA::CreateIn(Scene& scene) {
-    GameObject& panelObject = scene.CreateObject("PanelLoadingAOA");
+    GameObject& panelObject = scene.CreateObject("panelLoadingAOA");
     panelObject.AddComponent<Canvas>().SetSortingOrder(SORTING_ORDER);
     panelObject.AddComponent<RectTransform>().Stretch();
     auto& panel = panelObject.AddComponent<PanelLoadingAOA>();

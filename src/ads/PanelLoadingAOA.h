@@ -22,7 +22,7 @@ class PanelLoadingAOA : public Beatclash::Platform::CloneableComponent<PanelLoad
 
     bool isShow = false;
 
-    // The overlay "PanelLoadingAOA" (its own canvas) with its content "imgLoading", hidden,
+    // The overlay "panelLoadingAOA" (its own canvas) with its content "imgLoading", hidden,
     // as a root of `scene` (kept across scene loads).
     static PanelLoadingAOA& CreateIn(Beatclash::Platform::Scene& scene);
 

@@ -101,7 +101,7 @@ GamePlay::Song& BuildBattleScene(Platform::Scene& scene, Platform::Engine& engin
     const KeyBindings bindings = KeyBindings::Load();
     ShowLaneKeys(scene, bindings, services.Downscroll());
     ShowKeyGuide(scene, bindings, services.Downscroll());
-    if (Platform::GameObject* player = scene.Find("Player")) {
+    if (Platform::GameObject* player = scene.Find("player")) {
         auto& input = player->AddComponent<GamePlay::LaneInput>(engine.GetInput(), bindings);
         if (options.replay && *options.replay) input.SetReplay(**options.replay);
         // Escape and a gamepad's start open the pause panel, while a battle runs; on the

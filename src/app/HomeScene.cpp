@@ -23,7 +23,7 @@ void BuildHomeSceneOfTheGame(Platform::Scene& scene) {
     };
     UI::HomeUI::UIHomeManager& manager = UI::HomeUI::BuildSceneHome(scene, parts);
     // The not-enough pop-up is the one the battle's screens show too, here over every panel.
-    if (Platform::GameObject* canvas = scene.Find("Canvas")) {
+    if (Platform::GameObject* canvas = scene.Find("canvas")) {
         UI::PopupNotEnough& popup = UI::BuildPopupNotEnough(*canvas, [&manager] { manager.ShowPopupGetHeart(); });
         manager.showPopupNotEnough = [&popup](int type, StoreCoin* coins, Platform::RectTransform* spawnFrom) {
             popup.ShowPopup(static_cast<UI::TypeNotEnough>(type), coins, spawnFrom);

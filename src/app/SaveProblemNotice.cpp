@@ -32,7 +32,7 @@ std::vector<std::string> ReasonTerms(const std::string& problem) {
 }  // namespace
 
 SaveProblemNotice& SaveProblemNotice::CreateIn(Scene& scene, const Store& store) {
-    GameObject& root = scene.CreateObject("SaveProblemNotice");
+    GameObject& root = scene.CreateObject("saveProblemNotice");
     root.AddComponent<Canvas>().SetSortingOrder(10000);  // over every screen and pop-up
     root.AddComponent<RectTransform>().Stretch();
     auto& notice = root.AddComponent<SaveProblemNotice>();

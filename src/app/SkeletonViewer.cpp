@@ -134,8 +134,8 @@ bool StartSkeletonViewer(const CommandLineOptions& options, Platform::Engine& en
 
     // Built in the persistent scene, which is live at once: the animation's time matches the
     // game clock's from the first frame, so --at S shows the pose at S seconds.
-    auto& root = engine.Scenes().PersistentScene().CreateObject("SkeletonViewer");
-    auto& cameraObject = root.CreateChild("Main Camera");
+    auto& root = engine.Scenes().PersistentScene().CreateObject("skeletonViewer");
+    auto& cameraObject = root.CreateChild("mainCamera");
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
     const Framing framing = FrameCharacter(data, skin);
     camera.SetOrthographicSize(framing.halfHeight);

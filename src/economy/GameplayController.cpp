@@ -40,7 +40,7 @@ void WriteIntIfChanged(int current, int wanted, void (*write)(int)) {
 }  // namespace
 
 GameObject& GameplayController::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("GameplayController");
+    GameObject& object = scene.CreateObject("gameplayController");
     object.AddComponent<GameplayController>();
     return object;
 }

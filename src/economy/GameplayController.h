@@ -32,7 +32,7 @@ class GameplayController : public Beatclash::Platform::CloneableComponent<Gamepl
     // A controller already holds the slot.
     static bool IsReadly() { return static_cast<bool>(instance); }
 
-    // The controller's object "GameplayController" as a root of `scene`.
+    // The controller's object "gameplayController" as a root of `scene`.
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
     // The last-seen time still to be credited to hearts and to spins; empty when none.

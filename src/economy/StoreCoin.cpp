@@ -37,7 +37,7 @@ StoreCoin::StoreCoin(const StoreCoin& other)
       isIncress(other.isIncress) {}
 
 StoreCoin& StoreCoin::Build(GameObject& parent) {
-    CounterLayout layout = CounterLayout::Build(parent, "StoreCoin", "imgCoin", "txtCoin", CounterLayout::COIN_ICON);
+    CounterLayout layout = CounterLayout::Build(parent, "storeCoin", "imgCoin", "txtCoin", CounterLayout::COIN_ICON);
     auto& counter = layout.root->AddComponent<StoreCoin>();
     counter.txtCoin = layout.label;
     counter.parentSpawn = layout.icon;

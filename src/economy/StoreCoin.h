@@ -51,7 +51,7 @@ class StoreCoin : public Beatclash::Platform::CloneableComponent<StoreCoin> {
     StoreCoin(const StoreCoin& other);
 
     // A counter with its own coin icon "imgCoin", its label "txtCoin" and a coin template, as
-    // a child "StoreCoin" of `parent` (an interface object).
+    // a child "storeCoin" of `parent` (an interface object).
     static StoreCoin& Build(Beatclash::Platform::GameObject& parent);
 
     // Shown again (a screen re-shows it): the label is the balance.

@@ -53,7 +53,7 @@ StoreHeart::StoreHeart(const StoreHeart& other)
 
 StoreHeart& StoreHeart::Build(GameObject& parent) {
     CounterLayout layout =
-        CounterLayout::Build(parent, "StoreHeart", "imgHeart", "txtHeart", CounterLayout::HEART_ICON);
+        CounterLayout::Build(parent, "storeHeart", "imgHeart", "txtHeart", CounterLayout::HEART_ICON);
     auto& counter = layout.root->AddComponent<StoreHeart>();
     counter.txtHeart = layout.label;
     counter.txtCountTime = &CounterLayout::AddSmallLabel(layout, "txtCountTime");

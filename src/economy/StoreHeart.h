@@ -45,7 +45,7 @@ class StoreHeart : public Beatclash::Platform::CloneableComponent<StoreHeart> {
     StoreHeart(const StoreHeart& other);
 
     // A counter with its heart icon "imgHeart", its label "txtHeart", the countdown
-    // "txtCountTime" and a heart template, as a child "StoreHeart" of `parent`.
+    // "txtCountTime" and a heart template, as a child "storeHeart" of `parent`.
     static StoreHeart& Build(Beatclash::Platform::GameObject& parent);
 
     void Awake() override;

@@ -52,7 +52,7 @@ const char* const MARK_NAMES[4] = {"txtTimingLeft", "txtTimingDown", "txtTimingU
 }  // namespace
 
 BattleFeedback& BuildBattleFeedback(Platform::Scene& scene, GameObject& canvas, Song& song) {
-    GameObject& object = scene.CreateObject("BattleFeedback");
+    GameObject& object = scene.CreateObject("battleFeedback");
     auto& feedback = object.AddComponent<BattleFeedback>();
     feedback.song = &song;
     BattleServices& services = song.Services();

@@ -74,7 +74,7 @@ BattleHud& BuildBattleHud(Platform::Scene& scene, Song& song, const BattleArt& a
     canvas.AddComponent<Platform::Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
 
-    GameObject& hudObject = scene.CreateObject("BattleHud");
+    GameObject& hudObject = scene.CreateObject("battleHud");
     BattleHud& hud = hudObject.AddComponent<BattleHud>();
     hud.song = &song;
     hud.art = &art;

@@ -92,11 +92,11 @@ HitSpark& AddSpark(Platform::GameObject& parent, const char* name, const Platfor
 }  // namespace
 
 Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const BattleSceneParts& parts) {
-    Platform::GameObject& artObject = scene.CreateObject("BattleArt");
+    Platform::GameObject& artObject = scene.CreateObject("battleArt");
     const BattleArt& art = (artObject.AddComponent<BattleArtHolder>().art = BattleArt::Load());
 
     // The stage comes first, so the characters are dressed before the battle sets up.
-    Platform::GameObject& stage = scene.CreateObject("Stage");
+    Platform::GameObject& stage = scene.CreateObject("stage");
     Platform::GameObject& backgrounds = stage.CreateChild("arrBg");
     for (const auto& [name, sprite] : art.backgrounds) {
         Platform::GameObject& background = backgrounds.CreateChild(name);
@@ -109,7 +109,7 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
                                ? nullptr
                                : &MakeGirlBackground(stage, parts.girlSkeleton, GIRL_POSITION, GIRL_SCALE);
 
-    Platform::GameObject& battle = scene.CreateObject("Song");
+    Platform::GameObject& battle = scene.CreateObject("song");
     Song& song = battle.AddComponent<Song>(BattleEngine(engine), *parts.services);
     song.stage = &stage;
     song.boy = boy;
@@ -142,11 +142,11 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
     song.deadCamera->SetEnabled(false);
 
     // Receptors: one row, placed by the set-up; the gameplay camera keeps it near the lower edge.
-    Platform::GameObject& fieldObject = battle.CreateChild("NoteField");
+    Platform::GameObject& fieldObject = battle.CreateChild("noteField");
     NoteFieldView& field = fieldObject.AddComponent<NoteFieldView>();
     field.art = &art;
     field.song = &song;
-    Platform::GameObject& receptors = battle.CreateChild("Receptors");
+    Platform::GameObject& receptors = battle.CreateChild("receptors");
     for (std::size_t d = 0; d < 4; ++d) {
         Platform::GameObject& receptor = receptors.CreateChild(RECEPTOR_NAMES[d]);
         field.receptors[d] = &AddArt(receptor, &art.receptor[d], NOTE_LAYER, 0);
@@ -169,8 +169,8 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
         if (song.gamePlayCamera) song.gamePlayCamera->SetMirrorsY(!song.Services().Downscroll());
     };
 
-    // The note template and the five pools; pool copies live under "Notes".
-    Platform::GameObject& templates = battle.CreateChild("Templates");
+    // The note template and the five pools; pool copies live under "notes".
+    Platform::GameObject& templates = battle.CreateChild("templates");
     templates.SetActive(false);
     Platform::GameObject& downArrow = templates.CreateChild("downArrow");
     downArrow.AddComponent<NoteObject>();
@@ -178,7 +178,7 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
     Platform::GameObject& holdNote = templates.CreateChild("holdNote");
     holdNote.AddComponent<NoteObject>().susNote = true;
     holdNote.AddComponent<NoteRenderer>(&art).SetLayer(NOTE_LAYER);
-    Platform::GameObject& notes = battle.CreateChild("Notes");
+    Platform::GameObject& notes = battle.CreateChild("notes");
     for (int d = 0; d < 4; ++d) {
         Platform::GameObject& poolRoot = notes.CreateChild(POOL_NAMES[d]);
         song.headPools[static_cast<std::size_t>(d)].Init(downArrow, poolRoot, parts.poolSize);
@@ -189,14 +189,14 @@ Song& BuildGameplayScene(Platform::Scene& scene, Platform::Engine& engine, const
     Platform::GameObject& ratingObject = templates.CreateChild("ratingObject");
     auto& popup = ratingObject.AddComponent<RatingObject>();
     popup.sprite = &AddArt(ratingObject, &art.rating[0], NOTE_LAYER, RatingPopupPool::SORTING_ORDER_BASE);
-    Platform::GameObject& popups = battle.CreateChild("RatingPopups");
+    Platform::GameObject& popups = battle.CreateChild("ratingPopups");
     Platform::GameObject& liteRatingObjectP2 = popups.CreateChild("liteRatingObjectP2");
     auto popupPool = std::make_shared<RatingPopupPool>(art, *parts.services, ratingObject, popups, &liteRatingObjectP2,
                                                        RATING_POPUPS);
     song.ratingPopups = popupPool.get();
     song.ratingPopupsOwner = popupPool;
 
-    Platform::GameObject& player = scene.CreateObject("Player");
+    Platform::GameObject& player = scene.CreateObject("player");
     player.AddComponent<Player>();
 
     BattleHud& hud = BuildBattleHud(scene, song, art);

@@ -149,11 +149,11 @@ void Song::LoadCharacter() {
     if (stage) {
         const std::string skin = midnight ? MIDNIGHT_OPPONENT_SKIN : tutorial ? AFTER_THE_WEEK_SKIN : "";
         Enemy& first =
-            MakeOpponent(*stage, "Enemy", selection.enemySkeleton, selection.nameBoss, selection.enemyPosition, skin);
+            MakeOpponent(*stage, "enemy", selection.enemySkeleton, selection.nameBoss, selection.enemyPosition, skin);
         listEnemy.push_back(&first);
         if (midnight) {
             const Platform::Vec2 at = selection.enemyPosition + Platform::Vec2{-0.5f, -0.5f};
-            Enemy& second = MakeOpponent(*stage, "Enemy2", services_->OpponentSkeleton(Data::NameBoss::Boss02),
+            Enemy& second = MakeOpponent(*stage, "enemy2", services_->OpponentSkeleton(Data::NameBoss::Boss02),
                                          Data::NameBoss::Boss02, at);
             SetCharacterSortingOrder(second.GetGameObject(), SECOND_ENEMY_SORTING_ORDER);
             listEnemy.push_back(&second);

@@ -10,9 +10,9 @@
 using namespace Beatclash::Platform;
 
 GameObject& SoundMusicManager::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("SoundMusicManager");
-    auto& music = object.CreateChild("AudioSourceMusic").AddComponent<AudioSource>();
-    auto& sound = object.CreateChild("AudioSourceSound").AddComponent<AudioSource>();
+    GameObject& object = scene.CreateObject("soundMusicManager");
+    auto& music = object.CreateChild("audioSourceMusic").AddComponent<AudioSource>();
+    auto& sound = object.CreateChild("audioSourceSound").AddComponent<AudioSource>();
     auto& manager = object.AddComponent<SoundMusicManager>();
     manager.audioSourceMusic = &music;
     manager.audioSourceSound = &sound;

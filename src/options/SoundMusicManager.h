@@ -36,8 +36,8 @@ class SoundMusicManager : public Beatclash::Platform::CloneableComponent<SoundMu
     // A manager already holds the slot.
     static bool IsReadly() { return static_cast<bool>(instance); }
 
-    // The manager's object "SoundMusicManager" with its two channels "AudioSourceMusic" and
-    // "AudioSourceSound", as a root of `scene`. Its clips load when it wakes.
+    // The manager's object "soundMusicManager" with its two channels "audioSourceMusic" and
+    // "audioSourceSound", as a root of `scene`. Its clips load when it wakes.
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
     // Channels: music (looping themes) and sound (the effects).

@@ -64,7 +64,7 @@ void DecodeIcon(std::string name, const std::string& bytes, PictureDecoder::Done
 }  // namespace
 
 GameObject& CC_PushMoreGames::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("CC_PushMoreGames");
+    GameObject& object = scene.CreateObject("ccPushMoreGames");
     object.AddComponent<CC_PushMoreGames>();
     return object;
 }

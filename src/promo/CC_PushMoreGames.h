@@ -63,7 +63,7 @@ class CC_PushMoreGames : public Beatclash::Platform::CloneableComponent<CC_PushM
     // Raised when a list has been read with at least one game.
     std::function<void()> CbLoadMoregame;
 
-    // The component's object "CC_PushMoreGames" as a root of `scene` (kept across scene loads).
+    // The component's object "ccPushMoreGames" as a root of `scene` (kept across scene loads).
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
     CC_PushMoreGames() = default;

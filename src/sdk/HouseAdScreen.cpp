@@ -205,13 +205,13 @@ HouseAdScreen::~HouseAdScreen() {
 
 void HouseAdScreen::Build() {
     if (root_) return;
-    GameObject& root = engine_.Scenes().PersistentScene().CreateObject("HouseAds");
+    GameObject& root = engine_.Scenes().PersistentScene().CreateObject("houseAds");
     root.AddComponent<Canvas>().SetSortingOrder(SORTING_ORDER);
     root.AddComponent<RectTransform>().Stretch();
     root_ = &root;
 
     // The medium rectangle: a 300x250 card at the top centre.
-    GameObject& mrec = root.CreateChild("HouseAdMrec");
+    GameObject& mrec = root.CreateChild("houseAdMrec");
     Place(mrec, {0.0f, -24.0f}, {MREC_WIDTH, MREC_HEIGHT}, {0.5f, 1.0f}).SetPivot({0.5f, 1.0f});
     mrec.AddComponent<Image>().SetColor(FRAME);
     AddPicture(mrec, "imgArt", {0.0f, 28.0f}, {280.0f, 160.0f}).SetSprite(promotions_.front().picture);
@@ -222,13 +222,13 @@ void HouseAdScreen::Build() {
     mrec_ = &mrec;
 
     // The banner has no picture on the canvas: it is painted in the bottom letterbox.
-    GameObject& banner = root.CreateChild("HouseAdBanner");
+    GameObject& banner = root.CreateChild("houseAdBanner");
     banner.AddComponent<RectTransform>();
     banner.SetActive(false);
     banner_ = &banner;
 
     // The full-screen card.
-    GameObject& cardObject = root.CreateChild("HouseAdCard");
+    GameObject& cardObject = root.CreateChild("houseAdCard");
     cardObject.AddComponent<RectTransform>().Stretch();
     auto& shade = cardObject.AddComponent<Image>();
     shade.SetColor(SHADE);
@@ -252,7 +252,7 @@ void HouseAdScreen::Build() {
     card_ = &card;
 
     // The second network's consent form.
-    GameObject& consent = root.CreateChild("HouseAdConsent");
+    GameObject& consent = root.CreateChild("houseAdConsent");
     consent.AddComponent<RectTransform>().Stretch();
     auto& consentShade = consent.AddComponent<Image>();
     consentShade.SetColor(SHADE);

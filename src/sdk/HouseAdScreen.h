@@ -1,5 +1,5 @@
 // What the house ad networks put on screen, in one canvas of the persistent scene above every
-// game screen ("HouseAds"):
+// game screen ("houseAds"):
 //   HouseAdCard     a full-screen card promoting one of the game's own features or songs, in
 //                   turn. An interstitial or app-open card closes by itself after its show
 //                   seconds (btnClose closes it sooner); a rewarded card counts down to its

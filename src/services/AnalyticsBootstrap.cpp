@@ -8,7 +8,7 @@
 using namespace Beatclash::Platform;
 
 GameObject& AnalyticsBootstrap::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("AnalyticsBootstrap");
+    GameObject& object = scene.CreateObject("analyticsBootstrap");
     object.AddComponent<AnalyticsBootstrap>();
     return object;
 }

@@ -20,7 +20,7 @@ class AnalyticsBootstrap : public Beatclash::Platform::CloneableComponent<Analyt
     // Written once, false to true, by the readiness answer; read by the main loop.
     static inline std::atomic<bool> isAnalyticsReady{false};
 
-    // The bootstrap's object "AnalyticsBootstrap" as a root of `scene` (kept across scene loads).
+    // The bootstrap's object "analyticsBootstrap" as a root of `scene` (kept across scene loads).
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
 
     AnalyticsBootstrap() = default;

@@ -42,7 +42,7 @@ bool AnswerArrivedWhole(const HttpResponse& response) {
 }  // namespace
 
 GameObject& NetMonobehavior::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("NetMonobehavior");
+    GameObject& object = scene.CreateObject("netMonobehavior");
     object.AddComponent<NetMonobehavior>();
     return object;
 }

@@ -39,7 +39,7 @@ class NetMonobehavior : public Beatclash::Platform::CloneableComponent<NetMonobe
     std::string apiUrl;                           // the remote API server, e.g. "https://api.example.org"
     std::map<std::string, std::string> gameUris;  // package identifier → log-server address
 
-    // The transport's object "NetMonobehavior" as a root of `scene` (kept across scene loads).
+    // The transport's object "netMonobehavior" as a root of `scene` (kept across scene loads).
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
     // The transport of the run, made in the persistent scene on first use.
     static NetMonobehavior& Instance();

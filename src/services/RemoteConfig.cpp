@@ -8,7 +8,7 @@
 using namespace Beatclash::Platform;
 
 GameObject& RemoteConfig::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("RemoteConfig");
+    GameObject& object = scene.CreateObject("remoteConfig");
     object.AddComponent<RemoteConfig>();
     return object;
 }

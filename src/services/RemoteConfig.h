@@ -19,7 +19,7 @@ class RemoteConfig : public Beatclash::Platform::CloneableComponent<RemoteConfig
 
     DataRemote data;
 
-    // The holder's object "RemoteConfig" as a root of `scene` (kept across scene loads).
+    // The holder's object "remoteConfig" as a root of `scene` (kept across scene loads).
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
     // The holder's settings, or the defaults while there is no holder (tools, tests).
     static const DataRemote& Current();

@@ -9,7 +9,7 @@
 using namespace Beatclash::Platform;
 
 GameObject& SceneTime::CreateIn(Scene& scene) {
-    GameObject& object = scene.CreateObject("SceneTime");
+    GameObject& object = scene.CreateObject("sceneTime");
     object.AddComponent<SceneTime>();
     return object;
 }

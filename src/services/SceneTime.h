@@ -16,7 +16,7 @@ class SceneTime : public Beatclash::Platform::CloneableComponent<SceneTime> {
  public:
     static inline Beatclash::Platform::SingletonSlot<SceneTime> instance;
 
-    // The object "SceneTime" as a root of `scene` (kept across scene loads); it also becomes
+    // The object "sceneTime" as a root of `scene` (kept across scene loads); it also becomes
     // the registry's source of the play time.
     static Beatclash::Platform::GameObject& CreateIn(Beatclash::Platform::Scene& scene);
     // Seconds since the active scene was loaded; 0 without an instance.

@@ -139,10 +139,10 @@ TEST(AdsConfigTest, AConfigurationDownloadRestartsThePeriod) {
 TEST(AdsConfigTest, TheNoAdsSwitchStopsEveryAdAndGrantsRewardsAtOnce) {
     AdsRun run;
     run.Settle();
-    ASSERT_TRUE(run.Find("HouseAds/HouseAdBanner")->ActiveSelf()) << "the banner is up from the start";
+    ASSERT_TRUE(run.Find("houseAds/houseAdBanner")->ActiveSelf()) << "the banner is up from the start";
     VariableSystem::IsRemoveAdsHack(true);
     CC_Interface::current->DestroyBanner();  // what the developer panel's switch does
-    EXPECT_FALSE(run.Find("HouseAds/HouseAdBanner")->ActiveSelf());
+    EXPECT_FALSE(run.Find("houseAds/houseAdBanner")->ActiveSelf());
     EXPECT_FALSE(PlacementShows(run));
     EXPECT_EQ(VariableSystem::CountMatchShowAds(), 0);
     std::vector<bool> answers;
@@ -153,7 +153,7 @@ TEST(AdsConfigTest, TheNoAdsSwitchStopsEveryAdAndGrantsRewardsAtOnce) {
     EXPECT_TRUE(run.Logged("remove or hack"));
     CC_Ads::Current->ShowMRec();
     run.Seconds(2);
-    EXPECT_FALSE(run.Find("HouseAds/HouseAdMrec")->ActiveSelf());
+    EXPECT_FALSE(run.Find("houseAds/houseAdMrec")->ActiveSelf());
     for (const char* format : {"interstitial", "rewarded", "appOpen", "mrec"}) {
         EXPECT_EQ(run.Shown(format), 0) << format;
     }

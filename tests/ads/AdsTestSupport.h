@@ -112,7 +112,7 @@ class AdsRun {
     GameObject* Find(const std::string& path) const { return engine->Scenes().Find("Persistent/" + path); }
     bool CardOpen() const { return screen->IsCardOpen(); }
     void Press(const std::string& button) {
-        GameObject* object = Find("HouseAds/HouseAdCard/imgFrame/" + button);
+        GameObject* object = Find("houseAds/houseAdCard/imgFrame/" + button);
         ASSERT_NE(object, nullptr) << button;
         ASSERT_TRUE(object->ActiveInHierarchy()) << button << " is not on the card";
         object->GetComponent<Button>()->Click();

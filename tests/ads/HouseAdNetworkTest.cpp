@@ -91,7 +91,7 @@ TEST(HouseAdNetworkTest, TheCardPromotesTheGamesFeaturesInTurn) {
     for (int i = 0; i < 4; ++i) {
         CC_Interface::current->ShowInterAds("Inter_WinGame_FreeMode", "lantern");
         ASSERT_TRUE(run.WaitForCard(2));
-        GameObject* title = run.Find("HouseAds/HouseAdCard/imgFrame/txtTitle");
+        GameObject* title = run.Find("houseAds/houseAdCard/imgFrame/txtTitle");
         titles.push_back(title->GetComponent<Text>()->GetText());
         run.Press("btnClose");
         run.Seconds(3);

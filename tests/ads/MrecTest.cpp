@@ -21,9 +21,9 @@ struct MarkedPanels {
 MarkedPanels BuildPanels(AdsRun& run) {
     MarkedPanels panels;
     run.engine->Scenes().RegisterScene(NameScene::SceneHome, "SceneHome", [&panels](Scene& scene) {
-        GameObject& root = scene.CreateObject("Canvas");
+        GameObject& root = scene.CreateObject("canvas");
         for (GameObject** slot : {&panels.first, &panels.second}) {
-            GameObject& panel = root.CreateChild(slot == &panels.first ? "PanelLuckyWheel" : "PanelDailyGift");
+            GameObject& panel = root.CreateChild(slot == &panels.first ? "panelLuckyWheel" : "PanelDailyGift");
             panel.AddComponent<ObjectMrect>().timeDelayShow = 1.0f;
             panel.SetActive(false);
             *slot = &panel;
@@ -40,7 +40,7 @@ MarkedPanels BuildPanels(AdsRun& run) {
     return panels;
 }
 
-bool MrecUp(AdsRun& run) { return run.Find("HouseAds/HouseAdMrec")->ActiveSelf(); }
+bool MrecUp(AdsRun& run) { return run.Find("houseAds/houseAdMrec")->ActiveSelf(); }
 
 // The start, the panels, and the first marked panel open past its delay.
 MarkedPanels FirstPanelShowingTheRectangle(AdsRun& run) {

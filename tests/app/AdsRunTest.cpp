@@ -21,33 +21,33 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Beatclash;
 
-const std::string UI = "SceneGameplay/UIGameplayManager/";
-const std::string LIST = "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong0/content/";
+const std::string UI = "SceneGameplay/uiGameplayManager/";
+const std::string LIST = "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong0/content/";
 
 TEST(AdsRun, AFreeWinShowsItsInterstitialAndTheWinScreensGoOnAfterIt) {
     const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "ads-run";
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [
-        {"waitVisible": "Persistent/HouseAds/HouseAdCard", "timeout": 15},
+        {"waitVisible": "Persistent/houseAds/houseAdCard", "timeout": 15},
         {"wait": 8},
-        {"expectHidden": "Persistent/HouseAds/HouseAdCard"},
+        {"expectHidden": "Persistent/houseAds/houseAdCard"},
         {"store": {"key": "AutoPlay_KRT", "int": 1}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
         {"wait": 1},
         {"click": ")" + LIST + R"(midnight/btnPlay"},
-        {"waitVisible": "Persistent/HouseAds/HouseAdCard", "timeout": 400},
-        {"expectVisible": "Persistent/HouseAds/HouseAdCard/imgFrame/btnClose"},
+        {"waitVisible": "Persistent/houseAds/houseAdCard", "timeout": 400},
+        {"expectVisible": "Persistent/houseAds/houseAdCard/imgFrame/btnClose"},
         {"wait": 7},
-        {"expectHidden": "Persistent/HouseAds/HouseAdCard"},
-        {"expectHidden": "Persistent/PanelLoadingAOA"},
-        {"expectVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin"},
-        {"click": ")" + UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"},
+        {"expectHidden": "Persistent/houseAds/houseAdCard"},
+        {"expectHidden": "Persistent/panelLoadingAOA"},
+        {"expectVisible": ")" + UI + R"(panelWin/panelLuckyCoin"},
+        {"click": ")" + UI + R"(panelWin/panelLuckyCoin/imgFrame/btnBack"},
         {"wait": 6},
-        {"expectVisible": ")" + UI + R"(PanelWin/WinFreeMode"},
-        {"click": ")" + UI + R"(PanelWin/WinFreeMode/imgFrame/btnListSong"},
+        {"expectVisible": ")" + UI + R"(panelWin/winFreeMode"},
+        {"click": ")" + UI + R"(panelWin/winFreeMode/imgFrame/btnListSong"},
         {"wait": 2},
-        {"expectVisible": "SceneHome/Canvas/popupListSongFreeMode"},
+        {"expectVisible": "SceneHome/canvas/popupListSongFreeMode"},
         {"quit": true}]})";
     const std::string command = std::string(BEATCLASH_BINARY_DIR) +
                                 "/src/app/beatclash --headless --now 2024-05-01T12:00:00 --data-dir " +

@@ -26,9 +26,9 @@ using namespace Beatclash;
 using GameplayScreens::GameplayRun;
 using UI::HomeUI::UIHomeManager;
 
-const std::string STORY = "SceneHome/Canvas/popupListSongStoryMode/";
-const std::string WHEEL = "SceneHome/**/PanelLuckyWheel/";
-const std::string HUB_WHEEL = "SceneHome/Canvas/panelHomeUI/btnLuckyWheel";
+const std::string STORY = "SceneHome/canvas/popupListSongStoryMode/";
+const std::string WHEEL = "SceneHome/**/panelLuckyWheel/";
+const std::string HUB_WHEEL = "SceneHome/canvas/panelHomeUI/btnLuckyWheel";
 
 Platform::GameObject* Object(GameplayRun& run, const std::string& pattern) {
     return Platform::FindObjectByPattern(run.Engine().Scenes(), pattern);
@@ -77,7 +77,7 @@ const AskingScreen SCREENS[] = {
      [](GameplayRun& run) {
          VariableSystem::StoreHeart(3);
          Home(run);
-         Press(run, "SceneHome/Canvas/panelHomeUI/btnStoryMode");
+         Press(run, "SceneHome/canvas/panelHomeUI/btnStoryMode");
          for (int page = 0; page < 3; ++page) {
              Press(run, STORY + "btnNext");
              run.Seconds(0.6);
@@ -94,10 +94,10 @@ const AskingScreen SCREENS[] = {
     {"free-mode TRY", "TrySongFreeMode",
      [](GameplayRun& run) {
          Home(run);
-         Press(run, "SceneHome/Canvas/panelHomeUI/btnPlayFree");
+         Press(run, "SceneHome/canvas/panelHomeUI/btnPlayFree");
          Press(run, "SceneHome/**/parentList/tab3");
          return ButtonAt(run,
-                         "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static/"
+                         "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static/"
                          "btnWatchAds");
      },
      nullptr},
@@ -129,11 +129,11 @@ const AskingScreen SCREENS[] = {
          Home(run).ShowPanelLuckyWheel();
          run.Frames(1);
          Press(run, WHEEL + "btnSpin");  // the free spin
-         if (!run.Until([&run] { return Shown(run, WHEEL + "PopupGiftLuckyWheel/obj/btnClaimX2"); }, 8)) return nullptr;
-         return ButtonAt(run, WHEEL + "PopupGiftLuckyWheel/obj/btnClaimX2");
+         if (!run.Until([&run] { return Shown(run, WHEEL + "popupGiftLuckyWheel/obj/btnClaimX2"); }, 8)) return nullptr;
+         return ButtonAt(run, WHEEL + "popupGiftLuckyWheel/obj/btnClaimX2");
      },
      [](GameplayRun& run, Platform::Button& button) {
-         EXPECT_TRUE(ButtonAt(run, WHEEL + "PopupGiftLuckyWheel/obj/btnClaim")->Interactable());
+         EXPECT_TRUE(ButtonAt(run, WHEEL + "popupGiftLuckyWheel/obj/btnClaim")->Interactable());
          AsksAgain(run, button);
      }},
     {"daily gift next day", "NextDay_DailyGift",
@@ -170,7 +170,7 @@ const AskingScreen SCREENS[] = {
          UIHomeManager& home = Home(run);
          home.ShowPopupNotEnough(static_cast<int>(UI::TypeNotEnough::Coin), home.coin, home.parentSpawnCoin);
          run.Frames(1);
-         return ButtonAt(run, "SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin");
+         return ButtonAt(run, "SceneHome/canvas/popupNotEnough/imgFrame/btnAdsCoin");
      },
      nullptr},
     {"pause panel Restart on a trial song", "RestartSong_FreeMode",
@@ -180,7 +180,7 @@ const AskingScreen SCREENS[] = {
          if (!run.UntilPlaying()) return nullptr;
          run.Click("btnPause");
          run.Frames(1);
-         return ButtonAt(run, "SceneGameplay/UIGameplayManager/PanelPause/imgFrame/btnRestart");
+         return ButtonAt(run, "SceneGameplay/uiGameplayManager/panelPause/imgFrame/btnRestart");
      },
      nullptr},
     {"lucky coin video after a win", "WinGame_FreeMode",
@@ -188,7 +188,7 @@ const AskingScreen SCREENS[] = {
          run.SelectFree("lanterns");
          run.Load();
          if (!run.WinNow()) return nullptr;
-         return ButtonAt(run, "SceneGameplay/UIGameplayManager/PanelWin/PanelLuckyCoin/imgFrame/btnAds");
+         return ButtonAt(run, "SceneGameplay/uiGameplayManager/panelWin/panelLuckyCoin/imgFrame/btnAds");
      },
      nullptr},
 };

@@ -19,7 +19,7 @@ class AutomationRoutingTest : public ::testing::Test {
  protected:
     AutomationRoutingTest() {
         engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             under = &AddButton(canvas, "btnUnder", {0, 0});
@@ -61,24 +61,24 @@ class AutomationRoutingTest : public ::testing::Test {
 
 TEST_F(AutomationRoutingTest, AClickReachesTheTopmostButtonAtTheObjectsCentre) {
     // btnUnder's centre (0, 0) lies under btnOver, which spans -50..150: the press lands there.
-    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 0);
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/canvas/btnUnder"}, {"click": "SceneHome/canvas/btnOver"}]})"), 0);
     EXPECT_EQ(clicks, (std::vector<std::string>{"btnOver", "btnOver"}));
 }
 
 TEST_F(AutomationRoutingTest, ClickingAHiddenObjectFails) {
     over->GetGameObject().SetActive(false);
-    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/Canvas/btnUnder"}, {"click": "SceneHome/Canvas/btnOver"}]})"), 1);
+    EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/canvas/btnUnder"}, {"click": "SceneHome/canvas/btnOver"}]})"), 1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"btnUnder"})) << "uncovered, the lower button takes the click";
     EXPECT_NE(script->FailureMessage().find("step 2 failed"), std::string::npos) << script->FailureMessage();
     EXPECT_NE(script->FailureMessage().find("hidden"), std::string::npos) << script->FailureMessage();
 }
 
 TEST_F(AutomationRoutingTest, TextsAreReadFromTheScreen) {
-    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "250"}}]})"), 0);
+    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/canvas/txtCoins", "equals": "250"}}]})"), 0);
 }
 
 TEST_F(AutomationRoutingTest, AWrongTextFailsNamingWhatIsShown) {
-    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/Canvas/txtCoins", "equals": "300"}}]})"), 1);
+    EXPECT_EQ(Run(R"({"steps": [{"expectText": {"path": "SceneHome/canvas/txtCoins", "equals": "300"}}]})"), 1);
     EXPECT_NE(script->FailureMessage().find(R"(the text is "250")"), std::string::npos) << script->FailureMessage();
 }
 

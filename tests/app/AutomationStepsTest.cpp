@@ -39,7 +39,7 @@ class AutomationStepsTest : public ::testing::Test {
  protected:
     AutomationStepsTest() {
         engine.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             canvas.AddComponent<NoticeRecorder>().notices = &notices;
@@ -69,7 +69,7 @@ class AutomationStepsTest : public ::testing::Test {
             GameObject& camera = scene.CreateObject("Camera");
             camera.transform.SetPosition({100, 50});
             camera.AddComponent<Camera>().SetOrthographicSize(1280);
-            GameObject& stage = scene.CreateObject("Stage");
+            GameObject& stage = scene.CreateObject("stage");
             GameObject& arrow = stage.CreateChild("arrow");
             arrow.transform.SetPosition({300, 50});
             Sprite picture;
@@ -115,19 +115,19 @@ TEST_F(AutomationStepsTest, PatternsFindTheFirstActiveMatchInTreeOrderElseTheFir
         const char* pattern;
         const char* want;
     } cases[] = {
-        {"SceneHome/Canvas/listB/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
-        {"SceneHome/Canvas/listA/content/alpha", "SceneHome/Canvas/listA/content/alpha (hidden)"},
+        {"SceneHome/canvas/listB/content/alpha", "SceneHome/canvas/listB/content/alpha"},
+        {"SceneHome/canvas/listA/content/alpha", "SceneHome/canvas/listA/content/alpha (hidden)"},
         // listA comes first in tree order but is hidden, so the active copy wins.
-        {"SceneHome/Canvas/*/content/alpha", "SceneHome/Canvas/listB/content/alpha"},
-        {"SceneHome/**/alpha", "SceneHome/Canvas/listB/content/alpha"},
-        {"**/beta", "SceneHome/Canvas/listB/content/beta"},
-        {"*/Canvas/listB", "SceneHome/Canvas/listB"},
+        {"SceneHome/canvas/*/content/alpha", "SceneHome/canvas/listB/content/alpha"},
+        {"SceneHome/**/alpha", "SceneHome/canvas/listB/content/alpha"},
+        {"**/beta", "SceneHome/canvas/listB/content/beta"},
+        {"*/canvas/listB", "SceneHome/canvas/listB"},
         // `**` may match no level at all.
-        {"SceneHome/**/Canvas/**/label", "SceneHome/Canvas/listB/content/label"},
+        {"SceneHome/**/canvas/**/label", "SceneHome/canvas/listB/content/label"},
         // No active match: the first one.
-        {"SceneHome/**/late", "SceneHome/Canvas/late (hidden)"},
+        {"SceneHome/**/late", "SceneHome/canvas/late (hidden)"},
         {"SceneHome/*/alpha", "none"},
-        {"SceneHome/Canvas/*/*/*/alpha", "none"},
+        {"SceneHome/canvas/*/*/*/alpha", "none"},
         {"Elsewhere/**/alpha", "none"},
         {"SceneHome", "none"},
     };
@@ -142,7 +142,7 @@ TEST_F(AutomationStepsTest, AWildcardClickPressesTheShownObject) {
 // A button scaled to nothing (a pop-up still springing open) cannot be pressed: the click waits
 // until it is drawn at a size, and fails when it never is.
 TEST_F(AutomationStepsTest, AClickWaitsForItsObjectToBeDrawnAtASize) {
-    GameObject& alpha = *engine.Scenes().Find("SceneHome/Canvas/listB/content/alpha");
+    GameObject& alpha = *engine.Scenes().Find("SceneHome/canvas/listB/content/alpha");
     alpha.transform.SetLocalScale(0.0f);
     engine.Tasks().After(0.5, [&alpha] { alpha.transform.SetLocalScale(0.05f); });
     const double start = engine.GetClock().RealTime();
@@ -152,7 +152,7 @@ TEST_F(AutomationStepsTest, AClickWaitsForItsObjectToBeDrawnAtASize) {
 }
 
 TEST_F(AutomationStepsTest, AClickOnAnObjectThatStaysScaledToNothingFails) {
-    engine.Scenes().Find("SceneHome/Canvas/listB/content/alpha")->transform.SetLocalScale(0.0f);
+    engine.Scenes().Find("SceneHome/canvas/listB/content/alpha")->transform.SetLocalScale(0.0f);
     EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 1);
     EXPECT_TRUE(clicks.empty());
     EXPECT_NE(script->FailureMessage().find("scaled to nothing"), std::string::npos) << script->FailureMessage();
@@ -170,7 +170,7 @@ TEST_F(AutomationStepsTest, TextsAreCheckedWholeOrInPart) {
 TEST_F(AutomationStepsTest, WaitVisibleWaitsForTheObjectAndFailsAtItsTimeOut) {
     engine.Tasks().After(1.0, [this] { late->SetActive(true); });
     const double start = engine.GetClock().RealTime();
-    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 3}]})"), 0);
+    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/canvas/late", "timeout": 3}]})"), 0);
     const double shownAfter = engine.GetClock().RealTime() - start;
     EXPECT_GE(shownAfter, 1.0);
     EXPECT_LT(shownAfter, 1.2);
@@ -178,7 +178,7 @@ TEST_F(AutomationStepsTest, WaitVisibleWaitsForTheObjectAndFailsAtItsTimeOut) {
 
 TEST_F(AutomationStepsTest, WaitVisibleFailsWhenTheTimeOutPasses) {
     const double start = engine.GetClock().RealTime();
-    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/Canvas/late", "timeout": 0.5}, {"quit": true}]})"), 1);
+    EXPECT_EQ(Run(R"({"steps": [{"waitVisible": "SceneHome/canvas/late", "timeout": 0.5}, {"quit": true}]})"), 1);
     EXPECT_NEAR(engine.GetClock().RealTime() - start, 0.5, 0.05);
     EXPECT_NE(script->FailureMessage().find("stayed hidden"), std::string::npos) << script->FailureMessage();
 }
@@ -199,19 +199,19 @@ TEST_F(AutomationStepsTest, TheDumpListsEveryObjectInTreeOrderWithWhatItShows) {
     std::vector<std::string> paths;
     for (const auto& entry : dump) paths.push_back(entry["path"]);
     const std::vector<std::string> want{
-        "SceneHome/Canvas",
-        "SceneHome/Canvas/listA",
-        "SceneHome/Canvas/listA/content",
-        "SceneHome/Canvas/listA/content/alpha",
-        "SceneHome/Canvas/listB",
-        "SceneHome/Canvas/listB/content",
-        "SceneHome/Canvas/listB/content/alpha",
-        "SceneHome/Canvas/listB/content/beta",
-        "SceneHome/Canvas/listB/content/label",
-        "SceneHome/Canvas/late",
+        "SceneHome/canvas",
+        "SceneHome/canvas/listA",
+        "SceneHome/canvas/listA/content",
+        "SceneHome/canvas/listA/content/alpha",
+        "SceneHome/canvas/listB",
+        "SceneHome/canvas/listB/content",
+        "SceneHome/canvas/listB/content/alpha",
+        "SceneHome/canvas/listB/content/beta",
+        "SceneHome/canvas/listB/content/label",
+        "SceneHome/canvas/late",
         "SceneHome/Camera",
-        "SceneHome/Stage",
-        "SceneHome/Stage/arrow",
+        "SceneHome/stage",
+        "SceneHome/stage/arrow",
     };
     ASSERT_EQ(paths, want);
     // Boxes are frame pixels from the top-left: the 200x100 button centred on the frame, the
@@ -246,7 +246,7 @@ TEST_F(AutomationStepsTest, TheDumpWritesATextThatIsNotUtf8WithTheReplacementCha
     ASSERT_TRUE(dump.is_array());
     bool found = false;
     for (const auto& entry : dump) {
-        if (entry["path"] == "SceneHome/Canvas/listB/content/label") {
+        if (entry["path"] == "SceneHome/canvas/listB/content/label") {
             found = true;
             EXPECT_EQ(entry["text"], "Caf\xEF\xBF\xBD");
         }

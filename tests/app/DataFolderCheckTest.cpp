@@ -65,11 +65,11 @@ TEST(DataFolderCheck, ThePlayerSeesWhyProgressCannotBeSaved) {
     Platform::Engine engine;
     App::SaveProblemNotice::CreateIn(engine.Scenes().PersistentScene(), *store);
     engine.RunFrame();
-    Platform::GameObject* strip = engine.Scenes().PersistentScene().Find("SaveProblemNotice/imgSaveProblem");
+    Platform::GameObject* strip = engine.Scenes().PersistentScene().Find("saveProblemNotice/imgSaveProblem");
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(strip->ActiveInHierarchy());
     Platform::GameObject* label =
-        engine.Scenes().PersistentScene().Find("SaveProblemNotice/imgSaveProblem/txtSaveProblem");
+        engine.Scenes().PersistentScene().Find("saveProblemNotice/imgSaveProblem/txtSaveProblem");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(),
               "Progress cannot be saved: the data folder cannot be created (permission denied).");

@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
-const std::string WHEEL = "SceneHome/**/PanelLuckyWheel/";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
+const std::string WHEEL = "SceneHome/**/panelLuckyWheel/";
 
 struct GameRun {
     int exitCode;
@@ -67,13 +67,13 @@ TEST(DesktopHabitsRun, EscapeClosesThePanelOnTopButNotWhileItsBackButtonIsDisabl
     // Settings over the hub, the options over the settings: each Escape goes back one.
     const GameRun nested = PlayHome("nested", TO_THE_HUB + R"(,
         {"click": ")" + HUB + R"(btnSetting"},
-        {"waitVisible": "SceneHome/**/PanelSetting", "timeout": 3},
-        {"click": "SceneHome/**/PanelSetting/**/btnOptions"},
-        {"waitVisible": "SceneHome/**/PanelOptions", "timeout": 3},
+        {"waitVisible": "SceneHome/**/panelSetting", "timeout": 3},
+        {"click": "SceneHome/**/panelSetting/**/btnOptions"},
+        {"waitVisible": "SceneHome/**/panelOptions", "timeout": 3},
         {"key": "Escape"}, {"wait": 0.3},
-        {"expectHidden": "SceneHome/**/PanelOptions"},
+        {"expectHidden": "SceneHome/**/panelOptions"},
         {"key": "Escape"}, {"wait": 0.3},
-        {"expectHidden": "SceneHome/**/PanelSetting"},
+        {"expectHidden": "SceneHome/**/panelSetting"},
         {"expectVisible": ")" + HUB + R"(btnLuckyWheel"})");
     EXPECT_EQ(nested.exitCode, 0) << nested.errors;
 }
@@ -92,7 +92,7 @@ TEST(DesktopHabitsRun, TheQuitButtonSavesAndExitsZero) {
 // The mouse wheel turned over a song list scrolls it a row's step per notch.
 TEST(DesktopHabitsRun, TheWheelScrollsASongList) {
     const fs::path dir = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "desktop-habits" / "wheel";
-    const std::string list = "SceneHome/Canvas/popupListSongFreeMode/";
+    const std::string list = "SceneHome/canvas/popupListSongFreeMode/";
     const std::string before = (dir / "before.json").string(), after = (dir / "after.json").string();
     const GameRun run = PlayHome("wheel", TO_THE_HUB + R"(,
         {"click": ")" + HUB + R"(btnPlayFree"}, {"wait": 1},

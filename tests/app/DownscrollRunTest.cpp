@@ -44,7 +44,7 @@ std::vector<nlohmann::json> ReceptorBoxes(bool downscroll) {
     std::vector<nlohmann::json> boxes;
     for (const char* name : {"player1Left", "player1Down", "player1Up", "player1Right"}) {
         for (const auto& entry : objects) {
-            if (entry["path"] == std::string("SceneGameplay/Song/Receptors/") + name) boxes.push_back(entry["rect"]);
+            if (entry["path"] == std::string("SceneGameplay/song/receptors/") + name) boxes.push_back(entry["rect"]);
         }
     }
     return boxes;

@@ -24,9 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Beatclash::Platform::Localization;
 
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
-const std::string SETTING = "SceneHome/Canvas/featurePanels/PanelSetting/";
-const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
+const std::string SETTING = "SceneHome/canvas/featurePanels/panelSetting/";
+const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
 
 fs::path RunDir(const std::string& language) {
     return fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "every-text" / language;
@@ -177,7 +177,7 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
 
     // The player picks the language in the settings panel; later launches remember it.
     const std::string pick = TO_THE_HUB + R"(, {"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" +
-                             SETTING + R"(drop"}, {"wait": 0.3}, {"click": "**/Dropdown List/Items/Item )" +
+                             SETTING + R"(drop"}, {"wait": 0.3}, {"click": "**/dropdownList/items/item)" +
                              std::to_string(index) + R"("}, {"wait": 0.3})";
     ASSERT_EQ(RunGame(language, "settings",
                       pick + R"(, {"dump": ")" + Dump(language, "settings") + R"("}, {"click": ")" + SETTING +
@@ -190,7 +190,7 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
                                   R"(btnOptions"}, {"wait": 1})";
     for (const std::string button : {"btnOffset", "btnKeyBindings"}) {
         EXPECT_EQ(RunGame(language, button,
-                          toOptions + R"(, {"click": "SceneHome/Canvas/PanelOptions/)" + button +
+                          toOptions + R"(, {"click": "SceneHome/canvas/panelOptions/)" + button +
                               R"("}, {"wait": 1}, {"dump": ")" + Dump(language, button) + R"("})"),
                   0)
             << button;
@@ -217,11 +217,11 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
     };
     // The key screen's messages: asking for a key, refusing one that is taken, taking one,
     // and the defaults back.
-    const std::string KEYS = "SceneHome/Canvas/PanelKeyBindings/";
+    const std::string KEYS = "SceneHome/canvas/panelKeyBindings/";
     const std::string PRESS_F = R"({"key": "F", "down": true}, {"key": "F", "down": false}, {"wait": 0.2})";
     const std::string PRESS_A = R"({"key": "A", "down": true}, {"key": "A", "down": false}, {"wait": 0.2})";
     run("key-messages",
-        toOptions + R"(, {"click": "SceneHome/Canvas/PanelOptions/btnKeyBindings"}, {"wait": 1}, {"click": ")" + KEYS +
+        toOptions + R"(, {"click": "SceneHome/canvas/panelOptions/btnKeyBindings"}, {"wait": 1}, {"click": ")" + KEYS +
             R"(laneUp/btnSecondKey"}, {"wait": 0.2}, {"dump": "keys-asking"}, )" + PRESS_F +
             R"(, {"dump": "keys-refused"}, )" + PRESS_A + R"(, {"dump": "keys-bound"}, {"click": ")" + KEYS +
             R"(btnDefaults"}, {"wait": 0.2}, {"dump": "keys-defaults"})",
@@ -239,7 +239,7 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
     visit("shop", "btnShopSkin", 1.0);
     visit("rate", "btnRate", 1.0);
     visit("moregames", "btnMoregames", 1.0);
-    const std::string FREE = "SceneHome/Canvas/popupListSongFreeMode/";
+    const std::string FREE = "SceneHome/canvas/popupListSongFreeMode/";
     const std::string TAB = R"(, {"click": "SceneHome/**/parentList/tab)";
     // Every tab of the free list; a song bought with too few coins asks for more.
     run("free",
@@ -258,45 +258,45 @@ TEST_P(EveryTextIsATerm, OnEveryScreenTheLanguageVisits) {
     // The house ads: the launch's card over the loading screen, the consent form, and a
     // rewarded card from TRY, counting down and then with its reward earned.
     run("ad-cards",
-        R"({"waitVisible": "Persistent/HouseAds/HouseAdCard", "timeout": 15}, {"wait": 0.5}, {"dump": "launch-card"})",
+        R"({"waitVisible": "Persistent/houseAds/houseAdCard", "timeout": 15}, {"wait": 0.5}, {"dump": "launch-card"})",
         {"launch-card"}, "", "{}");
     run("consent",
-        R"({"waitVisible": "Persistent/HouseAds/HouseAdConsent", "timeout": 15}, {"wait": 0.5}, {"dump": "consent"})",
+        R"({"waitVisible": "Persistent/houseAds/houseAdConsent", "timeout": 15}, {"wait": 0.5}, {"dump": "consent"})",
         {"consent"}, "", R"({"ads": {"second": {"consent": "required"}}})");
     run("rewarded",
         TO_THE_HUB + R"(, {"click": ")" + HUB + R"(btnPlayFree"}, {"wait": 1.5})" + TAB + R"(3"}, {"wait": 1},
             {"click": ")" +
             FREE + R"(parentListPopup/listSong3/content/static/btnWatchAds"},
-            {"waitVisible": "Persistent/HouseAds/HouseAdCard", "timeout": 15}, {"wait": 0.5}, {"dump": "rewarded"},
-            {"waitVisible": "Persistent/HouseAds/HouseAdCard/imgFrame/btnClose", "timeout": 60}, {"wait": 0.5},
+            {"waitVisible": "Persistent/houseAds/houseAdCard", "timeout": 15}, {"wait": 0.5}, {"dump": "rewarded"},
+            {"waitVisible": "Persistent/houseAds/houseAdCard/imgFrame/btnClose", "timeout": 60}, {"wait": 0.5},
             {"dump": "rewarded-earned"})",
         {"rewarded", "rewarded-earned"});
     // A battle played to its win, its results on screen: the lucky coin, then the song's results.
-    const std::string UI = "SceneGameplay/UIGameplayManager/";
-    const std::string TAKE_THE_COINS = R"({"click": ")" + UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"})";
+    const std::string UI = "SceneGameplay/uiGameplayManager/";
+    const std::string TAKE_THE_COINS = R"({"click": ")" + UI + R"(panelWin/panelLuckyCoin/imgFrame/btnBack"})";
     run("battle",
-        R"({"wait": 3}, {"dump": "battle"}, {"waitVisible": "**/PanelWin", "timeout": 200}, {"wait": 2},
+        R"({"wait": 3}, {"dump": "battle"}, {"waitVisible": "**/panelWin", "timeout": 200}, {"wait": 2},
             {"dump": "results"}, )" +
-            TAKE_THE_COINS + R"(, {"waitVisible": ")" + UI + R"(PanelWin/WinFreeMode", "timeout": 30}, {"wait": 2},
+            TAKE_THE_COINS + R"(, {"waitVisible": ")" + UI + R"(panelWin/winFreeMode", "timeout": 30}, {"wait": 2},
             {"dump": "free-results"})",
         {"battle", "results", "free-results"}, "--play tutorial --difficulty easy --autoplay");
     // Paused, then lost: nobody presses a thing.
     run("lost",
         R"({"wait": 3}, {"key": "Escape", "down": true}, {"key": "Escape", "down": false}, {"wait": 1},
-            {"dump": "pause"}, {"click": "**/PanelPause/imgFrame/btnContinue"},
-            {"waitVisible": "**/PanelLose", "timeout": 300}, {"wait": 1}, {"dump": "lose"})",
+            {"dump": "pause"}, {"click": "**/panelPause/imgFrame/btnContinue"},
+            {"waitVisible": "**/panelLose", "timeout": 300}, {"wait": 1}, {"dump": "lose"})",
         {"pause", "lose"}, "--play midnight --difficulty hard");
     // The first story week from its page: the count between its songs, then the week's results
     // (after the card that the week's end brings has closed by itself).
     run("story-week",
         TO_THE_HUB + R"(, {"store": {"key": "AutoPlay_KRT", "int": 1}}, {"click": ")" + HUB + R"(btnStoryMode"},
-            {"waitVisible": "SceneHome/Canvas/popupListSongStoryMode/parentList/week0", "timeout": 1},
-            {"click": "SceneHome/Canvas/popupListSongStoryMode/parentList/week0/btnPlay"},
-            {"waitVisible": "**/PanelNextSong", "timeout": 300}, {"wait": 0.5}, {"dump": "next-song"},
+            {"waitVisible": "SceneHome/canvas/popupListSongStoryMode/parentList/week0", "timeout": 1},
+            {"click": "SceneHome/canvas/popupListSongStoryMode/parentList/week0/btnPlay"},
+            {"waitVisible": "**/panelNextSong", "timeout": 300}, {"wait": 0.5}, {"dump": "next-song"},
             {"waitVisible": ")" +
-            UI + R"(PanelWin/PanelLuckyCoin", "timeout": 900}, {"wait": 1},
+            UI + R"(panelWin/panelLuckyCoin", "timeout": 900}, {"wait": 1},
             {"dump": "week-card"}, {"wait": 7}, )" +
-            TAKE_THE_COINS + R"(, {"waitVisible": ")" + UI + R"(PanelWin/WinStoryMode", "timeout": 30}, {"wait": 2},
+            TAKE_THE_COINS + R"(, {"waitVisible": ")" + UI + R"(panelWin/winStoryMode", "timeout": 30}, {"wait": 2},
             {"dump": "story-results"})",
         {"next-song", "week-card", "story-results"});
     // Saving cannot work: a folder stands where the save file belongs. Nothing remembered can
@@ -332,8 +332,8 @@ TEST(EveryTextIsATermAfterASwitch, TheScreensBuiltBeforeTheChangeShowTheNewLangu
     const std::string FREE_TABS = R"({"click": "SceneHome/**/parentList/tab1"}, {"wait": 0.5},
         {"click": "SceneHome/**/parentList/tab2"}, {"wait": 0.5}, {"click": "SceneHome/**/parentList/tab3"},
         {"wait": 0.5}, {"click": "SceneHome/**/parentList/tab0"}, {"wait": 0.5})";
-    const std::string OPTIONS = "SceneHome/Canvas/PanelOptions/";
-    const std::string KEYS = "SceneHome/Canvas/PanelKeyBindings/";
+    const std::string OPTIONS = "SceneHome/canvas/panelOptions/";
+    const std::string KEYS = "SceneHome/canvas/panelKeyBindings/";
     struct Screen {
         std::string name;
         std::string open;  // from the hub; the screen is left with Escape
@@ -368,7 +368,7 @@ TEST(EveryTextIsATermAfterASwitch, TheScreensBuiltBeforeTheChangeShowTheNewLangu
         leave();
     }
     steps += R"(, {"click": ")" + HUB + R"(btnSetting"}, {"wait": 0.6}, {"click": ")" + SETTING +
-             R"(drop"}, {"wait": 0.3}, {"click": "**/Dropdown List/Items/Item )" + std::to_string(japanese) +
+             R"(drop"}, {"wait": 0.3}, {"click": "**/dropdownList/items/item)" + std::to_string(japanese) +
              R"("}, {"wait": 0.3}, {"dump": ")" + Dump(folder, "settings") + R"("})";
     leave();
     steps += R"(, {"dump": ")" + Dump(folder, "hub") + R"("})";

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Beatclash;
 
-const std::string UI = "SceneGameplay/UIGameplayManager/";
+const std::string UI = "SceneGameplay/uiGameplayManager/";
 
 struct FlowRun {
     int exitCode;
@@ -68,16 +68,16 @@ TEST(GameplayFlows, AFreeWinPaysItsCoinsAndLeavesForTheSongList) {
     const FlowRun run = PlayWithScript("free-win", "--play lanterns --autoplay", R"(
         {"store": {"key": "StoreCoin_KRT", "int": 50}},
         {"wait": 112},
-        {"expectVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin"},
+        {"expectVisible": ")" + UI + R"(panelWin/panelLuckyCoin"},
         {"expectHidden": ")" + UI + R"(btnPause"},
-        {"click": ")" + UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"},
+        {"click": ")" + UI + R"(panelWin/panelLuckyCoin/imgFrame/btnBack"},
         {"wait": 6},
-        {"expectHidden": ")" + UI + R"(PanelWin/PanelLuckyCoin"},
-        {"expectVisible": ")" + UI + R"(PanelWin/WinFreeMode"},
-        {"click": ")" + UI + R"(PanelWin/WinFreeMode/imgFrame/btnListSong"},
+        {"expectHidden": ")" + UI + R"(panelWin/panelLuckyCoin"},
+        {"expectVisible": ")" + UI + R"(panelWin/winFreeMode"},
+        {"click": ")" + UI + R"(panelWin/winFreeMode/imgFrame/btnListSong"},
         {"wait": 0.5},
-        {"expectHidden": ")" + UI + R"(PanelWin"},
-        {"expectVisible": "SceneHome/Canvas/popupListSongFreeMode"},
+        {"expectHidden": ")" + UI + R"(panelWin"},
+        {"expectVisible": "SceneHome/canvas/popupListSongFreeMode"},
         {"expectStore": {"key": "ShowListSongFreeMode", "int": 0}})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     SavedState saved(run.dataDir);
@@ -102,23 +102,23 @@ TEST(GameplayFlows, AStoryWeekOfThreeSongsPlaysThroughToItsResults) {
         {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "MARIGOLD"}},
         {"wait": 100},
         {"expectVisible": ")" +
-            UI + R"(PanelWin/PanelLuckyCoin"},
+            UI + R"(panelWin/panelLuckyCoin"},
         {"click": ")" +
-            UI + R"(PanelWin/PanelLuckyCoin/imgFrame/btnBack"},
+            UI + R"(panelWin/panelLuckyCoin/imgFrame/btnBack"},
         {"wait": 6},
         {"expectVisible": ")" +
-            UI + R"(PanelWin/WinStoryMode"},
+            UI + R"(panelWin/winStoryMode"},
         {"expectText": {"path": ")" +
             UI +
-            R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode2/txtNameSong", "equals": "MARIGOLD"}},
+            R"(panelWin/winStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode2/txtNameSong", "equals": "MARIGOLD"}},
         {"expectText": {"path": ")" +
             UI +
-            R"(PanelWin/WinStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode3/txtNameSong", "equals": "TOTAL SCORE"}},
+            R"(panelWin/winStoryMode/imgFrame/scrollView/parentSpawn/elementTotalScoreStoryMode3/txtNameSong", "equals": "TOTAL SCORE"}},
         {"click": ")" +
-            UI + R"(PanelWin/WinStoryMode/imgFrame/btnBackHome"},
+            UI + R"(panelWin/winStoryMode/imgFrame/btnBackHome"},
         {"wait": 0.5},
         {"expectHidden": ")" +
-            UI + R"(PanelWin"})");
+            UI + R"(panelWin"})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     SavedState saved(run.dataDir);
     ASSERT_TRUE(saved.Opened());
@@ -137,14 +137,14 @@ TEST(GameplayFlows, AStoryWeekOfThreeSongsPlaysThroughToItsResults) {
 TEST(GameplayFlows, ADeathEndsOnTheLoseScreenAndAReplayCostsAHeart) {
     const FlowRun run = PlayWithScript("death-replay", "--play lanterns", R"(
         {"wait": 40},
-        {"expectVisible": ")" + UI + R"(PanelLose/btnReplay"},
-        {"expectVisible": ")" + UI + R"(PanelLose/btnSongList"},
-        {"click": ")" + UI + R"(PanelLose/btnReplay"},
+        {"expectVisible": ")" + UI + R"(panelLose/btnReplay"},
+        {"expectVisible": ")" + UI + R"(panelLose/btnSongList"},
+        {"click": ")" + UI + R"(panelLose/btnReplay"},
         {"wait": 1},
-        {"expectHidden": ")" + UI + R"(PanelLose"},
+        {"expectHidden": ")" + UI + R"(panelLose"},
         {"expectStore": {"key": "StoreHeart_KRT", "int": 4}},
         {"wait": 4},
-        {"expectVisible": "SceneGameplay/Song"},
+        {"expectVisible": "SceneGameplay/song"},
         {"expectText": {"path": "SceneGameplay/battleCanvas/PanelInforSong/rectFrameSong/txtNameSong", "equals": "LANTERNS"}})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }

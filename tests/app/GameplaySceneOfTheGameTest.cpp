@@ -45,7 +45,7 @@ TEST(GameplaySceneOfTheGame, PlaysTheSelectedSongAndShowsTheWinAtTheEnd) {
 
     // Played to its end; the win hands over to the win panel with the lucky coin.
     auto winShown = [&engine] {
-        Platform::GameObject* win = engine.Scenes().Find("SceneGameplay/UIGameplayManager/PanelWin/PanelLuckyCoin");
+        Platform::GameObject* win = engine.Scenes().Find("SceneGameplay/uiGameplayManager/panelWin/panelLuckyCoin");
         return win && win->ActiveInHierarchy();
     };
     int frames = 0;

@@ -26,7 +26,7 @@ FlowRun RunFromLaunch(const std::string& name, const std::string& steps, const s
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json")
-        << R"({"steps": [{"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 15},)" << steps << "]}";
+        << R"({"steps": [{"waitVisible": "SceneHome/canvas/panelHomeUI", "timeout": 15},)" << steps << "]}";
     // The launch's app-open card would take the first presses: these flows script both ad
     // networks to have no app-open ad.
     nlohmann::json values = nlohmann::json::parse(settings);
@@ -46,17 +46,17 @@ FlowRun RunFromLaunch(const std::string& name, const std::string& steps, const s
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
 }
 
-const std::string CHILL_ROW = "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong1/content/lanterns";
-const std::string RUSH_ROW = "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static";
+const std::string CHILL_ROW = "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong1/content/lanterns";
+const std::string RUSH_ROW = "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong3/content/static";
 
 TEST(HomeFlows, AFreeSongIsPickedFromItsTabAndStartsTheBattleForOneHeart) {
     const FlowRun run = RunFromLaunch("free-play", R"(
-        {"expectHidden": "SceneHome/Canvas/popupListSongFreeMode"},
+        {"expectHidden": "SceneHome/canvas/popupListSongFreeMode"},
         {"store": {"key": "LevelCurrent_KRT", "int": 7}},
         {"store": {"key": "StoreHeart_KRT", "int": 5}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
-        {"waitVisible": "SceneHome/Canvas/popupListSongFreeMode", "timeout": 1},
-        {"expectHidden": "SceneHome/Canvas/panelHomeUI"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
+        {"waitVisible": "SceneHome/canvas/popupListSongFreeMode", "timeout": 1},
+        {"expectHidden": "SceneHome/canvas/panelHomeUI"},
         {"click": "SceneHome/**/parentList/tab1"},
         {"waitVisible": ")" + CHILL_ROW + R"(", "timeout": 1},
         {"expectText": {"path": ")" + CHILL_ROW + R"(/txtNameSong", "equals": "LANTERNS"}},
@@ -68,7 +68,7 @@ TEST(HomeFlows, AFreeSongIsPickedFromItsTabAndStartsTheBattleForOneHeart) {
         {"expectText": {"path": ")" + CHILL_ROW + R"(/objDifficul/txtDifficul", "contains": "HARD"}},
         {"click": ")" + CHILL_ROW + R"(/btnPlay"},
         {"wait": 0.2},
-        {"expectVisible": "SceneGameplay/Player"},
+        {"expectVisible": "SceneGameplay/player"},
         {"expectStore": {"key": "StoreHeart_KRT", "int": 4}},
         {"expectStore": {"key": "LevelCurrent_KRT", "int": 8}},
         {"expectStore": {"key": "NameSong_KRT", "string": "lanterns"}},
@@ -80,33 +80,33 @@ TEST(HomeFlows, AFreeSongIsPickedFromItsTabAndStartsTheBattleForOneHeart) {
 TEST(HomeFlows, AFreeSongPlayedThroughComesBackToTheHomeScene) {
     const FlowRun run = RunFromLaunch("free-round", R"(
         {"store": {"key": "AutoPlay_KRT", "int": 1}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
         {"click": "SceneHome/**/parentList/tab1"},
         {"click": ")" + CHILL_ROW.substr(0, CHILL_ROW.rfind('/')) +
                                                         R"(/tutorial/btnPlay"},
-        {"waitVisible": "SceneGameplay/Player", "timeout": 2},
-        {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 120},
+        {"waitVisible": "SceneGameplay/player", "timeout": 2},
+        {"waitVisible": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack", "timeout": 120},
         {"wait": 8},
-        {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
-        {"waitVisible": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome", "timeout": 10},
-        {"click": "SceneGameplay/**/WinFreeMode/imgFrame/btnBackHome"},
-        {"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 10},
-        {"expectHidden": "SceneHome/Canvas/popupListSongFreeMode"})");
+        {"click": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack"},
+        {"waitVisible": "SceneGameplay/**/winFreeMode/imgFrame/btnBackHome", "timeout": 10},
+        {"click": "SceneGameplay/**/winFreeMode/imgFrame/btnBackHome"},
+        {"waitVisible": "SceneHome/canvas/panelHomeUI", "timeout": 10},
+        {"expectHidden": "SceneHome/canvas/popupListSongFreeMode"})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 TEST(HomeFlows, ALockedSongIsRefusedWithoutTheCoinsAndBoughtWithThem) {
     const FlowRun run = RunFromLaunch("free-buy", R"(
         {"store": {"key": "StoreCoin_KRT", "int": 1199}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
         {"click": "SceneHome/**/parentList/tab3"},
         {"waitVisible": ")" + RUSH_ROW + R"(/btnBuy", "timeout": 1},
         {"expectText": {"path": ")" + RUSH_ROW + R"(/btnBuy/txtCoin", "equals": "1200"}},
         {"click": ")" + RUSH_ROW + R"(/btnBuy"},
         {"wait": 1},
         {"expectStore": {"key": "StoreCoin_KRT", "int": 1199}},
-        {"expectVisible": "SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin"},
-        {"click": "SceneHome/Canvas/PopupNotEnough/imgFrame/btnHide"},
+        {"expectVisible": "SceneHome/canvas/popupNotEnough/imgFrame/btnAdsCoin"},
+        {"click": "SceneHome/canvas/popupNotEnough/imgFrame/btnHide"},
         {"wait": 0.1},
         {"expectVisible": ")" + RUSH_ROW + R"(/btnBuy"},
         {"expectHidden": ")" + RUSH_ROW + R"(/btnPlay"},
@@ -121,12 +121,12 @@ TEST(HomeFlows, ALockedSongIsRefusedWithoutTheCoinsAndBoughtWithThem) {
 }
 
 TEST(HomeFlows, AStoryWeekIsPickedFromItsPagesAndPlayed) {
-    const std::string story = "SceneHome/Canvas/popupListSongStoryMode";
+    const std::string story = "SceneHome/canvas/popupListSongStoryMode";
     const FlowRun run = RunFromLaunch("story-play", R"(
         {"store": {"key": "StoreHeart_KRT", "int": 3}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnStoryMode"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnStoryMode"},
         {"waitVisible": ")" + story + R"(/parentList/week0", "timeout": 1},
-        {"expectHidden": "SceneHome/Canvas/panelCoinHeart"},
+        {"expectHidden": "SceneHome/canvas/panelCoinHeart"},
         {"expectText": {"path": ")" + story + R"(/parentList/week0/txtNameSong", "equals": "WEEK 1"}},
         {"click": ")" + story + R"(/btnNext"},
         {"wait": 0.5},
@@ -135,7 +135,7 @@ TEST(HomeFlows, AStoryWeekIsPickedFromItsPagesAndPlayed) {
         {"wait": 0.5},
         {"click": ")" + story + R"(/parentList/week0/btnPlay"},
         {"wait": 0.2},
-        {"expectVisible": "SceneGameplay/Player"},
+        {"expectVisible": "SceneGameplay/player"},
         {"expectStore": {"key": "StoreHeart_KRT", "int": 2}},
         {"expectStore": {"key": "CurrentWeek_KRT", "int": 0}},
         {"expectStore": {"key": "NameSong_KRT", "string": "sunrise"}},
@@ -147,40 +147,40 @@ TEST(HomeFlows, WithoutHeartsPlayingOpensTheHeartPopUpAndSpendsNothing) {
     const FlowRun run = RunFromLaunch("no-hearts", R"(
         {"store": {"key": "StoreHeart_KRT", "int": 0}},
         {"store": {"key": "LevelCurrent_KRT", "int": 3}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
         {"click": "SceneHome/**/parentList/tab1"},
         {"click": ")" + CHILL_ROW + R"(/btnPlay"},
-        {"waitVisible": "SceneHome/Canvas/popupGetHeart", "timeout": 1},
-        {"expectText": {"path": "SceneHome/Canvas/popupGetHeart/imgFrame/txtContent", "contains": "OUT OF HEARTS"}},
+        {"waitVisible": "SceneHome/canvas/popupGetHeart", "timeout": 1},
+        {"expectText": {"path": "SceneHome/canvas/popupGetHeart/imgFrame/txtContent", "contains": "OUT OF HEARTS"}},
         {"expectText": {"path": "SceneHome/**/btnWatch/txtValueHeart_Inbutton", "equals": "+1"}},
         {"wait": 0.5},
-        {"expectHidden": "SceneGameplay/Player"},
+        {"expectHidden": "SceneGameplay/player"},
         {"expectStore": {"key": "StoreHeart_KRT", "int": 0}},
         {"expectStore": {"key": "LevelCurrent_KRT", "int": 3}},
-        {"click": "SceneHome/Canvas/popupGetHeart/imgFrame/btnBack"},
-        {"expectHidden": "SceneHome/Canvas/popupGetHeart"})");
+        {"click": "SceneHome/canvas/popupGetHeart/imgFrame/btnBack"},
+        {"expectHidden": "SceneHome/canvas/popupGetHeart"})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 TEST(HomeFlows, TheDeveloperPanelOpensByItsGestureAndTwoCoinPressesAddFortyThousand) {
     const std::string gesture = R"(
         {"store": {"key": "StoreCoin_KRT", "int": 5}},
-        {"click": "SceneHome/Canvas/panelCoinHeart/coin"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/coin"},
-        {"expectHidden": "SceneHome/Canvas/panelHack"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/coin"},
-        {"waitVisible": "SceneHome/Canvas/panelHack", "timeout": 1})";
+        {"click": "SceneHome/canvas/panelCoinHeart/coin"},
+        {"click": "SceneHome/canvas/panelCoinHeart/heart"},
+        {"click": "SceneHome/canvas/panelCoinHeart/heart"},
+        {"click": "SceneHome/canvas/panelCoinHeart/heart"},
+        {"click": "SceneHome/canvas/panelCoinHeart/coin"},
+        {"expectHidden": "SceneHome/canvas/panelHack"},
+        {"click": "SceneHome/canvas/panelCoinHeart/coin"},
+        {"waitVisible": "SceneHome/canvas/panelHack", "timeout": 1})";
     const FlowRun run = RunFromLaunch("developer-panel", gesture + R"(,
         {"click": "SceneHome/**/panelHack/**/btnHackCoin"},
         {"click": "SceneHome/**/panelHack/**/btnHackCoin"},
         {"expectStore": {"key": "StoreCoin_KRT", "int": 40005}},
         {"wait": 1.5},
-        {"expectText": {"path": "SceneHome/Canvas/panelCoinHeart/coin/txtCoin", "equals": "40005"}},
+        {"expectText": {"path": "SceneHome/canvas/panelCoinHeart/coin/txtCoin", "equals": "40005"}},
         {"click": "SceneHome/**/panelHack/**/btnExit"},
-        {"expectHidden": "SceneHome/Canvas/panelHack"})");
+        {"expectHidden": "SceneHome/canvas/panelHack"})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
     // The setting that turns the gesture off leaves the panel closed.

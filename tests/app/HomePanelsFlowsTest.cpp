@@ -24,12 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Beatclash;
 
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
 // The feature panels, wherever the home scene puts them.
 const std::string HOME = "SceneHome/**/";
 
 // From launch to the hub: the loading screen lasts ten seconds.
-const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
+const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
 
 struct FlowRun {
     int exitCode;
@@ -92,7 +92,7 @@ std::string ReadFile(const fs::path& file) {
 
 TEST(HomePanelsFlows, ASpinIsCollectedAndTheWheelReopensIdle) {
     Fresh("wheel");
-    const std::string wheel = HOME + "PanelLuckyWheel/";
+    const std::string wheel = HOME + "panelLuckyWheel/";
     const FlowRun run = RunGame("wheel", "2024-05-01T12:00:00",
                                 TO_THE_HUB + R"(,
         {"store": {"key": "StoreCoin_KRT", "int": 0}},
@@ -105,11 +105,11 @@ TEST(HomePanelsFlows, ASpinIsCollectedAndTheWheelReopensIdle) {
         {"dump": ")" + (FlowDir("wheel") / "spinning.json").string() +
                                     R"("},
         {"waitVisible": ")" + wheel +
-                                    R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 8},
+                                    R"(popupGiftLuckyWheel/obj/btnClaim", "timeout": 8},
         {"wait": 0.6},
         {"expectText": {"path": ")" +
-                                    wheel + R"(PopupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
-        {"click": ")" + wheel + R"(PopupGiftLuckyWheel/obj/btnClaim"},
+                                    wheel + R"(popupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
+        {"click": ")" + wheel + R"(popupGiftLuckyWheel/obj/btnClaim"},
         {"wait": 1.5},
         {"expectStore": {"key": "AmountFreeSpinLuckyWheel_KRT", "int": 0}},
         {"expectText": {"path": ")" +
@@ -120,14 +120,14 @@ TEST(HomePanelsFlows, ASpinIsCollectedAndTheWheelReopensIdle) {
         {"waitVisible": ")" + wheel +
                                     R"(btnSpin", "timeout": 2},
         {"expectHidden": ")" + wheel +
-                                    R"(PopupGiftLuckyWheel"},
+                                    R"(popupGiftLuckyWheel"},
         {"quit": true})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // A second press mid-spin started nothing: one spin counted for the wheel quest.
     const nlohmann::json spinning = nlohmann::json::parse(ReadFile(FlowDir("wheel") / "spinning.json"));
     bool exitSeen = false;
     for (const auto& object : spinning) {
-        if (!object["path"].get<std::string>().ends_with("PanelLuckyWheel/btnExit")) continue;
+        if (!object["path"].get<std::string>().ends_with("panelLuckyWheel/btnExit")) continue;
         exitSeen = true;
         EXPECT_FALSE(object["interactable"].get<bool>()) << "no leaving mid-spin";
     }
@@ -142,7 +142,7 @@ TEST(HomePanelsFlows, ASpinIsCollectedAndTheWheelReopensIdle) {
 
 TEST(HomePanelsFlows, DayOneIsCollectedThenDayTwoTheNextDay) {
     Fresh("gift");
-    const std::string gift = HOME + "PanelDailygift/";
+    const std::string gift = HOME + "panelDailygift/";
     const std::string collect = R"(,
         {"click": ")" + HUB + R"(btnDailyGift"},
         {"waitVisible": ")" + gift +
@@ -169,7 +169,7 @@ TEST(HomePanelsFlows, DayOneIsCollectedThenDayTwoTheNextDay) {
 
 TEST(HomePanelsFlows, AllQuestsDoneAreRewardedOnce) {
     Fresh("quests");
-    const std::string quest = HOME + "PanelQuest/";
+    const std::string quest = HOME + "panelQuest/";
     std::string done;
     for (int id = 1; id <= 5; ++id)
         done += R"({"store": {"key": "Quest)" + std::to_string(id) + R"(_KRT", "int": 1}},)";
@@ -179,10 +179,10 @@ TEST(HomePanelsFlows, AllQuestsDoneAreRewardedOnce) {
         {"waitVisible": ")" + quest + R"(btnClaim", "timeout": 2},
         {"expectVisible": ")" + quest + R"(listElementQuest/quest5/imgCheck"},
         {"click": ")" + quest + R"(btnClaim"},
-        {"waitVisible": ")" + quest + R"(PopupOfferClaimX2/btnClaim", "timeout": 2},
-        {"click": ")" + quest + R"(PopupOfferClaimX2/btnClaim"},
-        {"click": ")" + quest + R"(PopupOfferClaimX2/btnClaim"},
-        {"click": ")" + quest + R"(PopupOfferClaimX2/btnExit"},
+        {"waitVisible": ")" + quest + R"(popupOfferClaimX2/btnClaim", "timeout": 2},
+        {"click": ")" + quest + R"(popupOfferClaimX2/btnClaim"},
+        {"click": ")" + quest + R"(popupOfferClaimX2/btnClaim"},
+        {"click": ")" + quest + R"(popupOfferClaimX2/btnExit"},
         {"wait": 2},
         {"expectStore": {"key": "StoreCoin_KRT", "int": 500}},
         {"expectStore": {"key": "IsClaim_KRT", "int": 1}},
@@ -194,7 +194,7 @@ TEST(HomePanelsFlows, AllQuestsDoneAreRewardedOnce) {
 TEST(HomePanelsFlows, ABoughtSkinIsWornInTheBattle) {
     Fresh("skin");
     Fresh("skin-before");
-    const std::string shop = HOME + "PanelShopSkin/";
+    const std::string shop = HOME + "panelShopSkin/";
     const FlowRun bought = RunGame("skin", "2024-05-01T12:00:00", TO_THE_HUB + R"(,
         {"store": {"key": "StoreCoin_KRT", "int": 400}},
         {"click": ")" + HUB + R"(btnShopSkin"},
@@ -224,7 +224,7 @@ TEST(HomePanelsFlows, ABoughtSkinIsWornInTheBattle) {
 
 TEST(HomePanelsFlows, TheLanguageSwitchesTheHubsTexts) {
     Fresh("language");
-    const std::string settings = HOME + "PanelSetting/";
+    const std::string settings = HOME + "panelSetting/";
     const FlowRun run = RunGame("language", "2024-05-01T12:00:00",
                                 TO_THE_HUB + R"(,
         {"dump": ")" + (FlowDir("language") / "english.json").string() +
@@ -233,7 +233,7 @@ TEST(HomePanelsFlows, TheLanguageSwitchesTheHubsTexts) {
         {"waitVisible": ")" + settings +
                                     R"(drop", "timeout": 2},
         {"click": ")" + settings + R"(drop"},
-        {"click": "SceneHome/**/Dropdown List/Items/Item 2"},
+        {"click": "SceneHome/**/dropdownList/items/item2"},
         {"expectStore": {"key": "IndexLanguageSelected_KRT", "int": 2}},
         {"expectText": {"path": ")" +
                                     settings + R"(txtLanguage", "equals": "IDIOMA"}},

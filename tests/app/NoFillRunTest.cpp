@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
+const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/canvas/panelHomeUI/btnLuckyWheel", "timeout": 15})";
 const std::string NO_FILL = R"({"ads": {"mediation": {"appOpen": {"fill": 0}, "rewarded": {"fill": 0},
     "interstitial": {"fill": 0}}, "second": {"appOpen": {"fill": 0}, "interstitial": {"fill": 0}}}})";
 
@@ -57,10 +57,10 @@ GameRun RunGame(const std::string& name, const std::string& steps, const std::st
 }  // namespace
 
 TEST(NoFillRun, AStoryTrialWithoutAVideoLeavesPlayWorking) {
-    const std::string story = "SceneHome/Canvas/popupListSongStoryMode/";
+    const std::string story = "SceneHome/canvas/popupListSongStoryMode/";
     const GameRun run = RunGame("story", TO_THE_HUB + R"(,
         {"store": {"key": "StoreHeart_KRT", "int": 3}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnStoryMode"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnStoryMode"},
         {"waitVisible": ")" + story + R"(parentList/week0", "timeout": 1},
         {"click": ")" + story + R"(btnNext"}, {"wait": 0.6},
         {"click": ")" + story + R"(btnNext"}, {"wait": 0.6},
@@ -69,7 +69,7 @@ TEST(NoFillRun, AStoryTrialWithoutAVideoLeavesPlayWorking) {
         {"wait": 0.5},
         {"click": ")" + story + R"(btnBack"}, {"wait": 0.6},
         {"click": ")" + story + R"(parentList/week2/btnPlay"},
-        {"waitVisible": "SceneGameplay/Player", "timeout": 3},
+        {"waitVisible": "SceneGameplay/player", "timeout": 3},
         {"expectStore": {"key": "CurrentWeek_KRT", "int": 2}})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(ReadFile(run.dir / "log.txt").find("Show Reward Ads : False"), std::string::npos)
@@ -77,24 +77,24 @@ TEST(NoFillRun, AStoryTrialWithoutAVideoLeavesPlayWorking) {
 }
 
 TEST(NoFillRun, TheWheelsExitWorksWithinASecondOfAVideoSpinWithoutAVideo) {
-    const std::string wheel = "SceneHome/**/PanelLuckyWheel/";
+    const std::string wheel = "SceneHome/**/panelLuckyWheel/";
     const GameRun run = RunGame("wheel", TO_THE_HUB + R"(,
         {"store": {"key": "AmountFreeSpinLuckyWheel_KRT", "int": 0}},
-        {"click": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnLuckyWheel"},
         {"waitVisible": ")" + wheel + R"(btnSpin", "timeout": 2},
         {"click": ")" + wheel + R"(btnSpin"},
         {"click": ")" + wheel + R"(btnExit"},
-        {"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 1},
+        {"waitVisible": "SceneHome/canvas/panelHomeUI/btnLuckyWheel", "timeout": 1},
         {"expectHidden": ")" + wheel + R"(btnSpin"})");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 TEST(NoFillRun, TheMediumRectangleShowsOverThePausePanelAndGoesAtContinue) {
-    const std::string game = "SceneGameplay/UIGameplayManager/";
-    const std::string row = "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong1/content/lanterns/";
-    const std::string mrec = "Persistent/HouseAds/HouseAdMrec";
+    const std::string game = "SceneGameplay/uiGameplayManager/";
+    const std::string row = "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong1/content/lanterns/";
+    const std::string mrec = "Persistent/houseAds/houseAdMrec";
     const GameRun run = RunGame("mrec", TO_THE_HUB + R"(,
-        {"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"},
+        {"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"},
         {"click": "SceneHome/**/parentList/tab1"},
         {"waitVisible": ")" + row + R"(btnPlay", "timeout": 2},
         {"click": ")" + row + R"(btnPlay"},
@@ -105,14 +105,14 @@ TEST(NoFillRun, TheMediumRectangleShowsOverThePausePanelAndGoesAtContinue) {
         {"expectHidden": ")" + mrec + R"("},
         {"wait": 0.4},
         {"expectVisible": ")" + mrec + R"("},
-        {"expectVisible": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"expectVisible": ")" + game + R"(panelPause/imgFrame/btnContinue"},
         {"wait": 1.3},
-        {"click": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"click": ")" + game + R"(panelPause/imgFrame/btnContinue"},
         {"expectHidden": ")" + mrec + R"("},
         {"wait": 5},
         {"click": ")" + game + R"(btnPause"},
         {"wait": 0.2},
-        {"click": ")" + game + R"(PanelPause/imgFrame/btnContinue"},
+        {"click": ")" + game + R"(panelPause/imgFrame/btnContinue"},
         {"wait": 2},
         {"expectHidden": ")" + mrec + R"("})");
     ASSERT_EQ(run.exitCode, 0) << run.errors;

@@ -17,32 +17,32 @@ TEST(OptionsInHome, TheScreensAreInTheHomeSceneAndOpenFromTheSettingsPanel) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.json") << R"({"steps": [
-    {"waitVisible": "SceneHome/Canvas/panelHomeUI", "timeout": 60},
+    {"waitVisible": "SceneHome/canvas/panelHomeUI", "timeout": 60},
     {"dump": ")" << (dir / "dump.json").string()
                                        << R"("},
-    {"expectHidden": "SceneHome/Canvas/PanelOptions"},
-    {"click": "SceneHome/Canvas/panelHomeUI/btnSetting"},
-    {"waitVisible": "SceneHome/Canvas/featurePanels/PanelSetting/btnOptions", "timeout": 5},
+    {"expectHidden": "SceneHome/canvas/panelOptions"},
+    {"click": "SceneHome/canvas/panelHomeUI/btnSetting"},
+    {"waitVisible": "SceneHome/canvas/featurePanels/panelSetting/btnOptions", "timeout": 5},
     {"wait": 0.6},
-    {"click": "SceneHome/Canvas/featurePanels/PanelSetting/btnOptions"},
-    {"waitVisible": "SceneHome/Canvas/PanelOptions/windowDisplay/downscrollToggle", "timeout": 5},
-    {"click": "SceneHome/Canvas/PanelOptions/windowDisplay/downscrollToggle"},
+    {"click": "SceneHome/canvas/featurePanels/panelSetting/btnOptions"},
+    {"waitVisible": "SceneHome/canvas/panelOptions/windowDisplay/downscrollToggle", "timeout": 5},
+    {"click": "SceneHome/canvas/panelOptions/windowDisplay/downscrollToggle"},
     {"expectStore": {"key": "MiscOptions", "string": "{\"enableDownscroll\":true,\"enableMiddlescroll\":false,\"enableSongDuration\":false,\"enableLiteMode\":false,\"enableDesperateMode\":false,\"enableDebugMode\":false,\"enableGhostTapping\":false}"}},
-    {"click": "SceneHome/Canvas/PanelOptions/btnKeyBindings"},
-    {"waitVisible": "SceneHome/Canvas/PanelKeyBindings/laneLeft/btnKey", "timeout": 5},
-    {"click": "SceneHome/Canvas/PanelKeyBindings/laneLeft/btnKey"},
+    {"click": "SceneHome/canvas/panelOptions/btnKeyBindings"},
+    {"waitVisible": "SceneHome/canvas/panelKeyBindings/laneLeft/btnKey", "timeout": 5},
+    {"click": "SceneHome/canvas/panelKeyBindings/laneLeft/btnKey"},
     {"key": "A"},
     {"wait": 0.2},
-    {"expectText": {"path": "SceneHome/Canvas/PanelKeyBindings/laneLeft/btnKey/txtKey", "equals": "A"}},
+    {"expectText": {"path": "SceneHome/canvas/panelKeyBindings/laneLeft/btnKey/txtKey", "equals": "A"}},
     {"expectStore": {"key": "KeyBindings", "string": "{\"lanes\":[[\"A\",\"D\"],[\"Down\",\"F\"],[\"Up\",\"J\"],[\"Right\",\"K\"]],\"pause\":\"Escape\"}"}},
-    {"click": "SceneHome/Canvas/PanelKeyBindings/btnBack"},
-    {"click": "SceneHome/Canvas/PanelOptions/btnOffset"},
-    {"waitVisible": "SceneHome/Canvas/PanelCalibration/tapControls/btnTap", "timeout": 5},
-    {"expectText": {"path": "SceneHome/Canvas/PanelCalibration/txtInputOffset", "equals": "INPUT OFFSET: 0 OF 8 TAPS"}},
-    {"click": "SceneHome/Canvas/PanelCalibration/btnBack"},
-    {"click": "SceneHome/Canvas/PanelOptions/btnBack"},
-    {"expectHidden": "SceneHome/Canvas/PanelOptions"},
-    {"expectVisible": "SceneHome/Canvas/featurePanels/PanelSetting"},
+    {"click": "SceneHome/canvas/panelKeyBindings/btnBack"},
+    {"click": "SceneHome/canvas/panelOptions/btnOffset"},
+    {"waitVisible": "SceneHome/canvas/panelCalibration/tapControls/btnTap", "timeout": 5},
+    {"expectText": {"path": "SceneHome/canvas/panelCalibration/txtInputOffset", "equals": "INPUT OFFSET: 0 OF 8 TAPS"}},
+    {"click": "SceneHome/canvas/panelCalibration/btnBack"},
+    {"click": "SceneHome/canvas/panelOptions/btnBack"},
+    {"expectHidden": "SceneHome/canvas/panelOptions"},
+    {"expectVisible": "SceneHome/canvas/featurePanels/panelSetting"},
     {"quit": true}]})";
     // The launch's app-open card would take the first presses: neither ad network has one.
     std::ofstream(dir / "settings.json")
@@ -57,11 +57,11 @@ TEST(OptionsInHome, TheScreensAreInTheHomeSceneAndOpenFromTheSettingsPanel) {
     text << in.rdbuf();
     std::set<std::string> paths;
     for (const auto& object : nlohmann::json::parse(text.str())) paths.insert(object["path"].get<std::string>());
-    for (const char* path : {"SceneHome/Canvas/PanelOptions/windowDisplay/downscrollToggle",
-                             "SceneHome/Canvas/PanelOptions/windowVolume/miscVolSlider",
-                             "SceneHome/Canvas/PanelOptions/windowVolume/miscVolField",
-                             "SceneHome/Canvas/PanelCalibration/tapControls/btnTap",
-                             "SceneHome/Canvas/PanelKeyBindings/laneLeft/btnSecondKey"}) {
+    for (const char* path : {"SceneHome/canvas/panelOptions/windowDisplay/downscrollToggle",
+                             "SceneHome/canvas/panelOptions/windowVolume/miscVolSlider",
+                             "SceneHome/canvas/panelOptions/windowVolume/miscVolField",
+                             "SceneHome/canvas/panelCalibration/tapControls/btnTap",
+                             "SceneHome/canvas/panelKeyBindings/laneLeft/btnSecondKey"}) {
         EXPECT_TRUE(paths.count(path)) << path;
     }
 }

@@ -23,11 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string GAME = std::string(BEATCLASH_BINARY_DIR) + "/src/app/beatclash --headless --seed 7";
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
-const std::string LIST = "SceneHome/Canvas/popupListSongFreeMode/";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
+const std::string LIST = "SceneHome/canvas/popupListSongFreeMode/";
 const std::string TUTORIAL_ROW = LIST + "parentListPopup/listSong1/content/tutorial/";
-const std::string WHEEL = "SceneHome/**/PanelLuckyWheel/";
-const std::string RESULTS = "SceneGameplay/**/WinFreeMode/";
+const std::string WHEEL = "SceneHome/**/panelLuckyWheel/";
+const std::string RESULTS = "SceneGameplay/**/winFreeMode/";
 const std::string TO_THE_HUB = R"({"waitVisible": ")" + HUB + R"(btnLuckyWheel", "timeout": 15}, {"wait": 0.5})";
 
 fs::path Dir(const std::string& name) { return fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "player-view" / name; }
@@ -136,13 +136,13 @@ TEST(PlayerViewRun, TheHomeScreensShowTheRowsTheQuestCountAndCloseAndQuitAsADesk
         {"click": ")" + HUB + R"(btnLuckyWheel"},
         {"waitVisible": ")" + WHEEL + R"(btnSpin", "timeout": 3},
         {"click": ")" + WHEEL + R"(btnSpin"},
-        {"waitVisible": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/btnClaim", "timeout": 15},
-        {"click": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/btnClaim"}, {"wait": 3},
+        {"waitVisible": ")" + WHEEL + R"(popupGiftLuckyWheel/obj/btnClaim", "timeout": 15},
+        {"click": ")" + WHEEL + R"(popupGiftLuckyWheel/obj/btnClaim"}, {"wait": 3},
         {"key": "Escape"}, {"wait": 0.5},
         {"expectHidden": ")" + WHEEL + R"(btnSpin"},
         {"click": ")" + HUB + R"(btnDailyQuest"}, {"wait": 1},
-        {"expectText": {"path": "SceneHome/**/PanelQuest/**/quest1/txtCount", "equals": "1 / 3"}},
-        {"expectHidden": "SceneHome/**/PanelQuest/**/quest2/txtCount"},
+        {"expectText": {"path": "SceneHome/**/panelQuest/**/quest1/txtCount", "equals": "1 / 3"}},
+        {"expectHidden": "SceneHome/**/panelQuest/**/quest2/txtCount"},
         {"key": "Escape"}, {"wait": 0.5},
         {"store": {"key": "PlayerViewCheck", "int": 25}},
         {"click": ")" + HUB + R"(btnQuit"}, {"wait": 5},
@@ -194,9 +194,9 @@ TEST(PlayerViewRun, AFirstTutorialGuidesTheKeysCountsTheComboAndShowsResultsWort
     const std::string guide = "SceneGameplay/battleCanvas/objKeyGuide";
     const std::string combo = "SceneGameplay/battleCanvas/txtCombo";
     const std::string toResults = R"(
-        {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 200},
-        {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
-        {"waitVisible": "SceneGameplay/**/WinFreeMode", "timeout": 20}, {"wait": 2.5})";
+        {"waitVisible": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack", "timeout": 200},
+        {"click": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack"},
+        {"waitVisible": "SceneGameplay/**/winFreeMode", "timeout": 20}, {"wait": 2.5})";
     const std::string results = (dir / "results.json").string();
     const GameRun first =
         PlayGame("battle-run", "--play tutorial --autoplay",
@@ -232,14 +232,14 @@ TEST(PlayerViewRun, AFirstTutorialGuidesTheKeysCountsTheComboAndShowsResultsWort
     for (const auto& [name, want] : counts) {
         std::string text = "<none>";
         for (const auto& [path, entry] : shown) {
-            if (path.find("/WinFreeMode/") != std::string::npos && path.ends_with(std::string("/") + name))
+            if (path.find("/winFreeMode/") != std::string::npos && path.ends_with(std::string("/") + name))
                 text = entry.value("text", "<none>");
         }
         EXPECT_EQ(text, std::to_string(want)) << name;
     }
     const auto findEnd = [&shown](const std::string& tail) {
         for (const auto& [path, entry] : shown) {
-            if (path.find("/WinFreeMode/") != std::string::npos && path.ends_with(tail)) return entry;
+            if (path.find("/winFreeMode/") != std::string::npos && path.ends_with(tail)) return entry;
         }
         return nlohmann::json();
     };
@@ -264,7 +264,7 @@ TEST(PlayerViewRun, AFirstTutorialGuidesTheKeysCountsTheComboAndShowsResultsWort
                                     false);
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     for (const auto& [path, entry] : ByPath(again)) {
-        if (path.ends_with("/WinFreeMode/imgFrame/imgNewBest")) {
+        if (path.ends_with("/winFreeMode/imgFrame/imgNewBest")) {
             EXPECT_FALSE(entry["active"].get<bool>());
         }
     }

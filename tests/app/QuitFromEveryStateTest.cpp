@@ -16,13 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
 const std::string HOME = "SceneHome/**/";
-const std::string UI = "SceneGameplay/UIGameplayManager/";
-const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/Canvas/panelHomeUI/btnLuckyWheel", "timeout": 15},)";
-const std::string PLAY_A_SONG = R"({"click": "SceneHome/Canvas/panelHomeUI/btnPlayFree"}, {"wait": 1},
-    {"click": "SceneHome/Canvas/popupListSongFreeMode/parentListPopup/listSong0/content/midnight/btnPlay"},
-    {"waitVisible": "SceneGameplay/Song", "timeout": 10}, {"wait": 6},)";
+const std::string UI = "SceneGameplay/uiGameplayManager/";
+const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/canvas/panelHomeUI/btnLuckyWheel", "timeout": 15},)";
+const std::string PLAY_A_SONG = R"({"click": "SceneHome/canvas/panelHomeUI/btnPlayFree"}, {"wait": 1},
+    {"click": "SceneHome/canvas/popupListSongFreeMode/parentListPopup/listSong0/content/midnight/btnPlay"},
+    {"waitVisible": "SceneGameplay/song", "timeout": 10}, {"wait": 6},)";
 const std::string TO_A_BATTLE = TO_THE_HUB + PLAY_A_SONG;
 const std::string ESCAPE = R"({"key": "Escape", "down": true}, {"key": "Escape", "down": false},)";
 
@@ -63,41 +63,41 @@ TEST_P(QuitFromEveryState, ExitsZeroWithoutAMemoryFault) {
 }
 
 const QuitCase CASES[] = {
-    {"Loading", "", "SceneBegin/Canvas/PanelLoadingStartGame"},
-    {"AppOpenAdCard", "", "Persistent/HouseAds/HouseAdCard", true},
+    {"Loading", "", "SceneBegin/canvas/panelLoadingStartGame"},
+    {"AppOpenAdCard", "", "Persistent/houseAds/houseAdCard", true},
     {"Hub", TO_THE_HUB, HUB + "btnLuckyWheel"},
     {"FreeSongList", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnPlayFree"},)",
-     "SceneHome/Canvas/popupListSongFreeMode"},
+     "SceneHome/canvas/popupListSongFreeMode"},
     {"StoryWeeks", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnStoryMode"},)",
-     "SceneHome/Canvas/popupListSongStoryMode"},
-    {"DailyGift", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnDailyGift"},)", HOME + "PanelDailygift"},
-    {"LuckyWheel", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnLuckyWheel"},)", HOME + "PanelLuckyWheel"},
-    {"Quests", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnDailyQuest"},)", HOME + "PanelQuest"},
-    {"ShopSkin", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnShopSkin"},)", HOME + "PanelShopSkin"},
-    {"Setting", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnSetting"},)", HOME + "PanelSetting"},
+     "SceneHome/canvas/popupListSongStoryMode"},
+    {"DailyGift", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnDailyGift"},)", HOME + "panelDailygift"},
+    {"LuckyWheel", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnLuckyWheel"},)", HOME + "panelLuckyWheel"},
+    {"Quests", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnDailyQuest"},)", HOME + "panelQuest"},
+    {"ShopSkin", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnShopSkin"},)", HOME + "panelShopSkin"},
+    {"Setting", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnSetting"},)", HOME + "panelSetting"},
     {"Options",
      TO_THE_HUB + R"({"click": ")" + HUB + R"(btnSetting"}, {"wait": 1}, {"click": ")" + HOME +
-         R"(PanelSetting/btnOptions"},)",
-     HOME + "PanelOptions"},
-    {"Rate", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnRate"},)", HOME + "PanelRate"},
-    {"MoreGames", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnMoreGamesList"},)", HOME + "PanelMoreGames"},
+         R"(panelSetting/btnOptions"},)",
+     HOME + "panelOptions"},
+    {"Rate", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnRate"},)", HOME + "panelRate"},
+    {"MoreGames", TO_THE_HUB + R"({"click": ")" + HUB + R"(btnMoreGamesList"},)", HOME + "panelMoreGames"},
     {"DeveloperPanel",
      TO_THE_HUB +
-         R"({"click": "SceneHome/Canvas/panelCoinHeart/heart"}, {"click": "SceneHome/Canvas/panelCoinHeart/heart"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/heart"}, {"click": "SceneHome/Canvas/panelCoinHeart/coin"},
-        {"click": "SceneHome/Canvas/panelCoinHeart/coin"},)",
-     "SceneHome/Canvas/panelHack"},
-    {"Battle", TO_A_BATTLE, "SceneGameplay/Song"},
-    {"Paused", TO_A_BATTLE + ESCAPE, UI + "PanelPause"},
-    {"FocusLost", TO_A_BATTLE + R"({"focus": false}, {"wait": 1},)", UI + "PanelPause"},
-    {"Lost", TO_A_BATTLE + R"({"wait": 60},)", UI + "PanelLose"},
+         R"({"click": "SceneHome/canvas/panelCoinHeart/heart"}, {"click": "SceneHome/canvas/panelCoinHeart/heart"},
+        {"click": "SceneHome/canvas/panelCoinHeart/heart"}, {"click": "SceneHome/canvas/panelCoinHeart/coin"},
+        {"click": "SceneHome/canvas/panelCoinHeart/coin"},)",
+     "SceneHome/canvas/panelHack"},
+    {"Battle", TO_A_BATTLE, "SceneGameplay/song"},
+    {"Paused", TO_A_BATTLE + ESCAPE, UI + "panelPause"},
+    {"FocusLost", TO_A_BATTLE + R"({"focus": false}, {"wait": 1},)", UI + "panelPause"},
+    {"Lost", TO_A_BATTLE + R"({"wait": 60},)", UI + "panelLose"},
     {"Won", TO_THE_HUB + R"({"store": {"key": "AutoPlay_KRT", "int": 1}},)" + PLAY_A_SONG + R"({"wait": 140},)",
-     UI + "PanelWin/PanelLuckyCoin"},
+     UI + "panelWin/panelLuckyCoin"},
     {"BetweenStorySongs",
      TO_THE_HUB + R"({"store": {"key": "AutoPlay_KRT", "int": 1}}, {"click": ")" + HUB + R"(btnStoryMode"},
-        {"waitVisible": "SceneHome/Canvas/popupListSongStoryMode/parentList/week0", "timeout": 1},
-        {"click": "SceneHome/Canvas/popupListSongStoryMode/parentList/week0/btnPlay"},)",
-     UI + "PanelNextSong"},
+        {"waitVisible": "SceneHome/canvas/popupListSongStoryMode/parentList/week0", "timeout": 1},
+        {"click": "SceneHome/canvas/popupListSongStoryMode/parentList/week0/btnPlay"},)",
+     UI + "panelNextSong"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Game, QuitFromEveryState, ::testing::ValuesIn(CASES),

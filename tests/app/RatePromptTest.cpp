@@ -23,13 +23,13 @@ struct SceneWithRate {
 };
 
 const SceneWithRate SCENES[] = {
-    {"home", "SceneHome/**/PanelRate/listElementRate/star4",
+    {"home", "SceneHome/**/panelRate/listElementRate/star4",
      [](GameplayRun& run) {
          run.Engine().Scenes().LoadScene(Data::NameScene::SceneHome);
          run.Frames(3);
          UI::HomeUI::UIHomeManager::instance->ShowPanelRate();
      }},
-    {"after a battle", "SceneGameplay/**/PanelRate/listElementRate/star4",
+    {"after a battle", "SceneGameplay/**/panelRate/listElementRate/star4",
      [](GameplayRun& run) {
          run.SelectFree("lanterns");
          run.Load();

@@ -43,9 +43,9 @@ int PlayToResults(const fs::path& dump) {
         {"waitVisible": "SceneGameplay/battleCanvas/txtCombo", "timeout": 60},
         {"dump": ")" << (DIR / "battle.json").string()
                                        << R"("},
-        {"waitVisible": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack", "timeout": 200},
-        {"click": "SceneGameplay/**/PanelLuckyCoin/imgFrame/btnBack"},
-        {"waitVisible": "SceneGameplay/**/WinFreeMode", "timeout": 20},
+        {"waitVisible": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack", "timeout": 200},
+        {"click": "SceneGameplay/**/panelLuckyCoin/imgFrame/btnBack"},
+        {"waitVisible": "SceneGameplay/**/winFreeMode", "timeout": 20},
         {"wait": 2.0},
         {"dump": ")" << dump.string() << R"("}]})";
     return RunGame(PLAY + " --script " + (DIR / "script.json").string());
@@ -81,7 +81,7 @@ TEST(ResultsScreenRun, TheResultsShowTheReportsCountsAndNewBestOnlyOnce) {
     EXPECT_TRUE(battle.at("txtCombo")["active"]);
     EXPECT_NE(std::string(battle.at("txtCombo")["text"]).find(" COMBO"), std::string::npos);
 
-    const auto first = ByName(ReadJson(DIR / "first.json"), "WinFreeMode/");
+    const auto first = ByName(ReadJson(DIR / "first.json"), "winFreeMode/");
     const std::pair<const char*, const char*> counts[] = {{"txtSicks", "totalSicks"},
                                                           {"txtGoods", "totalGoods"},
                                                           {"txtBads", "totalBads"},
@@ -99,7 +99,7 @@ TEST(ResultsScreenRun, TheResultsShowTheReportsCountsAndNewBestOnlyOnce) {
     EXPECT_TRUE(first.at("imgNewBest")["active"]) << "the first win sets the best score";
 
     ASSERT_EQ(PlayToResults(DIR / "second.json"), 0) << Errors();
-    const auto second = ByName(ReadJson(DIR / "second.json"), "WinFreeMode/");
+    const auto second = ByName(ReadJson(DIR / "second.json"), "winFreeMode/");
     EXPECT_FALSE(second.at("imgNewBest")["active"]) << "the same score again is no new best";
 }
 
@@ -113,13 +113,13 @@ TEST(ResultsScreenRun, TheGameOverScreenCountsTheMissesAndHidesTheBattlesDisplay
     const nlohmann::json report = ReadJson(LOSE / "report.json");
     ASSERT_EQ(report["result"], "dead");
     std::ofstream(LOSE / "script.json") << R"({"steps": [
-        {"waitVisible": "SceneGameplay/**/PanelLose/btnReplay", "timeout": 200},
+        {"waitVisible": "SceneGameplay/**/panelLose/btnReplay", "timeout": 200},
         {"dump": ")" << (LOSE / "dump.json").string()
                                         << R"("}]})";
     ASSERT_EQ(RunGame(play + (LOSE / "data").string() + " --script " + (LOSE / "script.json").string(), LOSE), 0)
         << Errors(LOSE);
     const nlohmann::json dump = ReadJson(LOSE / "dump.json");
-    const auto lose = ByName(dump, "PanelLose/");
+    const auto lose = ByName(dump, "panelLose/");
     EXPECT_EQ(lose.at("txtMisses")["text"], std::to_string(report["player"]["missedHits"].get<int>()));
     EXPECT_EQ(lose.at("txtSicks")["text"], "0");
     EXPECT_EQ(lose.at("txtAccuracy")["text"], "Accuracy: 0.0%");

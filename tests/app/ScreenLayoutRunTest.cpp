@@ -26,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const std::string HUB = "SceneHome/Canvas/panelHomeUI/";
-const std::string LIST = "SceneHome/Canvas/popupListSongFreeMode/";
-const std::string UI = "SceneGameplay/UIGameplayManager/";
+const std::string HUB = "SceneHome/canvas/panelHomeUI/";
+const std::string LIST = "SceneHome/canvas/popupListSongFreeMode/";
+const std::string UI = "SceneGameplay/uiGameplayManager/";
 
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
@@ -226,7 +226,7 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
         Click(HUB + "btnLuckyWheel") + Shot("wheel") + ", " + ESCAPE + Click(HUB + "btnDailyGift", 2.0) + Shot("gift") +
         ", " + ESCAPE + Click(HUB + "btnDailyQuest") + Shot("quest") + ", " + ESCAPE + Click(HUB + "btnShopSkin") +
         Shot("shop") + ", " + ESCAPE + Click(HUB + "btnSetting") + Shot("settings") + ", " +
-        Click("SceneHome/**/PanelSetting/**/btnOptions") + Shot("options") + ", " + ESCAPE + ESCAPE +
+        Click("SceneHome/**/panelSetting/**/btnOptions") + Shot("options") + ", " + ESCAPE + ESCAPE +
         Click(HUB + "btnMoreGamesList") + Shot("moreGames");
     const Visit visit = Play("home", "", steps,
                              {"hub", "free", "freeLastTab", "freeScrolled", "story", "wheel", "gift", "quest", "shop",
@@ -278,8 +278,8 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
 
     // The daily-gift cards start below the title ribbon and the back button.
     const Json& gift = visit.screens.at("gift");
-    const int below = std::max(BoxIn(*Find(gift, "PanelDailygift/imgTitle"), "rect").Bottom(),
-                               BoxIn(*Find(gift, "PanelDailygift/btnExit"), "rect").Bottom());
+    const int below = std::max(BoxIn(*Find(gift, "panelDailygift/imgTitle"), "rect").Bottom(),
+                               BoxIn(*Find(gift, "panelDailygift/btnExit"), "rect").Bottom());
     for (int day = 1; day <= 7; ++day) {
         const Json* card = Find(gift, "listElementDailyGifts/day" + std::to_string(day));
         ASSERT_NE(card, nullptr);
@@ -288,13 +288,13 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
 
     // The options screen puts its own ribbon over the settings panel's.
     const Json& options = visit.screens.at("options");
-    const Json* ownRibbon = Find(options, "PanelOptions/imgTitle");
+    const Json* ownRibbon = Find(options, "panelOptions/imgTitle");
     ASSERT_NE(ownRibbon, nullptr);
-    EXPECT_TRUE(BoxIn(*Find(options, "PanelSetting/imgTitle"), "rect").Inside(BoxIn(*ownRibbon, "rect")));
+    EXPECT_TRUE(BoxIn(*Find(options, "panelSetting/imgTitle"), "rect").Inside(BoxIn(*ownRibbon, "rect")));
 
     // Every wheel segment says what it gives, on the wheel.
     const Json& wheel = visit.screens.at("wheel");
-    const Box wheelBox = BoxIn(*Find(wheel, "PanelLuckyWheel/objWheel"), "rect");
+    const Box wheelBox = BoxIn(*Find(wheel, "panelLuckyWheel/objWheel"), "rect");
     for (int segment = 0; segment < 8; ++segment) {
         const Json* label = Find(wheel, "objWheel/segment" + std::to_string(segment) + "/txtGift");
         ASSERT_NE(label, nullptr);
@@ -308,20 +308,20 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
     const Visit win =
         Play("win", "--play lanterns --autoplay",
              R"({"wait": 20}, )" + Shot("battle") + ", " + Click(UI + "btnPause", 0.5) + Shot("pause") + ", " +
-                 Click(UI + "PanelPause/**/btnContinue", 0.5) + Shot("countdown") + R"(, {"waitVisible": ")" + UI +
-                 R"(PanelWin/PanelLuckyCoin", "timeout": 150},
+                 Click(UI + "panelPause/**/btnContinue", 0.5) + Shot("countdown") + R"(, {"waitVisible": ")" + UI +
+                 R"(panelWin/panelLuckyCoin", "timeout": 150},
                               {"wait": 1}, )" +
-                 Shot("luckyCoin") + ", " + Click(UI + "PanelWin/PanelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("win"),
+                 Shot("luckyCoin") + ", " + Click(UI + "panelWin/panelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("win"),
              {"battle", "pause", "countdown", "luckyCoin", "win"});
     const Visit lose =
         Play("lose", "--play lanterns",
-             R"({"waitVisible": ")" + UI + R"(PanelLose/btnReplay", "timeout": 60}, {"wait": 0.3}, )" + Shot("lose"),
+             R"({"waitVisible": ")" + UI + R"(panelLose/btnReplay", "timeout": 60}, {"wait": 0.3}, )" + Shot("lose"),
              {"lose"});
     const Visit story =
         Play("story", "--play sunrise --mode story --week 0 --autoplay",
-             R"({"waitVisible": ")" + UI + R"(PanelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" +
-                 Shot("nextSong") + R"(, {"waitVisible": ")" + UI + R"(PanelWin/PanelLuckyCoin", "timeout": 400}, )" +
-                 Click(UI + "PanelWin/PanelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("storyWin"),
+             R"({"waitVisible": ")" + UI + R"(panelNextSong/txtCount", "timeout": 150}, {"wait": 0.5}, )" +
+                 Shot("nextSong") + R"(, {"waitVisible": ")" + UI + R"(panelWin/panelLuckyCoin", "timeout": 400}, )" +
+                 Click(UI + "panelWin/panelLuckyCoin/imgFrame/btnBack", 6.0) + Shot("storyWin"),
              {"nextSong", "storyWin"});
     for (const Visit* visit : {&win, &lose, &story}) {
         ASSERT_EQ(visit->exitCode, 0) << visit->errors;
@@ -332,7 +332,7 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
 
     // The 3-2-1 after a pause shows the count, not the PAUSED it replaces.
     const Json& countdown = win.screens.at("countdown");
-    EXPECT_TRUE(Shown(countdown, "PanelPause/txtCount"));
+    EXPECT_TRUE(Shown(countdown, "panelPause/txtCount"));
     EXPECT_FALSE(Shown(countdown, "battleCanvas/txtPaused"));
     EXPECT_TRUE(Shown(win.screens.at("battle"), "battleCanvas/btnClick/btnClick0/txtKeys"))
         << "the key hints show in play";
@@ -365,16 +365,16 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
         }
     }
     const Json& next = story.screens.at("nextSong");
-    const Json* plate = Find(next, "PanelNextSong/imgFrame");
-    const Json* words = Find(next, "PanelNextSong/txtCount");
+    const Json* plate = Find(next, "panelNextSong/imgFrame");
+    const Json* words = Find(next, "panelNextSong/txtCount");
     ASSERT_TRUE(plate && words && words->contains("textRect"));
     EXPECT_TRUE((*plate)["active"].get<bool>());
     EXPECT_TRUE(BoxIn(*words, "textRect").Inside(BoxIn(*plate, "rect")));
 
     // The story results' accuracy stands above the week's rows, not under them.
     const Json& storyWin = story.screens.at("storyWin");
-    const Json* accuracy = Find(storyWin, "WinStoryMode/imgFrame/objResultStats/txtAccuracy");
-    const Json* rows = Find(storyWin, "WinStoryMode/imgFrame/scrollView");
+    const Json* accuracy = Find(storyWin, "winStoryMode/imgFrame/objResultStats/txtAccuracy");
+    const Json* rows = Find(storyWin, "winStoryMode/imgFrame/scrollView");
     ASSERT_TRUE(accuracy && rows && accuracy->contains("textRect"));
     EXPECT_LE(BoxIn(*accuracy, "textRect").Bottom(), BoxIn(*rows, "rect").y)
         << Describe(BoxIn(*accuracy, "textRect")) << " over the rows " << Describe(BoxIn(*rows, "rect"));

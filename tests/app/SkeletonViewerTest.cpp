@@ -114,7 +114,7 @@ TEST(SkeletonViewerTest, SkinsChangeTheLookAndUnknownNamesAreRefused) {
 TEST(SkeletonViewerTest, ArrowKeysStepThroughAnimationsAndSkins) {
     Viewer viewer("girl", "idle");
     ASSERT_TRUE(viewer.started);
-    auto* character = viewer.engine.Scenes().PersistentScene().Find("SkeletonViewer/girl");
+    auto* character = viewer.engine.Scenes().PersistentScene().Find("skeletonViewer/girl");
     ASSERT_TRUE(character);
     auto* skeleton = character->GetComponent<Platform::SkeletonWorldComponent>();
     ASSERT_TRUE(skeleton);

@@ -28,9 +28,9 @@ using Beatclash::Platform::Store;
 using Clock = std::chrono::steady_clock;
 
 const fs::path ROOT = fs::path(BEATCLASH_BINARY_DIR) / "test-output" / "wheel-kill";
-const std::string WHEEL = "SceneHome/**/PanelLuckyWheel/";
-const std::string HUB_WHEEL = "SceneHome/Canvas/panelHomeUI/btnLuckyWheel";
-const std::string CLAIM = WHEEL + "PopupGiftLuckyWheel/obj/btnClaim";
+const std::string WHEEL = "SceneHome/**/panelLuckyWheel/";
+const std::string HUB_WHEEL = "SceneHome/canvas/panelHomeUI/btnLuckyWheel";
+const std::string CLAIM = WHEEL + "popupGiftLuckyWheel/obj/btnClaim";
 const std::string TO_THE_HUB = R"({"waitVisible": ")" + HUB_WHEEL + R"(", "timeout": 15})";
 const std::string OPEN_WHEEL =
     R"({"click": ")" + HUB_WHEEL + R"("}, {"waitVisible": ")" + WHEEL + R"(btnSpin", "timeout": 2})";
@@ -135,7 +135,7 @@ TEST(WheelGiftKill, KilledOrClosedBetweenSpinAndCollectTheGiftIsPaidExactlyOnce)
     const std::string reopenAndCollect = Script(ROOT, "collect", TO_THE_HUB + "," + OPEN_WHEEL + R"(,
         {"waitVisible": ")" + CLAIM + R"(", "timeout": 2},
         {"wait": 0.6},
-        {"expectText": {"path": ")" + WHEEL + R"(PopupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
+        {"expectText": {"path": ")" + WHEEL + R"(popupGiftLuckyWheel/obj/txtGift", "contains": "+"}},
         {"click": ")" + CLAIM + R"("},
         {"wait": 2},
         {"click": ")" + WHEEL + R"(btnExit"},

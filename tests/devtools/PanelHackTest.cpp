@@ -29,8 +29,8 @@ class PanelHackTest : public ::testing::Test {
     PanelHackTest() : store_(Store::OpenInMemory()) {
         CustomPlayerPrefs::AttachStore(*store_);
         engine_.Scenes().RegisterScene(Data::NameScene::SceneHome, "SceneHome", [this](Scene& scene) {
-            auto& manager = scene.CreateObject("UIHomeManager").AddComponent<UI::HomeUI::UIHomeManager>();
-            GameObject& canvas = scene.CreateObject("Canvas");
+            auto& manager = scene.CreateObject("uiHomeManager").AddComponent<UI::HomeUI::UIHomeManager>();
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<RectTransform>().Stretch();
             panel = &DevTools::BuildPanelHack(canvas, manager);
         });

@@ -179,8 +179,8 @@ TEST(GameplayControllerTest, ASecondControllerDestroysItselfAndTheFirstCountsAlo
     engine.Scenes().LoadScene(Beatclash::Data::NameScene::SceneHome);
     game.Frames(2);
     EXPECT_EQ(GameplayController::instance.Get(), first);
-    EXPECT_EQ(engine.Scenes().Find("SceneHome/GameplayController"), nullptr) << "the copy removed itself";
-    EXPECT_NE(engine.Scenes().Find("Persistent/GameplayController"), nullptr) << "the first survived the load";
+    EXPECT_EQ(engine.Scenes().Find("SceneHome/gameplayController"), nullptr) << "the copy removed itself";
+    EXPECT_NE(engine.Scenes().Find("Persistent/gameplayController"), nullptr) << "the first survived the load";
     const int before = VariableSystem::CountTimeGetHeart();
     game.Seconds(3);
     EXPECT_EQ(VariableSystem::CountTimeGetHeart(), before - 3) << "one timer, one tick a second";

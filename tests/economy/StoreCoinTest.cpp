@@ -30,7 +30,7 @@ class StoreCoinTest : public ::testing::Test {
     StoreCoin& Start(int balance) {
         VariableSystem::StoreCoin(balance);
         game.Start(Noon(), [this](Scene& scene) {
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<RectTransform>().Stretch();
             counter = &StoreCoin::Build(canvas);
             GameObject& burst = canvas.CreateChild("BurstLayer");

@@ -28,7 +28,7 @@ class StoreHeartTest : public ::testing::Test {
         VariableSystem::CountTimeGetHeart(countdown);
         game.Start(Noon(), [this, withTimer](Scene& scene) {
             if (withTimer) GameplayController::CreateIn(scene);
-            GameObject& canvas = scene.CreateObject("Canvas");
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<RectTransform>().Stretch();
             counter = &StoreHeart::Build(canvas);
         });

@@ -108,7 +108,7 @@ TEST(BattleView, ANoteAndItsReceptorAreDrawnWhereTheRulesPlaceThem) {
 TEST(BattleView, APressedLaneShowsItsPressedReceptor) {
     Battle b(MakeChart(120, 1.0f, {{true, {{3000, 0, 0}}}}), 5.0);
     b.UntilPlaying();
-    const auto* field = FindInScene(b, "Song/NoteField")->GetComponent<NoteFieldView>();
+    const auto* field = FindInScene(b, "song/noteField")->GetComponent<NoteFieldView>();
     ASSERT_NE(field, nullptr);
     b.Press(2);
     b.Frame();
@@ -142,7 +142,7 @@ TEST(BattleView, PlayerHitsPopUpTheirRatingAndOpponentHitsShowNone) {
         ASSERT_EQ(b.song->playerTwoStats.hitNotes, 1);
         EXPECT_EQ(pool->Showing(), 0u) << "the opponent's rating is never shown";
         if (lite) {
-            EXPECT_FLOAT_EQ(FindInScene(b, "Song/RatingPopups/liteRatingObjectP2")->transform.LocalPosition().y, 1.0f);
+            EXPECT_FLOAT_EQ(FindInScene(b, "song/ratingPopups/liteRatingObjectP2")->transform.LocalPosition().y, 1.0f);
         }
     }
 }
@@ -163,7 +163,7 @@ TEST(BattleView, TheDisplayShowsHealthScoreAndTheIconsOfTheMoment) {
     const auto* playerIcon =
         FindInScene(b, "battleCanvas/healthBar/boyfriendHealthIconRect")->GetComponent<Platform::RectTransform>();
     EXPECT_FLOAT_EQ(playerIcon->AnchoredPosition().x, 40.0f - (0.6f * 320.0f - 160.0f));
-    const BattleArt& art = FindInScene(b, "BattleArt")->GetComponent<BattleArtHolder>()->art;
+    const BattleArt& art = FindInScene(b, "battleArt")->GetComponent<BattleArtHolder>()->art;
     EXPECT_EQ(image("battleCanvas/healthBar/boyfriendHealthIconRect/boyfriendHealthIcon")->GetSprite(),
               art.boyfriendPortraitNormal);
     // The title's frame and the lanes' hold bars are pictures, each lane its own.

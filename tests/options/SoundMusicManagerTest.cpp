@@ -176,8 +176,8 @@ TEST_F(SoundMusicManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsPlayin
     engine->Scenes().LoadScene(NameScene::SceneHome);
     Frames(3);
     EXPECT_EQ(SoundMusicManager::instance.Get(), &first);
-    EXPECT_EQ(engine->Scenes().Find("SceneHome/SoundMusicManager"), nullptr);
-    ASSERT_NE(engine->Scenes().Find("Persistent/SoundMusicManager/AudioSourceMusic"), nullptr);
+    EXPECT_EQ(engine->Scenes().Find("SceneHome/soundMusicManager"), nullptr);
+    ASSERT_NE(engine->Scenes().Find("Persistent/soundMusicManager/audioSourceMusic"), nullptr);
     EXPECT_EQ(Sounding(), Names{"home theme"});
     EXPECT_GT(first.audioSourceMusic->Time(), 1.0) << "no restart across the scene load";
 }

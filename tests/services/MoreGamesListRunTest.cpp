@@ -13,8 +13,8 @@ using namespace ServicesTest;
 
 namespace {
 
-const std::string LIST = "SceneHome/**/PanelMoreGames/";
-const std::string ROWS = "SceneHome/Canvas/featurePanels/PanelMoreGames/listGames/content/";
+const std::string LIST = "SceneHome/**/panelMoreGames/";
+const std::string ROWS = "SceneHome/canvas/featurePanels/panelMoreGames/listGames/content/";
 constexpr const char* OPENED = "[info] Device: headless, not opening ";
 
 std::string ReadAll(const fs::path& file) {
@@ -44,7 +44,7 @@ std::map<std::string, Row> RowsIn(const fs::path& dump, bool& emptyShown) {
     emptyShown = false;
     for (const auto& object : nlohmann::json::parse(ReadAll(dump))) {
         const std::string path = object["path"];
-        if (path.ends_with("/PanelMoreGames/txtEmpty")) emptyShown = object["active"];
+        if (path.ends_with("/panelMoreGames/txtEmpty")) emptyShown = object["active"];
         const auto at = path.find(ROWS);
         if (at == std::string::npos) continue;
         const std::string rest = path.substr(at + ROWS.size());
@@ -80,7 +80,7 @@ class MoreGamesListRun : public NetFixture {
     std::string output;
 };
 
-const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/Canvas/panelHomeUI/btnMoreGamesList", "timeout": 20})";
+const std::string TO_THE_HUB = R"({"waitVisible": "SceneHome/canvas/panelHomeUI/btnMoreGamesList", "timeout": 20})";
 
 TEST_F(MoreGamesListRun, TheHubListsTheSampleGamesOpensOneAndComesBack) {
     fs::copy(fs::path(BEATCLASH_SOURCE_DIR) / "src/server/sample/more_game", dir / "server/more_game",
@@ -92,17 +92,17 @@ TEST_F(MoreGamesListRun, TheHubListsTheSampleGamesOpensOneAndComesBack) {
     settings["moreGamesUrl"] = server->BaseUrl();
     settings.erase("packageId");  // the game's own package, which the sample lists first
     const int exit = RunGame(settings, TO_THE_HUB + R"(,
-      {"click": "SceneHome/Canvas/panelHomeUI/btnMoreGamesList"},
+      {"click": "SceneHome/canvas/panelHomeUI/btnMoreGamesList"},
       {"waitVisible": ")" + LIST + R"(listGames/content/game0/btnOpen"},
-      {"expectHidden": "SceneHome/Canvas/panelHomeUI"},
+      {"expectHidden": "SceneHome/canvas/panelHomeUI"},
       {"expectHidden": ")" + LIST + R"(txtEmpty"},
       )" + Dump("first.json") + R"(,
       {"click": ")" + LIST + R"(listGames/content/game1/btnOpen"},
       {"click": ")" + LIST + R"(btnClose"},
-      {"waitVisible": "SceneHome/Canvas/panelHomeUI/btnMoregames"},
+      {"waitVisible": "SceneHome/canvas/panelHomeUI/btnMoregames"},
       {"expectHidden": ")" + LIST + R"("},
-      {"click": "SceneHome/Canvas/panelHomeUI/btnMoregames"},
-      {"click": "SceneHome/Canvas/panelHomeUI/btnMoreGamesList"},
+      {"click": "SceneHome/canvas/panelHomeUI/btnMoregames"},
+      {"click": "SceneHome/canvas/panelHomeUI/btnMoreGamesList"},
       {"waitVisible": ")" + LIST + R"(listGames/content/game2/btnOpen"},
       )" + Dump("second.json") + R"(,
       {"click": ")" + LIST + R"(listGames/content/game2/btnOpen"},
@@ -146,12 +146,12 @@ TEST_F(MoreGamesListRun, WithoutTheServerTheListShowsItsNotice) {
     settings["moreGamesUrl"] = server->BaseUrl();
     server.reset();
     const int exit = RunGame(settings, TO_THE_HUB + R"(,
-      {"click": "SceneHome/Canvas/panelHomeUI/btnMoreGamesList"},
+      {"click": "SceneHome/canvas/panelHomeUI/btnMoreGamesList"},
       {"waitVisible": ")" + LIST + R"(txtEmpty"},
       {"expectText": {"path": ")" + LIST + R"(txtEmpty", "equals": "No games to show right now"}},
       {"expectHidden": ")" + LIST + R"(listGames/content/game0"},
       {"click": ")" + LIST + R"(btnClose"},
-      {"waitVisible": "SceneHome/Canvas/panelHomeUI"},
+      {"waitVisible": "SceneHome/canvas/panelHomeUI"},
       {"quit": true})");
     EXPECT_EQ(exit, 0) << output;
     EXPECT_TRUE(OpenedAddresses(output).empty()) << output;

@@ -39,7 +39,7 @@ TEST_F(NetFixture, AHeadlessRunAgainstTheReferenceServerWinsASongAndReportsIt) {
     WriteFile(dir / "settings.json", settings.dump());
     WriteFile(dir / "script.json", R"({"steps": [
       {"wait": 112},
-      {"expectVisible": "SceneGameplay/UIGameplayManager/PanelWin/PanelLuckyCoin"},
+      {"expectVisible": "SceneGameplay/uiGameplayManager/panelWin/panelLuckyCoin"},
       {"quit": true}]})");
     const fs::path data = dir / "game";
     const std::string command = std::string(BEATCLASH_BINARY_DIR) +

@@ -1,4 +1,4 @@
-// Object paths as automation scripts write them: "SceneHome/PanelHomeUI/btnPlay", where a
+// Object paths as automation scripts write them: "SceneHome/panelHomeUI/btnPlay", where a
 // part may be `*` (any one object) or `**` (zero or more levels), and the scene dump that
 // lists every object a script could name.
 #pragma once

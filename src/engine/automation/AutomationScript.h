@@ -1,7 +1,7 @@
 // Automation scripts (--script): a JSON list of steps run against the live game, headless or
 // windowed, through the same input paths as a player.
 //
-//   {"steps": [{"wait": 1.5}, {"click": "SceneHome/PanelHomeUI/btnLuckyWheel"},
+//   {"steps": [{"wait": 1.5}, {"click": "SceneHome/panelHomeUI/btnLuckyWheel"},
 //              {"waitVisible": "SceneHome/**/btnPlay", "timeout": 5},
 //              {"key": "Left", "down": true}, {"focus": false}, {"suspend": true},
 //              {"expectVisible": path}, {"expectHidden": path},

@@ -1,5 +1,5 @@
 // A named scene object: a transform, components, and children it owns. Every object is
-// reachable by the path of names from its scene root, e.g. "PanelHomeUI/btnLuckyWheel".
+// reachable by the path of names from its scene root, e.g. "panelHomeUI/btnLuckyWheel".
 // Objects belong to a scene (Scene::CreateObject, CreateChild) or are free-standing templates
 // (GameObject::CreateTemplate) that are copied into scenes with Instantiate.
 #pragma once

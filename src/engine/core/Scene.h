@@ -31,7 +31,7 @@ class Scene {
     // A deep copy of `source` as a new root object of this scene.
     GameObject& Instantiate(const GameObject& source);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-    // A root by name, then its descendants: "PanelHomeUI/btnLuckyWheel".
+    // A root by name, then its descendants: "panelHomeUI/btnLuckyWheel".
     GameObject* Find(std::string_view path) const;
 
  private:

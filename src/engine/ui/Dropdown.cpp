@@ -85,10 +85,10 @@ void Dropdown::Show() {
 
     // Over everything else of the canvas: a see-through blocker that closes the list, and the
     // list itself just below the drop-down, as wide as it.
-    GameObject& list = root.CreateChild("Dropdown List");
+    GameObject& list = root.CreateChild("dropdownList");
     list_ = &list;
     list.AddComponent<RectTransform>().Stretch();
-    GameObject& blocker = list.CreateChild("Blocker");
+    GameObject& blocker = list.CreateChild("blocker");
     blocker.AddComponent<RectTransform>().Stretch();
     blocker.AddComponent<Image>().SetColor(Color::Clear());
     blocker.AddComponent<Button>().onClick.AddListener([this] { Hide(); });
@@ -99,7 +99,7 @@ void Dropdown::Show() {
     const Vec2 lowerLeft = toList.Multiply(corners[0]);
     const float width = ownRect->Size().x;
     const float height = itemHeight * static_cast<float>(options_.size());
-    GameObject& panel = list.CreateChild("Items");
+    GameObject& panel = list.CreateChild("items");
     auto& panelRect = panel.AddComponent<RectTransform>();
     panelRect.SetPivot({0.0f, 1.0f});
     panelRect.SetSizeDelta({width, height});
@@ -108,7 +108,7 @@ void Dropdown::Show() {
 
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const OptionData& option = options_[i];
-        GameObject& item = panel.CreateChild("Item " + std::to_string(i));
+        GameObject& item = panel.CreateChild("item" + std::to_string(i));
         auto& itemRect = item.AddComponent<RectTransform>();
         itemRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         itemRect.SetPivot({0.5f, 1.0f});
@@ -130,7 +130,7 @@ void Dropdown::Show() {
         press.SetInteractable(option.enabled);
         float textLeft = 16.0f;
         if (option.image.IsValid()) {
-            GameObject& picture = item.CreateChild("Item Image");
+            GameObject& picture = item.CreateChild("itemImage");
             auto& pictureRect = picture.AddComponent<RectTransform>();
             pictureRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
             pictureRect.SetPivot({0.0f, 0.5f});
@@ -142,7 +142,7 @@ void Dropdown::Show() {
             image.SetRaycastTarget(false);
             textLeft = itemHeight + 4.0f;
         }
-        GameObject& label = item.CreateChild("Item Label");
+        GameObject& label = item.CreateChild("itemLabel");
         auto& labelRect = label.AddComponent<RectTransform>();
         labelRect.Stretch();
         labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

@@ -45,7 +45,7 @@ LogConsole* LogConsole::Current() { return CurrentSlot(); }
 LogConsole& LogConsole::Install(Engine& engine) {
     if (CurrentSlot()) return *CurrentSlot();
     Scene& scene = engine.Scenes().PersistentScene();
-    GameObject& root = scene.CreateObject("LogConsole");
+    GameObject& root = scene.CreateObject("logConsole");
     root.AddComponent<Canvas>().SetSortingOrder(SORTING_ORDER);
     root.AddComponent<RectTransform>().Stretch();
 

@@ -1,7 +1,7 @@
 // The in-game log console: the latest lines of the engine's log in an overlay above every
 // other interface. A small pop-up button ("btnLogConsole") opens and closes the overlay
 // ("panelLog"); the pop-up itself is switched on and off by the game (the developer panel).
-// Both live in the persistent scene under "LogConsole", so they survive scene loads, and the
+// Both live in the persistent scene under "logConsole", so they survive scene loads, and the
 // lines keep being collected while the overlay is closed.
 #pragma once
 

@@ -61,7 +61,7 @@ Platform::SkeletonInterfaceComponent& BossView(GameObject& parent, Vec2 at) {
 // ---- Pause ----
 
 PanelPause& BuildPause(GameObject& root) {
-    GameObject& object = FullScreen(root, "PanelPause");
+    GameObject& object = FullScreen(root, "panelPause");
     auto& panel = object.AddComponent<PanelPause>();
     object.AddComponent<ObjectMrect>().timeDelayShow = 0.5f;  // the medium rectangle above the menu
     panel.background = &Backdrop(object, PanelPause::BACKDROP_ALPHA);
@@ -96,7 +96,7 @@ PanelPause& BuildPause(GameObject& root) {
 constexpr float LUCKY_BAR_SCALE = 1.3f;
 
 PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
-    GameObject& object = FullScreen(parent, "PanelLuckyCoin");
+    GameObject& object = FullScreen(parent, "panelLuckyCoin");
     auto& panel = object.AddComponent<PanelLuckyCoin>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -40}, {640, 640});
@@ -151,7 +151,7 @@ PanelLuckyCoin& BuildLuckyCoin(GameObject& parent, PanelWin& win) {
 // ---- Win ----
 
 WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
-    GameObject& object = FullScreen(parent, "WinFreeMode");
+    GameObject& object = FullScreen(parent, "winFreeMode");
     auto& panel = object.AddComponent<WinFreeMode>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -40}, {620, 720});
@@ -174,7 +174,7 @@ WinFreeMode& BuildWinFree(GameObject& parent, PanelWin& win) {
 }
 
 WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
-    GameObject& object = FullScreen(parent, "WinStoryMode");
+    GameObject& object = FullScreen(parent, "winStoryMode");
     auto& panel = object.AddComponent<WinStoryMode>();
     panel.panelWin = &win;
     GameObject& frame = Frame(object, {0, -60}, {640, 860});
@@ -215,7 +215,7 @@ WinStoryMode& BuildWinStory(GameObject& parent, PanelWin& win) {
 }
 
 PanelWin& BuildWin(GameObject& root, StoreCoin& coins) {
-    GameObject& object = FullScreen(root, "PanelWin");
+    GameObject& object = FullScreen(root, "panelWin");
     auto& panel = object.AddComponent<PanelWin>();
     panel.storeCoin = &coins;
     // A gentle ease: quick at first, settling on the number.
@@ -233,7 +233,7 @@ PanelWin& BuildWin(GameObject& root, StoreCoin& coins) {
 // ---- Lose and next song ----
 
 PanelLose& BuildLose(GameObject& root) {
-    GameObject& object = FullScreen(root, "PanelLose");
+    GameObject& object = FullScreen(root, "panelLose");
     auto& panel = object.AddComponent<PanelLose>();
     Backdrop(object, 0.6f);
     Image& banner = Picture(object, "imgLose", ART + "ribbon_lose.svg", {0, 420}, {580, 150});
@@ -272,7 +272,7 @@ PanelLose& BuildLose(GameObject& root) {
 }
 
 PanelNextSong& BuildNextSong(GameObject& root) {
-    GameObject& object = FullScreen(root, "PanelNextSong");
+    GameObject& object = FullScreen(root, "panelNextSong");
     auto& panel = object.AddComponent<PanelNextSong>();
     // The countdown stands on a panel of its own over the dimmed battle.
     Backdrop(object, 0.6f);
@@ -287,7 +287,7 @@ PanelNextSong& BuildNextSong(GameObject& root) {
 // ---- Prompts and pop-ups ----
 
 PanelPush& BuildPush(GameObject& root) {
-    GameObject& object = FullScreen(root, "PanelPush");
+    GameObject& object = FullScreen(root, "panelPush");
     auto& panel = object.AddComponent<PanelPush>();
     Backdrop(object, 0.6f);
     GameObject& frame = Frame(object, {0, 0}, {600, 600});
@@ -305,13 +305,13 @@ PanelPush& BuildPush(GameObject& root) {
 }  // namespace
 
 UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song& song) {
-    GameObject& root = scene.CreateObject("UIGameplayManager");
+    GameObject& root = scene.CreateObject("uiGameplayManager");
     root.AddComponent<Platform::Canvas>().SetSortingOrder(CANVAS_SORTING_ORDER);
     root.AddComponent<RectTransform>().Stretch();
     auto& manager = root.AddComponent<UIGameplayManager>();
     manager.song = &song;
     manager.mainCam = song.mainCamera;
-    if (GameObject* backgrounds = scene.Find("Stage/arrBg")) {
+    if (GameObject* backgrounds = scene.Find("stage/arrBg")) {
         for (std::size_t i = 0; i < backgrounds->ChildCount(); ++i) manager.arrBg.push_back(backgrounds->Child(i));
     }
     manager.objInforSong = scene.Find("battleCanvas/PanelInforSong/rectFrameSong");
@@ -352,7 +352,7 @@ UIGameplayManager& BuildGameplayInterface(Platform::Scene& scene, GamePlay::Song
     loading.SetActive(false);
     manager.LoadingAdsPanel = &loading;
 
-    GameObject& popupLoading = FullScreen(root, "PopupLoading");
+    GameObject& popupLoading = FullScreen(root, "popupLoading");
     auto& loadingPopup = popupLoading.AddComponent<PopupLoading>();
     Backdrop(popupLoading, 0.5f);
     Picture(popupLoading, "imgBarFrame", "ui/loading/bar_frame.svg", {0, 0}, {580, 64});

@@ -1,7 +1,7 @@
 // Builds the gameplay scene's interface over the battle: the pause button, the pause panel,
 // the results screens (win with the lucky coin, lose, next song), the prompts and pop-ups,
 // the loading-ads cover and the coin and heart bar, all under one canvas root
-// "UIGameplayManager" that carries the manager.
+// "uiGameplayManager" that carries the manager.
 #pragma once
 
 namespace Beatclash::Platform {

@@ -100,7 +100,7 @@ namespace Beatclash::UI {
 
 PopupNotEnough& BuildPopupNotEnough(Platform::GameObject& parent, std::function<void()> showPopupGetHeart) {
     using namespace GamePlayUI::Widgets;
-    Platform::GameObject& object = FullScreen(parent, "PopupNotEnough");
+    Platform::GameObject& object = FullScreen(parent, "popupNotEnough");
     auto& popup = object.AddComponent<PopupNotEnough>();
     popup.showPopupGetHeart = std::move(showPopupGetHeart);
     Backdrop(object, 0.6f);

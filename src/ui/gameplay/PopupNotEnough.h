@@ -52,7 +52,7 @@ class PopupNotEnough : public Platform::CloneableComponent<PopupNotEnough, Panel
 
 namespace Beatclash::UI {
 
-// Builds the pop-up (hidden) as a child "PopupNotEnough" of `parent`, an interface object
+// Builds the pop-up (hidden) as a child "popupNotEnough" of `parent`, an interface object
 // over the scene; `showPopupGetHeart` opens that scene's heart pop-up.
 PopupNotEnough& BuildPopupNotEnough(Platform::GameObject& parent, std::function<void()> showPopupGetHeart);
 

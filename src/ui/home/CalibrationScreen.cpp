@@ -208,7 +208,7 @@ void CalibrationScreen::Refresh() {
 }
 
 CalibrationScreen& BuildCalibrationScreen(GameObject& parent, std::function<void()> onBack) {
-    GameObject& root = ScreenRoot(parent, "PanelCalibration", "Timing");
+    GameObject& root = ScreenRoot(parent, "panelCalibration", "Timing");
     auto& screen = root.AddComponent<CalibrationScreen>();
     screen.onBack = std::move(onBack);
     screen.clickTrack = &root.AddComponent<AudioSource>();

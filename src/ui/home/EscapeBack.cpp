@@ -67,6 +67,6 @@ void EscapeBackKey::Update() {
     if (Button* button = TopEscapeBack(engine.Scenes())) button->Click();
 }
 
-void AddEscapeBackKey(Scene& scene) { scene.CreateObject("EscapeBackKey").AddComponent<EscapeBackKey>(); }
+void AddEscapeBackKey(Scene& scene) { scene.CreateObject("escapeBackKey").AddComponent<EscapeBackKey>(); }
 
 }  // namespace Beatclash::UI::HomeUI

@@ -78,7 +78,7 @@ Button& CaptionButton(GameObject& parent, const std::string& name, const char* s
 }  // namespace
 
 PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = PanelRoot(parent, "PanelLuckyWheel", "Lucky Wheel", {660.0f, 960.0f});
+    GameObject& root = PanelRoot(parent, "panelLuckyWheel", "Lucky Wheel", {660.0f, 960.0f});
     auto& panel = root.AddComponent<PanelLuckyWheel>();
     panel.links = links;
     constexpr Vec2 WHEEL_CENTRE{0.0f, 70.0f};
@@ -114,7 +114,7 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
     panel.btnExit = &BackButton(root, "btnExit", [&panel] { panel.OnClickBackHome(); });
 
     // The gift pop-up, over the wheel.
-    GameObject& popupRoot = root.CreateChild("PopupGiftLuckyWheel");
+    GameObject& popupRoot = root.CreateChild("popupGiftLuckyWheel");
     popupRoot.AddComponent<RectTransform>().Stretch();
     auto& popup = popupRoot.AddComponent<PopupGiftLuckyWheel>();
     Backdrop(popupRoot, 0.6f);
@@ -137,7 +137,7 @@ PanelLuckyWheel& BuildPanelLuckyWheel(GameObject& parent, const HomeLinks& links
 }
 
 PanelDailygift& BuildPanelDailygift(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = PanelRoot(parent, "PanelDailygift", "Daily Gift", {660.0f, 960.0f});
+    GameObject& root = PanelRoot(parent, "panelDailygift", "Daily Gift", {660.0f, 960.0f});
     auto& panel = root.AddComponent<PanelDailygift>();
     panel.links = links;
     GameObject& cards = Child(root, "listElementDailyGifts", {0.0f, 60.0f}, {620.0f, 760.0f});
@@ -177,12 +177,12 @@ PanelDailygift& BuildPanelDailygift(GameObject& parent, const HomeLinks& links) 
 }
 
 PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = PanelRoot(parent, "PanelQuest", "Daily Quest", {660.0f, 960.0f});
+    GameObject& root = PanelRoot(parent, "panelQuest", "Daily Quest", {660.0f, 960.0f});
     auto& panel = root.AddComponent<PanelQuest>();
     panel.links = links;
 
     // The line template, copied once per quest into the list.
-    auto line = GameObject::CreateTemplate("ElementQuest");
+    auto line = GameObject::CreateTemplate("elementQuest");
     Place(*line, {0.0f, 0.0f}, {600.0f, 88.0f});
     auto& element = line->AddComponent<ElementQuest>();
     auto& strip = line->AddComponent<Image>();
@@ -204,7 +204,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
                                     [&panel] { panel.OnClickClaim(); });
     BackButton(root, "btnBackHome", [&panel] { panel.OnClickBackHome(); });
 
-    GameObject& popupRoot = root.CreateChild("PopupOfferClaimX2");
+    GameObject& popupRoot = root.CreateChild("popupOfferClaimX2");
     popupRoot.AddComponent<RectTransform>().Stretch();
     auto& popup = popupRoot.AddComponent<PopupOfferClaimX2>();
     Backdrop(popupRoot, 0.6f);
@@ -229,7 +229,7 @@ PanelQuest& BuildPanelQuest(GameObject& parent, const HomeLinks& links) {
 }
 
 PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = PanelRoot(parent, "PanelShopSkin", "Skin Shop", {680.0f, 1080.0f}, -40.0f);
+    GameObject& root = PanelRoot(parent, "panelShopSkin", "Skin Shop", {680.0f, 1080.0f}, -40.0f);
     auto& panel = root.AddComponent<PanelShopSkin>();
     panel.links = links;
     GameObject& coinSlot = Child(root, "objCoin", {210.0f, 575.0f}, {240.0f, 76.0f});
@@ -244,7 +244,7 @@ PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
     panel.skeletonPlayer = &skeleton;
 
     // The card template, copied once per catalogue item into the grid.
-    auto card = GameObject::CreateTemplate("ElementShopSkin");
+    auto card = GameObject::CreateTemplate("elementShopSkin");
     Place(*card, {0.0f, 0.0f}, {196.0f, 250.0f});
     auto& cardImage = card->AddComponent<Image>();
     cardImage.SetSprite("ui/panels/skin_card.svg");
@@ -291,7 +291,7 @@ PanelShopSkin& BuildPanelShopSkin(GameObject& parent, const HomeLinks& links) {
 }
 
 PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = parent.CreateChild("PanelSetting");
+    GameObject& root = parent.CreateChild("panelSetting");
     root.AddComponent<RectTransform>().Stretch();
     Backdrop(root);
     Picture(root, "imgFrame", FRAME, {0.0f, -20.0f}, {660.0f, 960.0f});
@@ -339,7 +339,8 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
     }
     drop.SetOptions(std::move(options));
     for (const Row& row : rows) {
-        Picture(root, std::string("img") + row.term, row.icon, {-240.0f, y}, {80.0f, 80.0f});
+        Picture(root, "img" + std::string(row.name).substr(std::string_view("btnChange").size()), row.icon,
+                {-240.0f, y}, {80.0f, 80.0f});
         TermLabel(root, std::string("txt") + (row.name + 3), row.term, {-60.0f, y}, {280.0f, 70.0f}, 34.0f);
         Button& toggle = MakeButton(root, row.name, "ui/panels/switch_track.svg", {200.0f, y}, {170.0f, 80.0f},
                                     [&panel, click = row.click] { (panel.*click)(); });
@@ -368,7 +369,7 @@ PanelSetting& BuildPanelSetting(GameObject& parent, const HomeLinks& links) {
 }
 
 PanelRate& BuildPanelRate(GameObject& parent) {
-    GameObject& root = parent.CreateChild("PanelRate");
+    GameObject& root = parent.CreateChild("panelRate");
     root.AddComponent<RectTransform>().Stretch();
     auto& panel = root.AddComponent<PanelRate>();
     Backdrop(root);

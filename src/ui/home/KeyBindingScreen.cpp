@@ -106,7 +106,7 @@ void KeyBindingScreen::Refresh() {
 }
 
 KeyBindingScreen& BuildKeyBindingScreen(GameObject& parent, std::function<void()> onBack) {
-    GameObject& root = ScreenRoot(parent, "PanelKeyBindings", "Keys");
+    GameObject& root = ScreenRoot(parent, "panelKeyBindings", "Keys");
     auto& screen = root.AddComponent<KeyBindingScreen>();
     screen.onBack = std::move(onBack);
     LocalizedText::Of(Label(root, "txtKey", "", {0.0f, 360.0f}, {160.0f, 40.0f}, 24.0f, Color::FromHex(0xc9c3ee)))

@@ -108,7 +108,7 @@ VolumeRow VolumeRowAt(GameObject& window, const std::string& channel, const std:
 
 OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onClosed) {
     OptionsScreens screens;
-    GameObject& root = ScreenRoot(parent, "PanelOptions", "Options");
+    GameObject& root = ScreenRoot(parent, "panelOptions", "Options");
     auto& options = root.AddComponent<OptionsV2>();
     options.selectedTabColor = TAB_SELECTED;
     options.unselectedTabColor = TAB_UNSELECTED;
@@ -214,7 +214,7 @@ OptionsScreens BuildOptionsScreens(GameObject& parent, std::function<void()> onC
 }
 
 void AddOptionsScreensToHome(Scene& scene, ::PanelBase* panelSetting) {
-    GameObject* canvas = scene.Find("Canvas");
+    GameObject* canvas = scene.Find("canvas");
     if (!canvas) return;
     const OptionsScreens screens = BuildOptionsScreens(*canvas);
     if (auto* setting = dynamic_cast<PanelSetting*>(panelSetting)) setting->openOptions = screens.Open;

@@ -1,7 +1,7 @@
 // Builds the options screen of the home scene and the two screens it opens, all hidden:
-// "PanelOptions" (OptionsV2: a display window with the seven switches and a volume window
-// with the five sliders and their fields, chosen by two tabs), "PanelCalibration" (timing
-// calibration) and "PanelKeyBindings". The settings panel's options button opens the first;
+// "panelOptions" (OptionsV2: a display window with the seven switches and a volume window
+// with the five sliders and their fields, chosen by two tabs), "panelCalibration" (timing
+// calibration) and "panelKeyBindings". The settings panel's options button opens the first;
 // the back buttons lead from each screen to the one it came from, and from the options
 // screen to `onClosed`.
 #pragma once
@@ -32,7 +32,7 @@ struct OptionsScreens {
 
 OptionsScreens BuildOptionsScreens(Platform::GameObject& parent, std::function<void()> onClosed = {});
 
-// The screens over everything on the home scene's canvas ("Canvas"), opened by the settings
+// The screens over everything on the home scene's canvas ("canvas"), opened by the settings
 // panel's options button when the scene has a settings panel.
 void AddOptionsScreensToHome(Platform::Scene& scene, ::PanelBase* panelSetting);
 

@@ -29,7 +29,7 @@ constexpr Vec2 LIST_SIZE{620.0f, 820.0f};
 }  // namespace
 
 PanelMoreGames& PanelMoreGames::Build(GameObject& parent, const HomeLinks& links) {
-    GameObject& root = parent.CreateChild("PanelMoreGames");
+    GameObject& root = parent.CreateChild("panelMoreGames");
     root.AddComponent<RectTransform>().Stretch();
     Backdrop(root);
     Picture(root, "imgFrame", "ui/panels/frame.svg", {0.0f, -20.0f}, {660.0f, 960.0f});

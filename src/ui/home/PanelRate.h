@@ -47,7 +47,7 @@ class PanelRate : public Platform::CloneableComponent<PanelRate, PanelBase> {
     bool chosen_ = false;
 };
 
-// Builds the panel (hidden) as a child "PanelRate" of `parent`, an interface object.
+// Builds the panel (hidden) as a child "panelRate" of `parent`, an interface object.
 PanelRate& BuildPanelRate(Platform::GameObject& parent);
 
 }  // namespace Beatclash::UI::HomeUI

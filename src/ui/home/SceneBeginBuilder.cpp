@@ -28,14 +28,14 @@ RectTransform& Place(GameObject& object, Vec2 position, Vec2 size) {
 }  // namespace
 
 void BuildSceneBegin(Scene& scene) {
-    GameObject& camera = scene.CreateObject("Main Camera");
+    GameObject& camera = scene.CreateObject("mainCamera");
     camera.AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x221b45));
 
-    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
 
-    GameObject& panelObject = canvas.CreateChild("PanelLoadingStartGame");
+    GameObject& panelObject = canvas.CreateChild("panelLoadingStartGame");
     panelObject.AddComponent<RectTransform>().Stretch();
     auto& panel = panelObject.AddComponent<PanelLoadingStartGame>();
 

@@ -182,15 +182,15 @@ ObjectCurrency& BuildCurrencyBar(GameObject& canvas, UIHomeManager& manager) {
 }  // namespace
 
 UIHomeManager& BuildSceneHome(Scene& scene, const HomeSceneParts& parts) {
-    GameObject& camera = scene.CreateObject("Main Camera");
+    GameObject& camera = scene.CreateObject("mainCamera");
     camera.AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x221b45));
 
-    GameObject& managerObject = scene.CreateObject("UIHomeManager");
+    GameObject& managerObject = scene.CreateObject("uiHomeManager");
     auto& manager = managerObject.AddComponent<UIHomeManager>();
     // Escape presses the back button of the panel on top.
     AddEscapeBackKey(scene);
 
-    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
 

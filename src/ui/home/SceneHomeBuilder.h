@@ -1,6 +1,6 @@
 // Builds the home scene: the hub and its coin-and-heart bar, the free-mode and story lists,
-// the heart and no-network pop-ups and the countdown panel, all under one canvas "Canvas"
-// in drawing order, with the manager "UIHomeManager" holding them. The feature panels and the
+// the heart and no-network pop-ups and the countdown panel, all under one canvas "canvas"
+// in drawing order, with the manager "uiHomeManager" holding them. The feature panels and the
 // developer panel are built by their own builders through the hooks of HomeSceneParts.
 #pragma once
 

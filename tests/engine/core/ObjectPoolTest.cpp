@@ -23,7 +23,7 @@ class ObjectPoolTest : public ::testing::Test {
     ObjectPoolTest() {
         prototype_->AddComponent<Marker>().value = 7;
         engine_.Scenes().RegisterScene(0, "ScenePool",
-                                       [this](Scene& scene) { parent_ = &scene.CreateObject("Notes"); });
+                                       [this](Scene& scene) { parent_ = &scene.CreateObject("notes"); });
         engine_.Scenes().LoadScene(0);
         engine_.RunFrame();
     }

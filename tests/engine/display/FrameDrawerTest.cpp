@@ -35,7 +35,7 @@ class WorldDrawing : public DrawSceneFixture {
     // A camera at the origin and one sprite at `position`.
     void BuildOneSprite(Vec2 position, const char* path = "red.svg") {
         Build([=, this](Scene& scene) {
-            camera_ = &scene.CreateObject("Main Camera").AddComponent<Camera>();
+            camera_ = &scene.CreateObject("mainCamera").AddComponent<Camera>();
             GameObject& object = scene.CreateObject("sprite");
             object.transform.SetPosition(position);
             sprite_ = &object.AddComponent<SpriteRenderer>();
@@ -100,7 +100,7 @@ TEST_F(WorldDrawing, SortingOrderThenHierarchyDecidesWhatIsOnTop) {
     SpriteRenderer* red = nullptr;
     SpriteRenderer* blue = nullptr;
     Build([&](Scene& scene) {
-        scene.CreateObject("Main Camera").AddComponent<Camera>();
+        scene.CreateObject("mainCamera").AddComponent<Camera>();
         red = &scene.CreateObject("red").AddComponent<SpriteRenderer>();
         red->SetSprite("red.svg");
         blue = &scene.CreateObject("blue").AddComponent<SpriteRenderer>();
@@ -138,7 +138,7 @@ TEST_F(WorldDrawing, SlicedSpritesKeepTheirBordersAtAnySize) {
 
 TEST_F(WorldDrawing, TheInterfaceDrawsOverTheWorldInAWiderWindowLetterboxed) {
     Build([&](Scene& scene) {
-        scene.CreateObject("Main Camera").AddComponent<Camera>();
+        scene.CreateObject("mainCamera").AddComponent<Camera>();
         scene.CreateObject("sprite").AddComponent<SpriteRenderer>().SetSprite("red.svg");
         GameObject& canvas = MakeCanvas(scene);
         GameObject& panel = MakeRect(canvas, "panel", {0, 0}, {10, 10});

@@ -18,7 +18,7 @@ class ParticleTest : public DrawSceneFixture {
     // A camera at the origin and an emitter at `position`, set up by `setup` before it wakes.
     ParticleSystem& BuildEmitter(Vec2 position, std::function<void(ParticleSystem&)> setup = {}) {
         Build([=, this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
             GameObject& object = scene.CreateObject("Sparks");
             object.transform.SetPosition(position);
             emitter_ = &object.AddComponent<ParticleSystem>();
@@ -119,7 +119,7 @@ TEST_F(ParticleTest, CopiesTakeTheSettingsAndTheSameSeedRepeatsTheSameParticles)
     });
     ASSERT_EQ(original.ParticleCount(), 5) << "played when it woke";
     GameObject& copy =
-        GameObject::Instantiate(original.GetGameObject(), *engine_.Scenes().ActiveScene()->Find("Main Camera"));
+        GameObject::Instantiate(original.GetGameObject(), *engine_.Scenes().ActiveScene()->Find("mainCamera"));
     auto* copied = copy.GetComponent<ParticleSystem>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->startColor, (Color{0, 1, 0, 1}));

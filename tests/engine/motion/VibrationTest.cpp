@@ -21,7 +21,7 @@ class VibrationTest : public DrawSceneFixture {
             GameObject& side = scene.CreateObject("Side Camera");
             side.AddComponent<Camera>().SetDepth(-5);
             side.SetActive(false);
-            GameObject& main = scene.CreateObject("Main Camera");
+            GameObject& main = scene.CreateObject("mainCamera");
             main.SetTag("MainCamera");
             main.transform.SetPosition({30, 40});
             camera_ = &main.AddComponent<Camera>();

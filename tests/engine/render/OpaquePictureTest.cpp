@@ -26,7 +26,7 @@ class OpaquePictures : public DrawSceneFixture {
     SpriteRenderer& BuildSprite(const char* path) {
         SpriteRenderer* sprite = nullptr;
         Build([&](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
             sprite = &scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
             sprite->SetSprite(path);
         });

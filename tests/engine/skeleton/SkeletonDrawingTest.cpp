@@ -44,7 +44,7 @@ class SkeletonDrawing : public DrawSceneFixture {
     // World units are canvas pixels at the default camera: pixel = (x + 360, 640 - y).
     SkeletonWorldComponent& BuildWorld(const char* animation) {
         Build([=, this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
             GameObject& object = scene.CreateObject("arm");
             object.transform.SetPosition({100, 200});
             world_ = &object.AddComponent<SkeletonWorldComponent>();
@@ -102,7 +102,7 @@ TEST_F(SkeletonDrawing, ARegionShowsOnlyItsPartOfThePicture) {
                                     "skeletons/arm/");
     ASSERT_TRUE(result.data) << result.error;
     Build([&](Scene& scene) {
-        scene.CreateObject("Main Camera").AddComponent<Camera>();
+        scene.CreateObject("mainCamera").AddComponent<Camera>();
         auto& skeleton = scene.CreateObject("part").AddComponent<SkeletonWorldComponent>();
         skeleton.skeletonData = std::make_shared<const SkeletonData>(std::move(*result.data));
         skeleton.pixelsPerUnit = 1.0f;

@@ -28,8 +28,8 @@ class LogConsoleTest : public DrawSceneFixture {
 
 TEST_F(LogConsoleTest, ThePopUpSwitchShowsAButtonThatOpensAndClosesTheOverlay) {
     EXPECT_EQ(&LogConsole::Install(engine_), console_) << "one console per run";
-    GameObject* popup = engine_.Scenes().Find("Persistent/LogConsole/btnLogConsole");
-    GameObject* panel = engine_.Scenes().Find("Persistent/LogConsole/panelLog");
+    GameObject* popup = engine_.Scenes().Find("Persistent/logConsole/btnLogConsole");
+    GameObject* panel = engine_.Scenes().Find("Persistent/logConsole/panelLog");
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(console_->IsPopupEnabled());

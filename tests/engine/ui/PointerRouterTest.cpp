@@ -326,7 +326,7 @@ TEST_F(PointerRouting, DropdownsOpenAListAndPickAnOption) {
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(picked, (std::vector<int>{1}));
     engine_.RunFrame();
-    EXPECT_EQ(engine_.Scenes().Find("Test/Canvas/Dropdown List"), nullptr) << "the list is gone once closed";
+    EXPECT_EQ(engine_.Scenes().Find("Test/Canvas/dropdownList"), nullptr) << "the list is gone once closed";
 }
 
 TEST_F(PointerRouting, ADisabledOptionIsGreyedOutWithItsNoteAndCannotBePicked) {
@@ -351,7 +351,7 @@ TEST_F(PointerRouting, ADisabledOptionIsGreyedOutWithItsNoteAndCannotBePicked) {
     EXPECT_EQ(caption->Font(), "DejaVuSans") << "the caption takes the chosen option's font";
     Click({0, 0});
     ASSERT_TRUE(dropdown->IsExpanded());
-    const GameObject* label = engine_.Scenes().Find("Test/Canvas/Dropdown List/Items/Item 1/Item Label");
+    const GameObject* label = engine_.Scenes().Find("Test/Canvas/dropdownList/items/item1/itemLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Japanese - FONT MISSING");
     EXPECT_LT(label->GetComponent<Text>()->GetColor().a, 0.5f);

@@ -144,7 +144,7 @@ class GameplayRun {
         return scene ? scene->Name() : std::string();
     }
     Platform::GameObject* Find(const std::string& path) {
-        return engine_->Scenes().Find("SceneGameplay/UIGameplayManager/" + path);
+        return engine_->Scenes().Find("SceneGameplay/uiGameplayManager/" + path);
     }
     // An object of any loaded scene, by its whole path ("SceneHome/...").
     bool VisibleAnywhere(const std::string& path) {
@@ -172,13 +172,13 @@ class GameplayRun {
     bool WinNow() {
         if (!UntilPlaying()) return false;
         Battle()->Win_Hack();
-        return Until([this] { return Visible("PanelWin"); }, 10);
+        return Until([this] { return Visible("panelWin"); }, 10);
     }
     // A death, then the frames to the lose panel's buttons.
     bool DieNow() {
         if (!UntilPlaying()) return false;
         Battle()->health = 0.0f;
-        return Until([this] { return Visible("PanelLose") && Ui()->panelLose->ButtonsShown(); }, 20);
+        return Until([this] { return Visible("panelLose") && Ui()->panelLose->ButtonsShown(); }, 20);
     }
 
     Platform::Engine& Engine() { return *engine_; }

@@ -9,8 +9,8 @@
 using namespace GameplayScreens;
 
 namespace {
-const char* const REPLAY = "PanelLose/btnReplay";
-const char* const SONG_LIST = "PanelLose/btnSongList";
+const char* const REPLAY = "panelLose/btnReplay";
+const char* const SONG_LIST = "panelLose/btnSongList";
 }  // namespace
 
 TEST(LosePanel, FreeModeCountsTheScoreThenOffersReplayAndTheSongList) {
@@ -19,15 +19,15 @@ TEST(LosePanel, FreeModeCountsTheScoreThenOffersReplayAndTheSongList) {
     run.Load();
     ASSERT_TRUE(run.UntilPlaying());
     run.Battle()->health = 0.0f;
-    ASSERT_TRUE(run.Until([&] { return run.Visible("PanelLose"); }, 20));
+    ASSERT_TRUE(run.Until([&] { return run.Visible("panelLose"); }, 20));
     EXPECT_FALSE(run.Visible(REPLAY)) << "the buttons wait for the sequence";
-    EXPECT_TRUE(run.Visible("PanelLose/imgFrame/objRating"));
-    EXPECT_FALSE(run.Visible("PanelLose/imgFrame/objTotalScoreStoryMode"));
+    EXPECT_TRUE(run.Visible("panelLose/imgFrame/objRating"));
+    EXPECT_FALSE(run.Visible("panelLose/imgFrame/objTotalScoreStoryMode"));
     ASSERT_TRUE(run.Until([&] { return run.Ui()->panelLose->ButtonsShown(); }, 5));
     EXPECT_TRUE(run.Visible(REPLAY));
     EXPECT_TRUE(run.Visible(SONG_LIST));
     run.Seconds(1);
-    EXPECT_EQ(run.TextOf("PanelLose/imgFrame/objTotalScore/txtScore"), std::to_string(VariableSystem::TotalScore()));
+    EXPECT_EQ(run.TextOf("panelLose/imgFrame/objTotalScore/txtScore"), std::to_string(VariableSystem::TotalScore()));
 }
 
 TEST(LosePanel, StoryModeShowsTheOpponentOfTheLostSongAndOffersOnlyReplay) {
@@ -36,8 +36,8 @@ TEST(LosePanel, StoryModeShowsTheOpponentOfTheLostSongAndOffersOnlyReplay) {
     run.Load();
     ASSERT_TRUE(run.DieNow());
     EXPECT_EQ(run.Ui()->panelLose->nameBoss, Data::StoryMode::GetNameBoss(1, 1));
-    EXPECT_TRUE(run.Visible("PanelLose/imgFrame/objTotalScoreStoryMode"));
-    EXPECT_FALSE(run.Visible("PanelLose/imgFrame/objRating"));
+    EXPECT_TRUE(run.Visible("panelLose/imgFrame/objTotalScoreStoryMode"));
+    EXPECT_FALSE(run.Visible("panelLose/imgFrame/objRating"));
     EXPECT_TRUE(run.Visible(REPLAY));
     EXPECT_FALSE(run.Visible(SONG_LIST));
     EXPECT_TRUE(Data::DataQuest::GetFinishQuest(5)) << "a story fight counts, won or lost";
@@ -63,13 +63,13 @@ TEST(LosePanel, ReplayTakesOneHeartPlaysTheSameSongAndKeepsTheLevelCounter) {
         if (c.replays) {
             EXPECT_EQ(run.Battle()->ending, GamePlay::BattleEnding::None) << "a new battle";
             EXPECT_FALSE(run.Battle()->isDead);
-            EXPECT_FALSE(run.Visible("PanelLose"));
+            EXPECT_FALSE(run.Visible("panelLose"));
             EXPECT_EQ(VariableSystem::NameSong(), "lanterns");
             EXPECT_EQ(VariableSystem::TotalScore(), 0);
         } else {
             EXPECT_EQ(run.Battle()->ending, GamePlay::BattleEnding::Dead) << "no heart, no replay";
-            EXPECT_TRUE(run.Visible("PopupNotEnough"));
-            EXPECT_TRUE(run.Visible("PopupNotEnough/imgFrame/btnHeart"));
+            EXPECT_TRUE(run.Visible("popupNotEnough"));
+            EXPECT_TRUE(run.Visible("popupNotEnough/imgFrame/btnHeart"));
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(LosePanel, HomeFromTheLoseScreenStopsANextSongCountdown) {
     run.Load();
     ASSERT_TRUE(run.DieNow());
     run.Ui()->panelNextSong->Show();
-    run.Click("PanelLose/btnBackHome");
+    run.Click("panelLose/btnBackHome");
     run.Frames(2);
     EXPECT_EQ(run.SceneName(), "SceneHome");
     run.Seconds(5);
@@ -100,8 +100,8 @@ TEST(NextSong, AWeekPlaysSongAfterSongWithOneHeartAndEndsOnItsResults) {
         EXPECT_EQ(VariableSystem::CurrentSong(), static_cast<int>(index));
         ASSERT_TRUE(run.UntilPlaying());
         run.Battle()->Win_Hack();
-        ASSERT_TRUE(run.Until([&] { return run.Visible("PanelNextSong"); }, 5));
-        EXPECT_FALSE(run.Visible("PanelWin"));
+        ASSERT_TRUE(run.Until([&] { return run.Visible("panelNextSong"); }, 5));
+        EXPECT_FALSE(run.Visible("panelWin"));
         // "Next song in" 3, 2, 1, 0, and the next song on the following tick.
         std::vector<std::string> counted;
         // A new battle has no ending yet (it may reuse the old one's memory).
@@ -109,7 +109,7 @@ TEST(NextSong, AWeekPlaysSongAfterSongWithOneHeartAndEndsOnItsResults) {
         ASSERT_TRUE(run.Until(
             [&] {
                 if (run.Battle() && run.Battle()->ending == GamePlay::BattleEnding::None) return true;
-                const std::string now = run.TextOf("PanelNextSong/txtCount");
+                const std::string now = run.TextOf("panelNextSong/txtCount");
                 const std::string number = now.substr(now.find('\n') + 1);
                 if (counted.empty() || counted.back() != number) counted.push_back(number);
                 return false;
@@ -126,7 +126,7 @@ TEST(NextSong, AWeekPlaysSongAfterSongWithOneHeartAndEndsOnItsResults) {
         EXPECT_EQ(VariableSystem::StoreHeart(), 1) << "the week's songs cost no heart";
     }
     ASSERT_TRUE(run.WinNow()) << "the week's last song ends on the win panel";
-    EXPECT_FALSE(run.Visible("PanelNextSong"));
+    EXPECT_FALSE(run.Visible("panelNextSong"));
     EXPECT_EQ(run.Ui()->panelWin->winStoryMode->Rows().size(), songs.size() + 1);
 }
 
@@ -139,11 +139,11 @@ TEST(NotEnoughAtHome, TheHomeSceneShowsTheSamePopUpAndItsVideoPaysCoinsThatAreNo
     ASSERT_NE(home, nullptr);
     home->ShowPopupNotEnough(static_cast<int>(UI::TypeNotEnough::Coin), home->coin, home->parentSpawnCoin);
     run.Frames(1);
-    ASSERT_TRUE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin"));
-    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough/imgFrame/btnHeart"));
+    ASSERT_TRUE(run.VisibleAnywhere("SceneHome/canvas/popupNotEnough/imgFrame/btnAdsCoin"));
+    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/canvas/popupNotEnough/imgFrame/btnHeart"));
     auto* button = run.Engine()
                        .Scenes()
-                       .Find("SceneHome/Canvas/PopupNotEnough/imgFrame/btnAdsCoin")
+                       .Find("SceneHome/canvas/popupNotEnough/imgFrame/btnAdsCoin")
                        ->GetComponent<Platform::Button>();
     button->Click();
     button->Click();
@@ -153,5 +153,5 @@ TEST(NotEnoughAtHome, TheHomeSceneShowsTheSamePopUpAndItsVideoPaysCoinsThatAreNo
     EXPECT_EQ(VariableSystem::StoreCoin(), 230);
     EXPECT_EQ(VariableSystem::TotalCoinEarn(), 0) << "a gift, not earnings";
     run.Frames(1);
-    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/Canvas/PopupNotEnough"));
+    EXPECT_FALSE(run.VisibleAnywhere("SceneHome/canvas/popupNotEnough"));
 }

@@ -10,9 +10,9 @@ using namespace GameplayScreens;
 namespace {
 
 const char* const PAUSE = "btnPause";
-const char* const CONTINUE = "PanelPause/imgFrame/btnContinue";
-const char* const RESTART = "PanelPause/imgFrame/btnRestart";
-const char* const QUIT = "PanelPause/imgFrame/btnQuit";
+const char* const CONTINUE = "panelPause/imgFrame/btnContinue";
+const char* const RESTART = "panelPause/imgFrame/btnRestart";
+const char* const QUIT = "panelPause/imgFrame/btnQuit";
 
 class PausePanel : public ::testing::Test {
  protected:
@@ -29,16 +29,16 @@ TEST_F(PausePanel, ThePauseStopsGameTimeTheSongClockAndTheMusic) {
     ASSERT_TRUE(run.UntilPlaying());
     run.Click(PAUSE);
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PanelPause"));
+    EXPECT_TRUE(run.Visible("panelPause"));
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 0.0f);
     EXPECT_TRUE(run.Battle()->isPause);
     const auto clock = run.Battle()->stopwatch.ElapsedMilliseconds();
     EXPECT_FALSE(run.Battle()->musicSources[0]->IsPlaying());
     run.Seconds(5);
     EXPECT_EQ(run.Battle()->stopwatch.ElapsedMilliseconds(), clock);
-    EXPECT_TRUE(run.Visible("PanelPause")) << "a paused battle waits for the player";
-    EXPECT_FALSE(run.Visible("PanelPause/imgFrame/btnRestart/imgADS")) << "an unlocked song restarts for a heart";
-    EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnRestart"));
+    EXPECT_TRUE(run.Visible("panelPause")) << "a paused battle waits for the player";
+    EXPECT_FALSE(run.Visible("panelPause/imgFrame/btnRestart/imgADS")) << "an unlocked song restarts for a heart";
+    EXPECT_TRUE(run.Visible("panelPause/imgFrame/btnRestart"));
 }
 
 TEST_F(PausePanel, ContinueCountsThreeTwoOneZeroAndResumesAboutFourSecondsAfterThePress) {
@@ -48,12 +48,12 @@ TEST_F(PausePanel, ContinueCountsThreeTwoOneZeroAndResumesAboutFourSecondsAfterT
     const auto clock = run.Battle()->stopwatch.ElapsedMilliseconds();
     run.Click(CONTINUE);
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f) << "the countdown runs at normal speed";
-    EXPECT_FALSE(run.Visible("PanelPause/imgFrame")) << "the menu makes way for the count";
+    EXPECT_FALSE(run.Visible("panelPause/imgFrame")) << "the menu makes way for the count";
     std::vector<std::string> shown;
     int resumedAfter = -1;
     for (int frame = 1; frame <= 6 * GameplayRun::FPS && resumedAfter < 0; ++frame) {
         run.Frames(1);
-        const std::string now = run.TextOf("PanelPause/txtCount");
+        const std::string now = run.TextOf("panelPause/txtCount");
         if (shown.empty() || shown.back() != now) shown.push_back(now);
         if (!run.Battle()->isPause) resumedAfter = frame;
         if (run.Battle()->isPause) {
@@ -62,7 +62,7 @@ TEST_F(PausePanel, ContinueCountsThreeTwoOneZeroAndResumesAboutFourSecondsAfterT
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_NEAR(resumedAfter, 4 * GameplayRun::FPS, 2);
-    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_FALSE(run.Visible("panelPause"));
     run.Seconds(1);
     EXPECT_GT(run.Battle()->stopwatch.ElapsedMilliseconds(), clock + 900);
     EXPECT_TRUE(run.Battle()->musicSources[0]->IsPlaying());
@@ -78,7 +78,7 @@ TEST_F(PausePanel, APauseIsRefusedBeforeTheStartDuringTheCountdownAndAfterTheEnd
     run.Engine().GetInput().PushKey(Platform::Key::Escape, false, 0.0);
     run.Engine().GetInput().PushFocus(true);
     run.Frames(1);
-    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_FALSE(run.Visible("panelPause"));
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
 
     // During the countdown: a focus change or the key leave the countdown running.
@@ -94,7 +94,7 @@ TEST_F(PausePanel, APauseIsRefusedBeforeTheStartDuringTheCountdownAndAfterTheEnd
     run.Engine().GetInput().PushFocus(true);
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
     EXPECT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 3)) << "the countdown still ends in a resume";
-    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_FALSE(run.Visible("panelPause"));
 
     // After a death: nothing pauses the lose screen.
     ASSERT_TRUE(run.DieNow());
@@ -102,7 +102,7 @@ TEST_F(PausePanel, APauseIsRefusedBeforeTheStartDuringTheCountdownAndAfterTheEnd
     run.Frames(1);
     run.Engine().GetInput().PushFocus(true);
     run.Frames(1);
-    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_FALSE(run.Visible("panelPause"));
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 1.0f);
 }
 
@@ -110,12 +110,12 @@ TEST_F(PausePanel, LosingFocusWhilePlayingOpensThePausePanel) {
     ASSERT_TRUE(run.UntilPlaying());
     run.Engine().GetInput().PushFocus(false);
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PanelPause"));
+    EXPECT_TRUE(run.Visible("panelPause"));
     EXPECT_TRUE(run.Battle()->isPause);
     EXPECT_EQ(run.Engine().GetClock().TimeScale(), 0.0f);
     run.Engine().GetInput().PushFocus(true);
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PanelPause")) << "focus coming back does not resume by itself";
+    EXPECT_TRUE(run.Visible("panelPause")) << "focus coming back does not resume by itself";
 }
 
 TEST_F(PausePanel, RestartTakesOneHeartHoweverOftenItIsPressedAndKeepsTheLevelCounter) {
@@ -128,13 +128,13 @@ TEST_F(PausePanel, RestartTakesOneHeartHoweverOftenItIsPressedAndKeepsTheLevelCo
     run.Frames(1);
     run.Click(RESTART);
     EXPECT_EQ(VariableSystem::StoreHeart(), 4);
-    EXPECT_TRUE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    EXPECT_TRUE(run.Visible("panelPause/loadingRestartGamePanel"));
     // "3", "2", "1" half a second apart after a second, then "READY!" and the same song again.
     std::vector<std::string> said;
     ASSERT_TRUE(run.Until(
         [&] {
-            if (!run.Visible("PanelPause")) return true;  // the scene was loaded again
-            const std::string now = run.TextOf("PanelPause/loadingRestartGamePanel/areYouReadyTxt");
+            if (!run.Visible("panelPause")) return true;  // the scene was loaded again
+            const std::string now = run.TextOf("panelPause/loadingRestartGamePanel/areYouReadyTxt");
             if (!now.empty() && (said.empty() || said.back() != now)) said.push_back(now);
             return false;
         },
@@ -145,7 +145,7 @@ TEST_F(PausePanel, RestartTakesOneHeartHoweverOftenItIsPressedAndKeepsTheLevelCo
     EXPECT_EQ(VariableSystem::NameSong(), "lanterns");
     EXPECT_EQ(VariableSystem::StoreHeart(), 4);
     EXPECT_EQ(VariableSystem::LevelCurrent(), 4);
-    EXPECT_FALSE(run.Visible("PanelPause"));
+    EXPECT_FALSE(run.Visible("panelPause"));
 }
 
 TEST_F(PausePanel, RestartWithoutHeartsOpensTheNotEnoughPopUpAndSpendsNothing) {
@@ -155,15 +155,15 @@ TEST_F(PausePanel, RestartWithoutHeartsOpensTheNotEnoughPopUpAndSpendsNothing) {
     run.Frames(1);
     run.Click(RESTART);
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PopupNotEnough"));
-    EXPECT_TRUE(run.Visible("PopupNotEnough/imgFrame/btnHeart"));
-    EXPECT_FALSE(run.Visible("PopupNotEnough/imgFrame/btnAdsCoin"));
-    EXPECT_EQ(run.TextOf("PopupNotEnough/imgFrame/txtNotEnough"), "NOT ENOUGH HEARTS");
+    EXPECT_TRUE(run.Visible("popupNotEnough"));
+    EXPECT_TRUE(run.Visible("popupNotEnough/imgFrame/btnHeart"));
+    EXPECT_FALSE(run.Visible("popupNotEnough/imgFrame/btnAdsCoin"));
+    EXPECT_EQ(run.TextOf("popupNotEnough/imgFrame/txtNotEnough"), "NOT ENOUGH HEARTS");
     EXPECT_EQ(VariableSystem::StoreHeart(), 0);
     EXPECT_TRUE(run.Battle()->isPause);
-    EXPECT_FALSE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    EXPECT_FALSE(run.Visible("panelPause/loadingRestartGamePanel"));
     // On to the heart pop-up, whose video gives a heart.
-    run.Click("PopupNotEnough/imgFrame/btnHeart");
+    run.Click("popupNotEnough/imgFrame/btnHeart");
     run.Frames(1);
     EXPECT_TRUE(run.Visible("popupGetHeart"));
     run.Click("popupGetHeart/imgFrame/btnWatch");
@@ -184,18 +184,18 @@ TEST(PausePanelTrial, ATrialSongRestartsForAVideoThatCanFailAndBeTriedAgain) {
     ASSERT_TRUE(run.UntilPlaying());
     run.Click(PAUSE);
     run.Frames(1);
-    EXPECT_TRUE(run.Visible("PanelPause/imgFrame/btnRestart/imgADS"));
+    EXPECT_TRUE(run.Visible("panelPause/imgFrame/btnRestart/imgADS"));
     run.Click(RESTART);
     run.Click(RESTART);
     ASSERT_EQ(run.ads.videos.size(), 1u) << "inert while its video is pending";
     EXPECT_EQ(run.ads.videos[0], (std::pair<std::string, int>{"RestartSong_FreeMode", 6}));
     run.ads.Answer(false);
     run.Seconds(1);
-    EXPECT_FALSE(run.Visible("PanelPause/loadingRestartGamePanel")) << "no reward, no restart";
+    EXPECT_FALSE(run.Visible("panelPause/loadingRestartGamePanel")) << "no reward, no restart";
     run.Click(RESTART);
     ASSERT_EQ(run.ads.videos.size(), 2u) << "live again after a failed video";
     run.ads.Answer(true);
-    EXPECT_TRUE(run.Visible("PanelPause/loadingRestartGamePanel"));
+    EXPECT_TRUE(run.Visible("panelPause/loadingRestartGamePanel"));
     EXPECT_EQ(VariableSystem::StoreHeart(), 5) << "a trial's restart costs no heart";
 }
 
@@ -220,14 +220,14 @@ TEST_F(PausePanel, EscapeAndTheGamepadsStartButtonPauseARunningBattleAndContinue
         run.Frames(1);
         run.Engine().GetInput().PushKey(key, false, 0.0);
         run.Frames(1);
-        EXPECT_TRUE(run.Visible("PanelPause")) << static_cast<int>(key);
+        EXPECT_TRUE(run.Visible("panelPause")) << static_cast<int>(key);
         EXPECT_TRUE(run.Battle()->isPause);
         // Pressed again on the panel it continues, as Continue does: the countdown, then the song.
         run.Engine().GetInput().PushKey(key, true, 0.0);
         run.Frames(1);
         run.Engine().GetInput().PushKey(key, false, 0.0);
         run.Frames(1);
-        EXPECT_FALSE(run.Visible("PanelPause/imgFrame/btnContinue")) << "the countdown has begun";
+        EXPECT_FALSE(run.Visible("panelPause/imgFrame/btnContinue")) << "the countdown has begun";
         EXPECT_TRUE(run.Battle()->isPause) << "the song waits for the countdown";
         ASSERT_TRUE(run.Until([&] { return !run.Battle()->isPause; }, 5));
     }

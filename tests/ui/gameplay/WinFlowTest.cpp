@@ -15,9 +15,9 @@ using namespace GameplayScreens;
 
 namespace {
 
-const char* const LUCKY = "PanelWin/PanelLuckyCoin";
-const char* const PLAIN = "PanelWin/PanelLuckyCoin/imgFrame/btnBack";
-const char* const VIDEO = "PanelWin/PanelLuckyCoin/imgFrame/btnAds";
+const char* const LUCKY = "panelWin/panelLuckyCoin";
+const char* const PLAIN = "panelWin/panelLuckyCoin/imgFrame/btnBack";
+const char* const VIDEO = "panelWin/panelLuckyCoin/imgFrame/btnAds";
 
 PanelLuckyCoin& Lucky(GameplayRun& run) { return *run.Ui()->panelWin->panelLuckyCoin; }
 
@@ -38,7 +38,7 @@ class FreeWin : public ::testing::Test {
 TEST_F(FreeWin, ThePlainClaimPaysTheRewardOnceAndTheSummaryFollows) {
     ASSERT_TRUE(run.WinNow());
     EXPECT_TRUE(run.Visible(LUCKY));
-    EXPECT_FALSE(run.Visible("PanelWin/WinFreeMode")) << "the bonus comes first";
+    EXPECT_FALSE(run.Visible("panelWin/winFreeMode")) << "the bonus comes first";
     EXPECT_EQ(Offered(), std::max(0, VariableSystem::TotalScore() / 4));
     const int offered = Offered();
     run.Click(PLAIN);
@@ -53,10 +53,10 @@ TEST_F(FreeWin, ThePlainClaimPaysTheRewardOnceAndTheSummaryFollows) {
     EXPECT_TRUE(run.Visible(LUCKY));
     run.Seconds(0.2);
     EXPECT_FALSE(run.Visible(LUCKY));
-    EXPECT_TRUE(run.Visible("PanelWin/WinFreeMode"));
+    EXPECT_TRUE(run.Visible("panelWin/winFreeMode"));
     run.Seconds(1.6);
-    EXPECT_EQ(run.TextOf("PanelWin/WinFreeMode/imgFrame/txtScore"), std::to_string(VariableSystem::TotalScore()));
-    EXPECT_EQ(run.TextOf("PanelWin/WinFreeMode/imgFrame/txtCombo"), std::to_string(VariableSystem::TotalCombo()));
+    EXPECT_EQ(run.TextOf("panelWin/winFreeMode/imgFrame/txtScore"), std::to_string(VariableSystem::TotalScore()));
+    EXPECT_EQ(run.TextOf("panelWin/winFreeMode/imgFrame/txtCombo"), std::to_string(VariableSystem::TotalCombo()));
     EXPECT_EQ(VariableSystem::StoreCoin(), 100 + offered) << "paid once";
 }
 
@@ -74,18 +74,18 @@ TEST_F(FreeWin, TheVideoClaimPaysTheMultiplierUnderTheStoppedArrow) {
     const float stoppedAt = lucky.imgArrowLuckyWin->AnchoredPosition().x;
     run.Seconds(1);
     EXPECT_EQ(lucky.imgArrowLuckyWin->AnchoredPosition().x, stoppedAt) << "the arrow waits for the video";
-    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnAds/txtCoinBtnAds"),
+    EXPECT_EQ(run.TextOf("panelWin/panelLuckyCoin/imgFrame/btnAds/txtCoinBtnAds"),
               "+" + std::to_string(multiplier * Offered()));
     run.ads.Answer(true);
     EXPECT_EQ(VariableSystem::StoreCoin(), 100 + multiplier * Offered());
     // The amount counts up for a second and a half before the coins fly, then four seconds.
     run.Seconds(1.6);
-    EXPECT_EQ(run.TextOf("PanelWin/PanelLuckyCoin/imgFrame/btnBack/txtCoinGift"),
+    EXPECT_EQ(run.TextOf("panelWin/panelLuckyCoin/imgFrame/btnBack/txtCoinGift"),
               "+" + std::to_string(multiplier * Offered()));
     run.Seconds(3.8);
     EXPECT_TRUE(run.Visible(LUCKY));
     run.Seconds(0.3);
-    EXPECT_TRUE(run.Visible("PanelWin/WinFreeMode"));
+    EXPECT_TRUE(run.Visible("panelWin/winFreeMode"));
 }
 
 TEST_F(FreeWin, AFailedVideoPaysNothingAndALateAnswerAfterThePlainClaimPaysNothingMore) {
@@ -102,8 +102,8 @@ TEST_F(FreeWin, AFailedVideoPaysNothingAndALateAnswerAfterThePlainClaimPaysNothi
     run.ads.Answer(true);
     EXPECT_EQ(VariableSystem::StoreCoin(), 100 + offered);
     run.Seconds(4.2);
-    EXPECT_TRUE(run.Visible("PanelWin/WinFreeMode"));
-    EXPECT_FALSE(run.Visible("PanelWin/WinStoryMode"));
+    EXPECT_TRUE(run.Visible("panelWin/winFreeMode"));
+    EXPECT_FALSE(run.Visible("panelWin/winStoryMode"));
 }
 
 TEST_F(FreeWin, TheFirstWinCountsTheSongAndTheQuestsOfItsDifficulty) {
@@ -119,11 +119,11 @@ TEST_F(FreeWin, TheSongListButtonOpensTheListOfTheModeOnce) {
     ASSERT_TRUE(run.WinNow());
     run.Click(PLAIN);
     run.Seconds(4.2);
-    run.Click("PanelWin/WinFreeMode/imgFrame/btnListSong");
-    run.Click("PanelWin/WinFreeMode/imgFrame/btnBackHome");
+    run.Click("panelWin/winFreeMode/imgFrame/btnListSong");
+    run.Click("panelWin/winFreeMode/imgFrame/btnBackHome");
     run.Frames(2);
     EXPECT_EQ(run.SceneName(), "SceneHome");
-    EXPECT_TRUE(run.VisibleAnywhere("SceneHome/Canvas/popupListSongFreeMode")) << "home opens the mode's list";
+    EXPECT_TRUE(run.VisibleAnywhere("SceneHome/canvas/popupListSongFreeMode")) << "home opens the mode's list";
     EXPECT_FALSE(VariableSystem::ShowListSong()) << "and clears the request";
 }
 
@@ -135,7 +135,7 @@ TEST(FreeWinRating, ABattleWithoutPlayerNotesShowsTheNoRatingPicture) {
     // The stored ratio of a battle whose perfect score is zero is not a number.
     VariableSystem::RatioRatingTMP(std::nanf(""));
     run.Ui()->panelWin->Show();
-    const auto* image = run.Find("PanelWin/WinFreeMode/imgFrame/imgRating")->GetComponent<Platform::Image>();
+    const auto* image = run.Find("panelWin/winFreeMode/imgFrame/imgRating")->GetComponent<Platform::Image>();
     EXPECT_EQ(image->GetSprite().path, "ui/gameplay/no_rating.svg");
     VariableSystem::RatioRatingTMP(95.0f);
     run.Ui()->panelWin->Show();
@@ -180,8 +180,8 @@ TEST(StoryWin, TheSummaryHasARowPerSongAndTheTotalAndMarksANewRecord) {
     EXPECT_TRUE(Data::DataQuest::GetFinishQuest(5));
     run.Click(PLAIN);
     run.Seconds(4.2);
-    EXPECT_TRUE(run.Visible("PanelWin/WinStoryMode"));
-    EXPECT_FALSE(run.Visible("PanelWin/WinFreeMode"));
+    EXPECT_TRUE(run.Visible("panelWin/winStoryMode"));
+    EXPECT_FALSE(run.Visible("panelWin/winFreeMode"));
 }
 
 TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
@@ -191,9 +191,9 @@ TEST(WinPrompts, TheRatePanelOpensOverTheWinAtTheThirdLevelAndNotAtTheSecond) {
         run.SelectFree("lanterns");
         run.Load();
         ASSERT_TRUE(run.WinNow());
-        EXPECT_EQ(run.Visible("PanelRate"), level == 3) << "level " << level;
+        EXPECT_EQ(run.Visible("panelRate"), level == 3) << "level " << level;
         EXPECT_TRUE(run.Visible(LUCKY)) << "the bonus is under it either way";
-        EXPECT_FALSE(run.Visible("PanelPush")) << "nothing is promoted in this build";
+        EXPECT_FALSE(run.Visible("panelPush")) << "nothing is promoted in this build";
     }
 }
 
@@ -215,12 +215,12 @@ TEST(WinPrompts, ThePromotedGameShowsAfterTheSecondLevelsResultAndItsButtonOpens
     run.SelectFree("lanterns");
     run.Load();
     ASSERT_TRUE(run.WinNow());
-    ASSERT_TRUE(run.Visible("PanelPush"));
-    EXPECT_FALSE(run.Visible("PanelRate")) << "level 2 is before the first rate prompt";
-    EXPECT_EQ(run.TextOf("PanelPush/imgFrame/txtPush"), "Star Painter");
-    run.Click("PanelPush/imgFrame/btnDownload");
+    ASSERT_TRUE(run.Visible("panelPush"));
+    EXPECT_FALSE(run.Visible("panelRate")) << "level 2 is before the first rate prompt";
+    EXPECT_EQ(run.TextOf("panelPush/imgFrame/txtPush"), "Star Painter");
+    run.Click("panelPush/imgFrame/btnDownload");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/star-painter"});
     EXPECT_TRUE(promo.CheckDownloadedGame()) << "a followed game is not promoted again";
     run.Frames(1);
-    EXPECT_FALSE(run.Visible("PanelPush"));
+    EXPECT_FALSE(run.Visible("panelPush"));
 }

@@ -67,7 +67,7 @@ TEST_F(DailyGift, CollectingDayOneThenDayTwoTheNextDay) {
     EXPECT_EQ(States()[0], State::Select);
     EXPECT_EQ(States()[1], State::NotGift);
     EXPECT_FALSE(Panel().btnNextDayADS->GetGameObject().ActiveSelf());
-    ASSERT_NE(Find("PanelDailygift/listElementDailyGifts/day7"), nullptr);
+    ASSERT_NE(Find("panelDailygift/listElementDailyGifts/day7"), nullptr);
     EXPECT_EQ(Panel().listElementDailyGifts[2]->txtDay->GetText(), "DAY 3");
 
     Panel().listElementDailyGifts[1]->button->Click();  // not the collectable one

@@ -86,7 +86,7 @@ class HomeScene : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine_->RunFrame();
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneHome/Canvas/" + path); }
+    GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneHome/canvas/" + path); }
     bool Shown(const std::string& path) {
         GameObject* object = Find(path);
         return object && object->ActiveInHierarchy();
@@ -378,7 +378,7 @@ TEST_F(HomeScene, TheLoadingScreenResetsTheLaunchCountsTheDayAndHandsOverToTheHu
     EXPECT_EQ(engine_->Scenes().ActiveScene()->Name(), "SceneBegin");
     Seconds(9.5);
     EXPECT_EQ(engine_->Scenes().ActiveScene()->Name(), "SceneBegin") << "the bar's ten seconds first";
-    EXPECT_NE(engine_->Scenes().Find("SceneHome/Canvas/panelHomeUI"), nullptr) << "built in the background";
+    EXPECT_NE(engine_->Scenes().Find("SceneHome/canvas/panelHomeUI"), nullptr) << "built in the background";
     Seconds(1);
     ASSERT_EQ(engine_->Scenes().ActiveScene()->Name(), "SceneHome");
     EXPECT_FALSE(UI::HomeUI::PanelLoadingStartGame::isShowADS) << "the app-open request was made";

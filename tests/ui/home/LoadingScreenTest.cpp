@@ -35,8 +35,8 @@ class LoadingScreen : public ::testing::Test {
 }  // namespace
 
 TEST_F(LoadingScreen, TheBarFillsAlongItsCurveOverTheLoadingTime) {
-    auto* fill = engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame/imgBarFrame/imgFill");
-    auto* panel = engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame");
+    auto* fill = engine_.Scenes().Find("SceneBegin/canvas/panelLoadingStartGame/imgBarFrame/imgFill");
+    auto* panel = engine_.Scenes().Find("SceneBegin/canvas/panelLoadingStartGame");
     ASSERT_NE(fill, nullptr);
     ASSERT_NE(panel, nullptr);
     Image* image = fill->GetComponent<Image>();
@@ -60,7 +60,7 @@ TEST_F(LoadingScreen, TheBarFillsAlongItsCurveOverTheLoadingTime) {
 }
 
 TEST_F(LoadingScreen, TheLoadingDotsCountUpEveryFifthOfASecond) {
-    auto* text = engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame/txtLoading")->GetComponent<Text>();
+    auto* text = engine_.Scenes().Find("SceneBegin/canvas/panelLoadingStartGame/txtLoading")->GetComponent<Text>();
     engine_.RunFrame();  // the panel starts its tasks in its first frame
     std::vector<std::string> seen{text->GetText()};
     for (int step = 0; step < 4; ++step) {
@@ -71,7 +71,7 @@ TEST_F(LoadingScreen, TheLoadingDotsCountUpEveryFifthOfASecond) {
 
     // Hiding the panel stops both tasks.
     auto* panel =
-        engine_.Scenes().Find("SceneBegin/Canvas/PanelLoadingStartGame")->GetComponent<PanelLoadingStartGame>();
+        engine_.Scenes().Find("SceneBegin/canvas/panelLoadingStartGame")->GetComponent<PanelLoadingStartGame>();
     panel->Hide();
     const std::string before = text->GetText();
     RunSeconds(1.0);
@@ -84,7 +84,7 @@ TEST(ScaleButtonClickTest, APressShrinksTheButtonAndTheReleaseRestoresIt) {
     auto display = Display::Create(engine, {.headless = true});
     Button* button = nullptr;
     engine.Scenes().RegisterScene(0, "Test", [&](Scene& scene) {
-        GameObject& canvas = scene.CreateObject("Canvas");
+        GameObject& canvas = scene.CreateObject("canvas");
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<RectTransform>().Stretch();
         GameObject& object = canvas.CreateChild("btnPlay");

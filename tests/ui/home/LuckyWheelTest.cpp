@@ -73,7 +73,7 @@ TEST_F(LuckyWheel, TheCountdownShowsHoursOnlyWhenThereAreAny) {
 TEST_F(LuckyWheel, AFreeSpinStopsOnTheDrawnSegmentAndItsGiftIsPaidOnCollect) {
     Start();
     ASSERT_EQ(Wheel().listElementLucky.size(), 8u);
-    for (int i = 0; i < 8; ++i) ASSERT_NE(Find("PanelLuckyWheel/objWheel/segment" + std::to_string(i)), nullptr) << i;
+    for (int i = 0; i < 8; ++i) ASSERT_NE(Find("panelLuckyWheel/objWheel/segment" + std::to_string(i)), nullptr) << i;
     OnlySegment(5);
     Wheel().listElementLucky[5]->typeGift = TypeGiftLuckyWheel::Coin;
     Wheel().listElementLucky[5]->valueGift = 300;

@@ -41,7 +41,7 @@ class MoreGamesPanel : public HomePanelsTest {
     }
     CC_PushMoreGames& Games() { return *CC_PushMoreGames::current.Get(); }
     PanelMoreGames& Panel() { return *panels.panelMoreGames; }
-    GameObject* Row(int i) { return Find("PanelMoreGames/listGames/content/game" + std::to_string(i)); }
+    GameObject* Row(int i) { return Find("panelMoreGames/listGames/content/game" + std::to_string(i)); }
     bool Shown(GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
     std::vector<std::string> opened;
@@ -56,19 +56,19 @@ TEST_F(MoreGamesPanel, WithoutGamesTheNoticeShowsAndLaterListsBecomeRows) {
     StartWithList();
     Panel().Show();
     Frames(1);
-    EXPECT_TRUE(Shown(Find("PanelMoreGames/txtEmpty")));
-    EXPECT_EQ(Find("PanelMoreGames/txtEmpty")->GetComponent<Text>()->GetText(), "No games to show right now");
+    EXPECT_TRUE(Shown(Find("panelMoreGames/txtEmpty")));
+    EXPECT_EQ(Find("panelMoreGames/txtEmpty")->GetComponent<Text>()->GetText(), "No games to show right now");
     EXPECT_FALSE(Shown(Row(0)));
 
     // The list arrives while the panel is closed: the next showing has its rows.
-    Find("PanelMoreGames/btnClose")->GetComponent<Button>()->Click();
+    Find("panelMoreGames/btnClose")->GetComponent<Button>()->Click();
     EXPECT_EQ(hubShown, 1);
-    EXPECT_FALSE(Shown(Find("PanelMoreGames")));
+    EXPECT_FALSE(Shown(Find("panelMoreGames")));
     Games().ReadMoreGames(THREE_GAMES);
     Games().iconList[0] = Sprite{.path = "ui/home/icon_gift.svg"};  // as if already downloaded
     Panel().Show();
     Frames(1);
-    EXPECT_FALSE(Shown(Find("PanelMoreGames/txtEmpty")));
+    EXPECT_FALSE(Shown(Find("panelMoreGames/txtEmpty")));
     const char* names[] = {"Alpha", "Beta", "Gamma"};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(Shown(Row(i))) << i;
@@ -96,7 +96,7 @@ TEST_F(MoreGamesPanel, WithoutGamesTheNoticeShowsAndLaterListsBecomeRows) {
     Games().lstNamegames.clear();
     Panel().Show();
     Frames(1);
-    EXPECT_TRUE(Shown(Find("PanelMoreGames/txtEmpty")));
+    EXPECT_TRUE(Shown(Find("panelMoreGames/txtEmpty")));
     EXPECT_FALSE(Shown(Row(0)));
 }
 

@@ -53,8 +53,8 @@ class OptionsScreensTest : public ::testing::Test {
         config.fps = fps;
         engine_ = std::make_unique<Engine>(config);
         engine_->Scenes().RegisterScene(2, "SceneHome", [this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
-            GameObject& canvas = scene.CreateObject("Canvas");
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             screens = BuildOptionsScreens(canvas, [this] { ++closed; });
@@ -66,7 +66,7 @@ class OptionsScreensTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine_->RunFrame();
     }
     GameObject& Find(const std::string& path) {
-        GameObject* found = engine_->Scenes().Find("SceneHome/Canvas/" + path);
+        GameObject* found = engine_->Scenes().Find("SceneHome/canvas/" + path);
         EXPECT_NE(found, nullptr) << path;
         static std::unique_ptr<GameObject> missing = GameObject::CreateTemplate("missing");
         return found ? *found : *missing;
@@ -102,40 +102,40 @@ TEST_F(OptionsScreensTest, TheScreenShowsTheStoredOptionsAndSavesEachChange) {
           options.ghostTappingToggle, options.desperateModeToggle, options.songDurationToggle}) {
         ASSERT_NE(toggle, nullptr);
     }
-    EXPECT_TRUE(Get<Toggle>("PanelOptions/windowDisplay/downscrollToggle").IsOn());
-    EXPECT_TRUE(Get<Toggle>("PanelOptions/windowDisplay/liteModeToggle").IsOn()) << "desperate mode forces lite mode";
-    EXPECT_FALSE(Get<Toggle>("PanelOptions/windowDisplay/middleScrollToggle").IsOn());
+    EXPECT_TRUE(Get<Toggle>("panelOptions/windowDisplay/downscrollToggle").IsOn());
+    EXPECT_TRUE(Get<Toggle>("panelOptions/windowDisplay/liteModeToggle").IsOn()) << "desperate mode forces lite mode";
+    EXPECT_FALSE(Get<Toggle>("panelOptions/windowDisplay/middleScrollToggle").IsOn());
 
-    Get<Toggle>("PanelOptions/windowDisplay/middleScrollToggle").SetIsOn(true);
+    Get<Toggle>("panelOptions/windowDisplay/middleScrollToggle").SetIsOn(true);
     EXPECT_TRUE(OptionsV2::Middlescroll());
     EXPECT_NE(store_->GetString("MiscOptions", "").find("\"enableMiddlescroll\":true"), std::string::npos)
         << "saved as it changed";
 
     // The volume tab: the stored menu volume shows in its slider and field.
-    Get<Button>("PanelOptions/tabVolume").Click();
-    EXPECT_FALSE(Find("PanelOptions/windowDisplay").ActiveSelf());
-    EXPECT_TRUE(Find("PanelOptions/windowVolume").ActiveSelf());
-    EXPECT_EQ(Get<Button>("PanelOptions/tabVolume").normalColor, options.selectedTabColor);
-    EXPECT_EQ(Get<Button>("PanelOptions/tabDisplay").normalColor, options.unselectedTabColor);
-    EXPECT_FLOAT_EQ(Get<Slider>("PanelOptions/windowVolume/menuVolSlider").Value(), 40.0f);
-    EXPECT_EQ(Get<TextField>("PanelOptions/windowVolume/menuVolField").GetText(), "40");
-    Get<Slider>("PanelOptions/windowVolume/miscVolSlider").SetValue(55.0f);
-    EXPECT_EQ(Get<TextField>("PanelOptions/windowVolume/miscVolField").GetText(), "55");
+    Get<Button>("panelOptions/tabVolume").Click();
+    EXPECT_FALSE(Find("panelOptions/windowDisplay").ActiveSelf());
+    EXPECT_TRUE(Find("panelOptions/windowVolume").ActiveSelf());
+    EXPECT_EQ(Get<Button>("panelOptions/tabVolume").normalColor, options.selectedTabColor);
+    EXPECT_EQ(Get<Button>("panelOptions/tabDisplay").normalColor, options.unselectedTabColor);
+    EXPECT_FLOAT_EQ(Get<Slider>("panelOptions/windowVolume/menuVolSlider").Value(), 40.0f);
+    EXPECT_EQ(Get<TextField>("panelOptions/windowVolume/menuVolField").GetText(), "40");
+    Get<Slider>("panelOptions/windowVolume/miscVolSlider").SetValue(55.0f);
+    EXPECT_EQ(Get<TextField>("panelOptions/windowVolume/miscVolField").GetText(), "55");
     EXPECT_FLOAT_EQ(OptionsV2::miscVolume, 0.55f);
     // A drag lands between whole percents; the slider steps to the nearest one.
-    Get<Slider>("PanelOptions/windowVolume/voicesVolSlider").SetValue(25.9552f);
-    EXPECT_FLOAT_EQ(Get<Slider>("PanelOptions/windowVolume/voicesVolSlider").Value(), 26.0f);
-    EXPECT_EQ(Get<TextField>("PanelOptions/windowVolume/voicesVolField").GetText(), "26");
+    Get<Slider>("panelOptions/windowVolume/voicesVolSlider").SetValue(25.9552f);
+    EXPECT_FLOAT_EQ(Get<Slider>("panelOptions/windowVolume/voicesVolSlider").Value(), 26.0f);
+    EXPECT_EQ(Get<TextField>("panelOptions/windowVolume/voicesVolField").GetText(), "26");
     EXPECT_FLOAT_EQ(OptionsV2::voicesVolume, 0.26f);
     // A number typed beyond the slider's range ends at its end.
-    auto& field = Get<TextField>("PanelOptions/windowVolume/instVolField");
+    auto& field = Get<TextField>("panelOptions/windowVolume/instVolField");
     field.OnFocusGained();
     field.SetText("150", false);
     field.OnFocusLost();
-    EXPECT_FLOAT_EQ(Get<Slider>("PanelOptions/windowVolume/instVolSlider").Value(), 100.0f);
+    EXPECT_FLOAT_EQ(Get<Slider>("panelOptions/windowVolume/instVolSlider").Value(), 100.0f);
     EXPECT_FLOAT_EQ(OptionsV2::instVolume, 1.0f);
 
-    Get<Button>("PanelOptions/btnBack").Click();
+    Get<Button>("panelOptions/btnBack").Click();
     Frames(1);
     EXPECT_FALSE(screens.panelOptions->ActiveSelf());
     EXPECT_EQ(closed, 1);
@@ -146,12 +146,12 @@ TEST_F(OptionsScreensTest, CalibrationMeasuresTapsByTheirKeyEventTimesAndStoresB
     Start(30);
     screens.Open();
     Frames(1);
-    Get<Button>("PanelOptions/btnOffset").Click();
+    Get<Button>("panelOptions/btnOffset").Click();
     Frames(1);
     EXPECT_FALSE(screens.panelOptions->ActiveSelf());
     CalibrationScreen& calibration = *screens.calibration;
     ASSERT_TRUE(calibration.GetGameObject().ActiveSelf());
-    EXPECT_EQ(TextOf("PanelCalibration/txtLatency"), "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
+    EXPECT_EQ(TextOf("panelCalibration/txtLatency"), "SOUND OUTPUT LATENCY: NO SOUND DEVICE");
 
     // A player 40 ms late, with jitter, and one tap answering a missed beat.
     std::mt19937 random(17);
@@ -173,18 +173,18 @@ TEST_F(OptionsScreensTest, CalibrationMeasuresTapsByTheirKeyEventTimesAndStoresB
     // Frames come every 33 ms here: only the key events' own times give the figure this close.
     EXPECT_NEAR(*result.offsetMs, 40.0, 2.0);
     EXPECT_EQ(result.dropped, 1);
-    EXPECT_NE(TextOf("PanelCalibration/txtInputOffset").find("23 TAPS, 1 LEFT OUT"), std::string::npos)
-        << TextOf("PanelCalibration/txtInputOffset");
+    EXPECT_NE(TextOf("panelCalibration/txtInputOffset").find("23 TAPS, 1 LEFT OUT"), std::string::npos)
+        << TextOf("panelCalibration/txtInputOffset");
 
-    Get<Button>("PanelCalibration/tapControls/btnNext").Click();
+    Get<Button>("panelCalibration/tapControls/btnNext").Click();
     Frames(1);
     EXPECT_EQ(calibration.CurrentStep(), CalibrationScreen::Step::Visual);
-    EXPECT_TRUE(Find("PanelCalibration/visualControls").ActiveSelf());
-    for (int i = 0; i < 3; ++i) Get<Button>("PanelCalibration/visualControls/btnLater").Click();
+    EXPECT_TRUE(Find("panelCalibration/visualControls").ActiveSelf());
+    for (int i = 0; i < 3; ++i) Get<Button>("panelCalibration/visualControls/btnLater").Click();
     input.PushKey(Key::Left, true, NowMs());
     Frames(1);
     EXPECT_FLOAT_EQ(calibration.VisualOffsetMs(), 10.0f);
-    EXPECT_EQ(TextOf("PanelCalibration/txtVisualOffset"), "VISUAL OFFSET: +10 ms");
+    EXPECT_EQ(TextOf("panelCalibration/txtVisualOffset"), "VISUAL OFFSET: +10 ms");
     // The arrow flashes once a beat, for a moment.
     int lit = 0;
     for (int i = 0; i < 60; ++i) {
@@ -194,11 +194,11 @@ TEST_F(OptionsScreensTest, CalibrationMeasuresTapsByTheirKeyEventTimesAndStoresB
     EXPECT_GE(lit, 3 * 3);
     EXPECT_LE(lit, 4 * 4) << "about four frames of each of the three or four beats in two seconds";
 
-    Get<Button>("PanelCalibration/btnSave").Click();
+    Get<Button>("panelCalibration/btnSave").Click();
     EXPECT_FLOAT_EQ(store_->GetFloat("Input Offset", -1.0f), *result.offsetMs);
     EXPECT_FLOAT_EQ(store_->GetFloat("Visual Offset", -1.0f), 10.0f);
     EXPECT_FLOAT_EQ(OptionsV2::VisualOffset(), 10.0f) << "what the next battle reads";
-    Get<Button>("PanelCalibration/btnBack").Click();
+    Get<Button>("panelCalibration/btnBack").Click();
     EXPECT_FALSE(calibration.GetGameObject().ActiveSelf());
     EXPECT_TRUE(screens.panelOptions->ActiveSelf());
 }
@@ -207,12 +207,12 @@ TEST_F(OptionsScreensTest, KeysAreReboundByPressingThemAndConflictsAreRefused) {
     Start();
     screens.Open();
     Frames(1);
-    Get<Button>("PanelOptions/btnKeyBindings").Click();
+    Get<Button>("panelOptions/btnKeyBindings").Click();
     Frames(1);
     KeyBindingScreen& keys = *screens.keyBindings;
-    EXPECT_EQ(TextOf("PanelKeyBindings/laneLeft/btnKey/txtKey"), "Left");
-    EXPECT_EQ(TextOf("PanelKeyBindings/laneLeft/btnSecondKey/txtKey"), "D");
-    EXPECT_EQ(TextOf("PanelKeyBindings/pause/btnKey/txtKey"), "Escape");
+    EXPECT_EQ(TextOf("panelKeyBindings/laneLeft/btnKey/txtKey"), "Left");
+    EXPECT_EQ(TextOf("panelKeyBindings/laneLeft/btnSecondKey/txtKey"), "D");
+    EXPECT_EQ(TextOf("panelKeyBindings/pause/btnKey/txtKey"), "Escape");
     auto& input = engine_->GetInput();
     const auto press = [&](Key key) {
         input.PushKey(key, true, NowMs());
@@ -221,30 +221,30 @@ TEST_F(OptionsScreensTest, KeysAreReboundByPressingThemAndConflictsAreRefused) {
         Frames(1);
     };
 
-    Get<Button>("PanelKeyBindings/laneLeft/btnKey").Click();
-    EXPECT_EQ(TextOf("PanelKeyBindings/laneLeft/btnKey/txtKey"), "...");
+    Get<Button>("panelKeyBindings/laneLeft/btnKey").Click();
+    EXPECT_EQ(TextOf("panelKeyBindings/laneLeft/btnKey/txtKey"), "...");
     press(Key::A);
-    EXPECT_EQ(TextOf("PanelKeyBindings/laneLeft/btnKey/txtKey"), "A");
+    EXPECT_EQ(TextOf("panelKeyBindings/laneLeft/btnKey/txtKey"), "A");
     EXPECT_EQ(KeyBindings::Load().LaneOf(Key::A), 0) << "stored at once";
 
-    Get<Button>("PanelKeyBindings/laneDown/btnSecondKey").Click();
+    Get<Button>("panelKeyBindings/laneDown/btnSecondKey").Click();
     press(Key::A);
-    EXPECT_EQ(TextOf("PanelKeyBindings/txtMessage"), "A is already the key of the left lane");
+    EXPECT_EQ(TextOf("panelKeyBindings/txtMessage"), "A is already the key of the left lane");
     EXPECT_TRUE(keys.Listening()) << "still waiting for another key";
     press(Key::Escape);
-    EXPECT_EQ(TextOf("PanelKeyBindings/txtMessage"), "Escape is already the key for pausing");
+    EXPECT_EQ(TextOf("panelKeyBindings/txtMessage"), "Escape is already the key for pausing");
     press(Key::S);
     EXPECT_FALSE(keys.Listening());
     EXPECT_EQ(KeyBindings::Load().LaneOf(Key::S), 1);
     EXPECT_EQ(KeyBindings::Load().LaneOf(Key::F), std::nullopt);
 
-    Get<Button>("PanelKeyBindings/laneUp/btnClear").Click();
-    EXPECT_EQ(TextOf("PanelKeyBindings/laneUp/btnSecondKey/txtKey"), "-");
+    Get<Button>("panelKeyBindings/laneUp/btnClear").Click();
+    EXPECT_EQ(TextOf("panelKeyBindings/laneUp/btnSecondKey/txtKey"), "-");
     EXPECT_EQ(KeyBindings::Load().LaneOf(Key::J), std::nullopt);
 
-    Get<Button>("PanelKeyBindings/btnDefaults").Click();
+    Get<Button>("panelKeyBindings/btnDefaults").Click();
     EXPECT_EQ(KeyBindings::Load(), KeyBindings{});
-    Get<Button>("PanelKeyBindings/btnBack").Click();
+    Get<Button>("panelKeyBindings/btnBack").Click();
     EXPECT_FALSE(keys.GetGameObject().ActiveSelf());
     EXPECT_TRUE(screens.panelOptions->ActiveSelf());
 }

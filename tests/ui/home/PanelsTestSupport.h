@@ -91,8 +91,8 @@ class HomePanelsTest : public ::testing::Test {
         config.seed = seed;
         engine_ = std::make_unique<Engine>(config);
         engine_->Scenes().RegisterScene(2, "SceneHome", [this](Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<Camera>();
-            GameObject& canvas = scene.CreateObject("Canvas");
+            scene.CreateObject("mainCamera").AddComponent<Camera>();
+            GameObject& canvas = scene.CreateObject("canvas");
             canvas.AddComponent<Canvas>();
             canvas.AddComponent<RectTransform>().Stretch();
             GameObject& bar = canvas.CreateChild("panelCoinHeart");
@@ -114,7 +114,7 @@ class HomePanelsTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine_->RunFrame();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
-    GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneHome/Canvas/" + path); }
+    GameObject* Find(const std::string& path) { return engine_->Scenes().Find("SceneHome/canvas/" + path); }
     Engine& GetEngine() { return *engine_; }
     Store& GetStore() { return *store_; }
 

@@ -38,7 +38,7 @@ TEST_F(Quests, TheLinesShowTheirQuestsAndChecks) {
     Panel().Show();
     Frames(1);
     ASSERT_EQ(static_cast<int>(Panel().listElementQuest.size()), DataQuest::Count());
-    ASSERT_NE(Find("PanelQuest/listElementQuest/quest5"), nullptr);
+    ASSERT_NE(Find("panelQuest/listElementQuest/quest5"), nullptr);
     EXPECT_TRUE(Panel().listElementQuest[0]->imgCheck->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Panel().listElementQuest[1]->imgCheck->GetGameObject().ActiveSelf());
     Localization& words = Localization::Instance();
@@ -153,7 +153,7 @@ TEST_F(HomePanelsTest, TheRatePanelBuildsUnderAnyParent) {
     Start();
     GameObject& other = *Find("panelCoinHeart");
     PanelRate& rate = BuildPanelRate(other);
-    EXPECT_EQ(&rate.GetGameObject(), other.Find("PanelRate"));
+    EXPECT_EQ(&rate.GetGameObject(), other.Find("panelRate"));
     EXPECT_EQ(rate.listElementRate.size(), 5u);
     EXPECT_FALSE(rate.GetGameObject().ActiveSelf());
 }

@@ -63,7 +63,7 @@ TEST_F(Shop, EveryCardShowsItsStateAgainstTheBalance) {
         EXPECT_FALSE(Card(0).txtCostSkin->GetGameObject().ActiveSelf()) << "card 0 shows no price";
         Panel().Hide();
     }
-    ASSERT_NE(Find("PanelShopSkin/listElementShopSkin/skin0"), nullptr);
+    ASSERT_NE(Find("panelShopSkin/listElementShopSkin/skin0"), nullptr);
 }
 
 TEST_F(Shop, BuyingWithTheExactBalanceUnlocksThenWearsTheSkin) {
@@ -146,7 +146,7 @@ TEST_F(HomePanelsTest, SwitchesToggleAndCanAlwaysBeToggledAgain) {
         {"btnChangeOpponentNote", PanelSetting::Switch::OpponentNote, &PanelSetting::imgIconOpponentNote},
     };
     for (const Case& c : cases) {
-        Button* button = Find(std::string("PanelSetting/") + c.button)->GetComponent<Button>();
+        Button* button = Find(std::string("panelSetting/") + c.button)->GetComponent<Button>();
         ASSERT_TRUE(PanelSetting::IsOn(c.which)) << c.button;
         button->Click();  // off: redrawn at once, the next tap is taken at once
         EXPECT_FALSE(PanelSetting::IsOn(c.which)) << c.button;

@@ -20,6 +20,8 @@
 #include "app/SceneWiring.h"
 #include "data/DataSong.h"
 #include "data/NameScene.h"
+#include "economy/StoreCoin.h"
+#include "economy/StoreHeart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -43,8 +45,6 @@
 #include "ui/home/PopupListSongStoryMode.h"
 #include "ui/home/PopupNoNetwork.h"
 #include "ui/home/UIHomeManager.h"
-#include "economy/StoreCoin.h"
-#include "economy/StoreHeart.h"
 
 using namespace Beatclash;
 using Platform::GameObject;

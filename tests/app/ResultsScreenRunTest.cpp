@@ -129,3 +129,47 @@ TEST(ResultsScreenRun, TheGameOverScreenCountsTheMissesAndHidesTheBattlesDisplay
         }
     }
 }
+
+// A loss completes no quest in free mode; in story mode it still counts as a fight with the
+// boss. The lose screen lists the day's quests with a check on each one that is done.
+TEST(ResultsScreenRun, TheGameOverScreenListsTheQuestsALossCompletes) {
+    struct Case {
+        const char* name;
+        const char* play;
+        bool storyFightDone;
+    };
+    const Case cases[] = {{"lose-free", " --play sunrise", false},
+                          {"lose-story", " --play sunrise --mode story --week 0", true}};
+    for (const Case& c : cases) {
+        const fs::path dir = ROOT / c.name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "script.json") << R"({"steps": [
+            {"waitVisible": "SceneGameplay/**/panelLose/btnReplay", "timeout": 200},
+            {"wait": 0.2},
+            {"dump": ")" << (dir / "dump.json").string()
+                                           << R"("}]})";
+        ASSERT_EQ(RunGame(std::string(c.play) + " --data-dir " + (dir / "data").string() + " --script " +
+                              (dir / "script.json").string(),
+                          dir),
+                  0)
+            << c.name << Errors(dir);
+        std::map<std::string, nlohmann::json> byPath;
+        for (const auto& entry : ReadJson(dir / "dump.json")) byPath[entry["path"].get<std::string>()] = entry;
+        const auto shown = [&byPath](const std::string& tail) {
+            for (const auto& [path, entry] : byPath) {
+                if (path.ends_with("/panelLose/objQuests/" + tail)) return entry["active"].get<bool>();
+            }
+            ADD_FAILURE() << tail << " is not on the lose screen";
+            return false;
+        };
+        // Win any song, win on normal, win on hard: a loss does none of them.
+        const std::pair<const char*, bool> quests[] = {
+            {"quest2", false}, {"quest3", false}, {"quest4", false}, {"quest5", c.storyFightDone}};
+        for (const auto& [quest, done] : quests) {
+            EXPECT_TRUE(shown(std::string(quest) + "/txtQuest")) << c.name << " " << quest;
+            EXPECT_EQ(shown(std::string(quest) + "/imgCheck"), done) << c.name << " " << quest;
+        }
+        EXPECT_TRUE(shown("txtTitle")) << c.name;
+    }
+}

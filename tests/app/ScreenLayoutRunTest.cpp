@@ -364,6 +364,21 @@ TEST(ScreenLayoutRun, TheBattleScreensFitAndCoverTheBattle) {
             EXPECT_FALSE(Shown(*screen, piece)) << piece << " shows through the " << name << " screen";
         }
     }
+    // The lose screen's quests stand under its buttons, each line whole on the screen (the
+    // rules above keep their words off each other and off the buttons' captions).
+    const Json& loseScreen = lose.screens.at("lose");
+    const Json* replay = Find(loseScreen, "panelLose/btnReplay");
+    const Json* songList = Find(loseScreen, "panelLose/btnSongList");
+    ASSERT_TRUE(replay && songList);
+    EXPECT_FALSE(BoxIn(*replay, "rect").Overlaps(BoxIn(*songList, "rect")));
+    for (const char* line : {"objQuests/txtTitle", "objQuests/quest2/txtQuest", "objQuests/quest5/txtQuest"}) {
+        const Json* quest = Find(loseScreen, std::string("panelLose/") + line);
+        ASSERT_TRUE(quest && (*quest)["active"].get<bool>() && quest->contains("textRect")) << line;
+        const Box box = BoxIn(*quest, "textRect");
+        EXPECT_GE(box.y, BoxIn(*replay, "rect").Bottom()) << line << " " << Describe(box) << " over the buttons";
+        EXPECT_TRUE(box.Inside(FRAME)) << line << " " << Describe(box);
+    }
+
     const Json& next = story.screens.at("nextSong");
     const Json* plate = Find(next, "panelNextSong/imgFrame");
     const Json* words = Find(next, "panelNextSong/txtCount");

@@ -258,13 +258,17 @@ PanelLose& BuildLose(GameObject& root) {
     panel.objTotalScoreStoryMode = &story;
     panel.skeletonBoss = &BossView(story, {0, -220});
 
-    panel.btnReplay = &MakeButton(
-        object, "btnReplay", ART + "button_green.svg", {0, -400}, {380, 110}, [&panel] { panel.OnClickReplay(); },
-        Term("Replay"));
-    Picture(*panel.btnReplay, "imgHeart", "art/icons/heart.svg", {-150, 4}, {56, 56});
+    // The two buttons side by side under the frame (replay alone stands in the middle, see
+    // PanelLose::ConfigButton), and the day's quests under them.
+    panel.btnReplay = &MakeButton(object, "btnReplay", ART + "button_green.svg", {-PanelLose::BUTTON_X, -370},
+                                  {300, 100}, [&panel] { panel.OnClickReplay(); });
+    Picture(*panel.btnReplay, "imgHeart", "art/icons/heart.svg", {-112, 4}, {56, 56});
+    // The caption keeps to the right of the heart.
+    Label(*panel.btnReplay, "txtLabel", Term("Replay"), {28, 4}, {220, 100}, 36.0f);
     panel.btnSongList = &MakeButton(
-        object, "btnSongList", ART + "button_blue.svg", {0, -530}, {380, 100},
+        object, "btnSongList", ART + "button_blue.svg", {PanelLose::BUTTON_X, -370}, {300, 100},
         [&panel] { panel.OnClickReturnListSong(); }, Term("Song list"), 36.0f);
+    BuildResultQuests(object, {0, -462}, 560, 30);
     MakeButton(object, "btnBackHome", ART + "button_home.svg", {-290, 560}, {96, 96},
                [&panel] { panel.OnClickBackHome(); });
     object.SetActive(false);

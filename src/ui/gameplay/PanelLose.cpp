@@ -12,6 +12,7 @@
 #include "economy/SaturatingMath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TweenManager.h"
 #include "engine/skeleton/SkeletonInterfaceComponent.h"
 #include "engine/ui/Button.h"
@@ -117,8 +118,17 @@ void PanelLose::ConfigButton() {
         button->transform.SetLocalScale(0.0f);
         Tweens().Scale(button->transform, 1.0f, 0.7f).SetEase(Platform::Ease::OutCirc);
     };
+    // In story mode there is no song list to return to: the replay button stands alone in the
+    // middle; in free mode it shares the row with the song-list button.
+    const bool withList = typeMode == Data::NameMode::FreeMode;
+    if (btnReplay) {
+        if (auto* rect = btnReplay->GetComponent<Platform::RectTransform>()) {
+            const Platform::Vec2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({withList ? -BUTTON_X : 0.0f, at.y});
+        }
+    }
     popIn(btnReplay);
-    if (typeMode == Data::NameMode::FreeMode) popIn(btnSongList);
+    if (withList) popIn(btnSongList);
 }
 
 void PanelLose::LoadBoss() {

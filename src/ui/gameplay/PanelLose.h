@@ -23,6 +23,8 @@ class PanelLose : public Platform::CloneableComponent<PanelLose, PanelBase> {
  public:
     // Values below this are written at once; counting them would only flicker.
     static constexpr int COUNT_FROM = 10;
+    // How far the replay and song-list buttons stand left and right of the middle.
+    static constexpr float BUTTON_X = 160.0f;
 
     Platform::GameObject* btnReplay = nullptr;
     Platform::GameObject* btnSongList = nullptr;

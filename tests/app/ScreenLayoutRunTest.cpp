@@ -256,9 +256,10 @@ TEST(ScreenLayoutRun, TheHomeScreensFitAndKeepTheirPiecesApart) {
             const Json* name = Find(visit.screens.at(screen), path + "/txtNameTab");
             ASSERT_TRUE(tabEntry && name && name->contains("textRect")) << screen << " " << path;
             EXPECT_TRUE(BoxIn(*tabEntry, "rect").Inside(FRAME)) << screen << " " << path;
-            if (tab > 0)  // the hot tab's name pulses larger than its tab by design
+            if (tab > 0) {  // the hot tab's name pulses larger than its tab by design
                 EXPECT_TRUE(BoxIn(*name, "textRect").Inside(BoxIn(*tabEntry, "rect")))
                     << screen << " " << path << " " << Describe(BoxIn(*name, "textRect"));
+            }
         }
     }
 
@@ -434,7 +435,9 @@ TEST(ScreenLayoutRun, APlayersOwnSongsTabFitsBesideTheOthers) {
         const Json* name = Find(screen, path + "/txtNameTab");
         ASSERT_TRUE(tabEntry && name && name->contains("textRect")) << path;
         EXPECT_TRUE(BoxIn(*tabEntry, "rect").Inside(FRAME)) << path << " " << Describe(BoxIn(*tabEntry, "rect"));
-        if (tab > 0) EXPECT_TRUE(BoxIn(*name, "textRect").Inside(BoxIn(*tabEntry, "rect"), 4)) << path;
+        if (tab > 0) {
+            EXPECT_TRUE(BoxIn(*name, "textRect").Inside(BoxIn(*tabEntry, "rect"), 4)) << path;
+        }
     }
     EXPECT_EQ(Find(screen, "parentList/tab4/txtNameTab")->value("text", ""), "MY SONGS");
 }

@@ -171,5 +171,14 @@ TEST(ResultsScreenRun, TheGameOverScreenListsTheQuestsALossCompletes) {
             EXPECT_EQ(shown(std::string(quest) + "/imgCheck"), done) << c.name << " " << quest;
         }
         EXPECT_TRUE(shown("txtTitle")) << c.name;
+        if (c.storyFightDone) {
+            // The opponent stands (its box's centre) above the judgement counts' titles, not on them.
+            const std::string frame = "SceneGameplay/uiGameplayManager/panelLose/imgFrame/";
+            ASSERT_TRUE(byPath.contains(frame + "objTotalScoreStoryMode/skeletonBoss")) << c.name;
+            const nlohmann::json& boss = byPath.at(frame + "objTotalScoreStoryMode/skeletonBoss")["rect"];
+            const nlohmann::json& title = byPath.at(frame + "objResultStats/txtBadsTitle")["rect"];
+            EXPECT_LE(boss[1].get<double>() + boss[3].get<double>() / 2, title[1].get<double>())
+                << "the opponent's feet at " << boss.dump() << ", the BAD title at " << title.dump();
+        }
     }
 }

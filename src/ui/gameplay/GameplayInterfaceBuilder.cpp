@@ -256,7 +256,8 @@ PanelLose& BuildLose(GameObject& root) {
     BuildResultStats(frame, {0, -190}, 560, {200, 240});
     GameObject& story = Group(frame, "objTotalScoreStoryMode", {0, 60}, {560, 400});
     panel.objTotalScoreStoryMode = &story;
-    panel.skeletonBoss = &BossView(story, {0, -220});
+    // The opponent stands on the judgement counts, not on their titles.
+    panel.skeletonBoss = &BossView(story, {0, -175});
 
     // The two buttons side by side under the frame (replay alone stands in the middle, see
     // PanelLose::ConfigButton), and the day's quests under them.

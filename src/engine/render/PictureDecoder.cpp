@@ -2,12 +2,11 @@
 
 #include "base/Log.h"
 #include "engine/render/MemoryPictures.h"
+#include "engine/render/Renderer.h"
 #include "platform/FrameHost.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <cstring>
 
 namespace Beatclash::Platform {
 namespace {
@@ -111,22 +110,11 @@ std::optional<PixelImage> PictureDecoder::Decode(std::string_view bytes, const P
     SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
     SDL_Surface* loaded = stream ? IMG_LoadPNG_RW(stream) : nullptr;
     if (stream) SDL_RWclose(stream);
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
+    PixelImage pixels = TakePixels(loaded);
+    if (pixels.IsEmpty()) {
         problem = std::string("it cannot be decoded: ") + IMG_GetError();
         return std::nullopt;
     }
-    PixelImage pixels;
-    pixels.width = rgba->w;
-    pixels.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    pixels.rgba.resize(rowBytes * rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.rgba.data() + rowBytes * y, static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y,
-                    rowBytes);
-    }
-    SDL_FreeSurface(rgba);
     return pixels;
 }
 

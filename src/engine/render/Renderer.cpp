@@ -738,12 +738,13 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
     return true;
 }
 
-PixelImage LoadPng(const std::filesystem::path& file) {
+PixelImage LoadPng(const std::filesystem::path& file) { return TakePixels(IMG_Load(file.c_str())); }
+
+PixelImage TakePixels(SDL_Surface* decoded) {
     PixelImage image;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    if (!decoded) return image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
     if (!rgba) return image;
     image.width = rgba->w;
     image.height = rgba->h;

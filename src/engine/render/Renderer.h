@@ -205,5 +205,8 @@ class Renderer {
 bool SavePng(const PixelImage& image, const std::filesystem::path& file);
 // Loads a PNG as RGBA pixels; empty when it cannot.
 PixelImage LoadPng(const std::filesystem::path& file);
+// The pixels of a decoded picture as RGBA rows from the top, whatever its format; frees
+// `decoded`. Empty when it is null or cannot be converted.
+PixelImage TakePixels(SDL_Surface* decoded);
 
 }  // namespace Beatclash::Platform

@@ -8,6 +8,8 @@ function(beatclash_add_test name)
   # EnglishLocale.cpp: the tests run in the C locale, whatever the machine's.
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/EnglishLocale.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Helpers every test program may use: support/ReadAll.h, ...
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     BEATCLASH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BEATCLASH_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -4,21 +4,15 @@
 // settings and journals moved at the first start, their content kept.
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the game as a user whose home is `home`, with no XDG variables set.
 int RunAsUser(const fs::path& home, const std::string& args, const fs::path& log) {

@@ -2,10 +2,11 @@
 // switches change what the battle draws, and stored key bindings leave a replay's report alone.
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -16,13 +17,6 @@ fs::path Scratch(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }

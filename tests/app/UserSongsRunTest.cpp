@@ -3,23 +3,17 @@
 // audio, its best score kept; a broken folder beside it is skipped with one logged line.
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int RunGame(const fs::path& dir, const std::string& args, const std::string& out) {
     const fs::path exe = fs::path(BEATCLASH_BINARY_DIR) / "src" / "app" / "beatclash";

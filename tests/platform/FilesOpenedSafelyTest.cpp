@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,11 +39,6 @@ struct TempDir {
         fs::remove_all(path, ec);
     }
 };
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 unsigned ModeOf(const fs::path& path) {
     struct stat info {};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <fcntl.h>
 #include <functional>
 #include <sys/mount.h>
@@ -27,11 +29,6 @@ namespace {
 fs::path MakeTempDir(const char* what) {
     std::string pattern = (fs::temp_directory_path() / (std::string("bc-") + what + "-XXXXXX")).string();
     return mkdtemp(pattern.data());
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct CapturedLog {

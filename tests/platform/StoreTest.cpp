@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadAll.h"
+
 #include <sqlite3.h>
 
 #include <signal.h>
@@ -49,11 +51,6 @@ struct CapturedLog {
     }
     ~CapturedLog() { Beatclash::Platform::RemoveLogListener(handle); }
 };
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteAll(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -3,6 +3,7 @@
 // page through the device, goes back to the hub and shows the same rows again; with no server it
 // shows its notice instead of rows.
 #include "NetTestSupport.h"
+#include "support/ReadAll.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -16,11 +17,6 @@ namespace {
 const std::string LIST = "SceneHome/**/panelMoreGames/";
 const std::string ROWS = "SceneHome/canvas/featurePanels/panelMoreGames/listGames/content/";
 constexpr const char* OPENED = "[info] Device: headless, not opening ";
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The addresses the run would have opened, in order.
 std::vector<std::string> OpenedAddresses(const std::string& output) {

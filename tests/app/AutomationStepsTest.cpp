@@ -151,6 +151,20 @@ TEST_F(AutomationStepsTest, AClickWaitsForItsObjectToBeDrawnAtASize) {
     EXPECT_GE(engine.GetClock().RealTime() - start, 0.5);
 }
 
+// A screenshot shows the frame as it stood at its step: the steps after it wait until it is
+// saved, so a key pressed next (Escape closing a screen) cannot change the picture first.
+TEST_F(AutomationStepsTest, AScreenshotIsSavedBeforeTheNextStepsRun) {
+    std::vector<bool> escapeHeldWhenSaved;
+    engine.SetScreenshotWriter([&](const std::filesystem::path&) {
+        escapeHeldWhenSaved.push_back(engine.GetInput().GetKey(Platform::Key::Escape));
+        return true;
+    });
+    EXPECT_EQ(Run(R"({"steps": [{"screenshot": "before.png"}, {"key": "Escape", "down": true},
+                              {"wait": 0.1}, {"screenshot": "after.png"}]})"),
+              0);
+    EXPECT_EQ(escapeHeldWhenSaved, (std::vector<bool>{false, true}));
+}
+
 TEST_F(AutomationStepsTest, AClickOnAnObjectThatStaysScaledToNothingFails) {
     engine.Scenes().Find("SceneHome/canvas/listB/content/alpha")->transform.SetLocalScale(0.0f);
     EXPECT_EQ(Run(R"({"steps": [{"click": "SceneHome/**/alpha"}]})"), 1);

@@ -53,10 +53,10 @@ struct Visit {
     std::map<std::string, Json> screens;
 };
 
-// A screenshot draws the frame (and so each text's box); the dump at the start of the next
-// frame reads it before anything changes.
+// A screenshot draws the frame (and so each text's box); the dump, run in the frame after it is
+// saved, reads it before anything changes.
 std::string Shot(const std::string& name) {
-    return R"({"screenshot": "@)" + name + R"(.png"}, {"wait": 0.01}, {"dump": "@)" + name + R"(.json"})";
+    return R"({"screenshot": "@)" + name + R"(.png"}, {"dump": "@)" + name + R"(.json"})";
 }
 
 // `prepare` may put files in the run's folder (its data folder is `data`) before the game starts.

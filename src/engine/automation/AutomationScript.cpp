@@ -416,10 +416,18 @@ bool AutomationScript::RunStep(Step& step) {
         }
 
         case Kind::Screenshot: {
-            const std::size_t index = next_;
-            engine_->RequestScreenshot(step.path, [this, index](bool written) {
-                if (!written) Fail(steps_[index], "the screenshot could not be written");
-            });
+            if (!stepStarted_) {
+                stepStarted_ = true;
+                screenshotSaved_ = false;
+                const std::size_t index = next_;
+                engine_->RequestScreenshot(step.path, [this, index](bool written) {
+                    screenshotSaved_ = true;
+                    if (!written) Fail(steps_[index], "the screenshot could not be written");
+                });
+            }
+            // The next steps wait for the frame to be drawn and saved: a click or a key in the
+            // same frame would otherwise change the picture before it is taken.
+            if (!screenshotSaved_) return false;
             return done(true);
         }
 

@@ -120,7 +120,8 @@ class AutomationScript {
     bool stepStarted_ = false;
     double waitUntil_ = 0.0;
     int clickPhase_ = 0;
-    bool clickWaiting_ = false;  // a click waiting for its object to have a size
+    bool clickWaiting_ = false;     // a click waiting for its object to have a size
+    bool screenshotSaved_ = false;  // the screenshot step's frame was drawn and saved
     bool screenshotPending_ = false;
     bool finished_ = false;
     bool failed_ = false;
